@@ -1,0 +1,53 @@
+// Test signals as a capture would deliver them: signed 16-bit at 44100 Hz.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace testsignals {
+
+constexpr double kRate = 44100.0;
+
+// round(A * sin(2 pi f t / rate)) for t = 0..count-1, summed over the tones.
+struct Tone {
+    double frequency;
+    double amplitude;
+};
+
+inline std::vector<short> Sines(std::initializer_list<Tone> tones, int count = 4096,
+                                double rate = kRate) {
+    std::vector<short> out(static_cast<size_t>(count));
+    for (int t = 0; t < count; ++t) {
+        double v = 0.0;
+        for (const Tone& tone : tones) {
+            v += std::round(tone.amplitude * std::sin(2.0 * M_PI * tone.frequency * t / rate));
+        }
+        out[static_cast<size_t>(t)] = static_cast<short>(v);
+    }
+    return out;
+}
+
+// Samples spread evenly within -limit..limit, from a fixed seed.
+inline std::vector<short> Noise(int limit, unsigned seed, int count = 4096) {
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<int> dist(-limit, limit);
+    std::vector<short> out(static_cast<size_t>(count));
+    for (short& s : out) {
+        s = static_cast<short>(dist(gen));
+    }
+    return out;
+}
+
+// A repeating pattern, e.g. {10000, 0, -10000, 0}.
+inline std::vector<short> Repeat(std::initializer_list<short> pattern, int count = 4096) {
+    std::vector<short> out(static_cast<size_t>(count));
+    const std::vector<short> p(pattern);
+    for (int t = 0; t < count; ++t) {
+        out[static_cast<size_t>(t)] = p[static_cast<size_t>(t) % p.size()];
+    }
+    return out;
+}
+
+}  // namespace testsignals

@@ -1,0 +1,267 @@
+// Runs the real tonescribe-analyse binary on files the test writes.
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Signals.h"
+#include "doc/CTonescribeDoc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return q + "'";
+}
+
+class AnalyseTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/tonescribe-analyse-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Result Run(const std::vector<std::string>& args) {
+        std::string cmd = Quote(TONESCRIBE_ANALYSE_EXE);
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + string&&.
+        for (const auto& a : args) cmd.append(" ").append(Quote(a));
+        cmd.append(" >").append(Quote(dir / "out"));
+        cmd.append(" 2>").append(Quote(dir / "err"));
+        cmd.append(" </dev/null");
+        const int raw = std::system(cmd.c_str());
+        Result r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Slurp(dir / "out");
+        r.err = Slurp(dir / "err");
+        return r;
+    }
+
+    // Writes interleaved 16-bit frames in the given format.
+    fs::path Write(const std::string& name, int format, int rate, int channels,
+                   const std::vector<short>& interleaved) {
+        const fs::path p = dir / name;
+        SF_INFO info{};
+        info.samplerate = rate;
+        info.channels = channels;
+        info.format = format;
+        SNDFILE* f = sf_open(p.c_str(), SFM_WRITE, &info);
+        EXPECT_NE(f, nullptr) << sf_strerror(nullptr);
+        if (f != nullptr) {
+            sf_writef_short(f, interleaved.data(),
+                             static_cast<sf_count_t>(interleaved.size()) / channels);
+            sf_close(f);
+        }
+        return p;
+    }
+
+    fs::path WriteMono16(const std::string& name, const std::vector<short>& samples) {
+        return Write(name, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, samples);
+    }
+
+    fs::path dir;
+};
+
+struct Frame {
+    int index = 0, samples = 0, bins = 0;
+    double binWidth = 0;
+    std::vector<std::pair<double, double>> peaks;
+};
+
+std::vector<Frame> Parse(const std::string& out) {
+    std::vector<Frame> frames;
+    std::istringstream in(out);
+    std::string word;
+    while (in >> word) {
+        if (word == "frame") {
+            Frame f;
+            std::string w;
+            in >> f.index >> w >> f.samples >> w >> f.bins >> w >> f.binWidth;
+            frames.push_back(f);
+        } else if (word == "peak") {
+            double freq, amp;
+            in >> freq >> amp;
+            if (!frames.empty()) frames.back().peaks.emplace_back(freq, amp);
+        } else {
+            ADD_FAILURE() << "unexpected word " << word;
+            break;
+        }
+    }
+    return frames;
+}
+
+// The document's own analysis of consecutive buffers, as the tool should print it.
+std::vector<Frame> Expected(const std::vector<short>& samples) {
+    auto doc = std::make_unique<CTonescribeDoc>();
+    std::vector<Frame> frames;
+    for (size_t at = 0; at < samples.size(); at += 4096) {
+        const int n = static_cast<int>(std::min<size_t>(4096, samples.size() - at));
+        doc->ComputeSpectrum(samples.data() + at, n);
+        Frame f{static_cast<int>(frames.size()), n, doc->m_nBins, doc->m_binWidth, {}};
+        for (int r = 0; r < doc->m_nPeaks; ++r) f.peaks.emplace_back(doc->m_peakFreq[r], doc->m_peakAmp[r]);
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+std::vector<short> TwoTones(int count) {
+    return testsignals::Sines({{1000, 10000}, {1500, 5000}}, count);
+}
+
+TEST_F(AnalyseTool, Mono16BitMatchesTheDocumentBitForBit) {
+    const auto samples = TwoTones(2 * 4096 + 1000);
+    const auto path = WriteMono16("tones.wav", samples);
+    const std::string before = Slurp(path);
+    const auto mtime = fs::last_write_time(path);
+
+    const Result r = Run({path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto got = Parse(r.out);
+    const auto want = Expected(samples);
+    ASSERT_EQ(got.size(), 3u);
+    for (size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].index, want[i].index);
+        EXPECT_EQ(got[i].samples, want[i].samples);
+        EXPECT_EQ(got[i].bins, want[i].bins);
+        EXPECT_EQ(got[i].binWidth, want[i].binWidth);  // %.17g round-trips exactly
+        EXPECT_EQ(got[i].peaks, want[i].peaks) << "frame " << i;
+    }
+    EXPECT_EQ(got[2].samples, 1000);
+    EXPECT_EQ(Slurp(path), before);
+    EXPECT_EQ(fs::last_write_time(path), mtime);
+}
+
+TEST_F(AnalyseTool, FormatsAreBroughtToMono16At44100) {
+    const auto mono = TwoTones(4096);
+    struct Row {
+        const char* name;
+        int format;
+        int rate;
+        int channels;
+        bool exact;  // same peaks as the mono 16-bit samples, bit for bit
+    };
+    const Row rows[] = {
+        {"stereo_with_equal_channels", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, true},
+        {"flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 1, true},
+        {"unsigned_8_bit", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 44100, 1, false},
+        {"resampled_from_48000", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 1, false},
+    };
+    for (const Row& row : rows) {
+        const int count = row.rate * 5000 / 44100;  // at least one full buffer after conversion
+        const auto tones = testsignals::Sines({{1000, 10000}, {1500, 5000}}, count, row.rate);
+        std::vector<short> frames;
+        for (short s : tones) {
+            for (int c = 0; c < row.channels; ++c) frames.push_back(s);
+        }
+        const auto path = Write(std::string(row.name) + (row.format & SF_FORMAT_FLAC ? ".flac" : ".wav"),
+                                row.format, row.rate, row.channels, frames);
+        const Result r = Run({path});
+        ASSERT_EQ(r.status, 0) << row.name << ": " << r.err;
+        const auto got = Parse(r.out);
+        ASSERT_GE(got.size(), 1u) << row.name;
+        if (row.exact) {
+            EXPECT_EQ(got[0].peaks, Expected(mono)[0].peaks) << row.name;
+            continue;
+        }
+        // Converted: the same two tones, each within one bin.
+        ASSERT_EQ(got[0].peaks.size(), 2u) << row.name;
+        EXPECT_NEAR(got[0].peaks[0].first, 1000, 11) << row.name;
+        EXPECT_NEAR(got[0].peaks[1].first, 1500, 11) << row.name;
+    }
+}
+
+TEST_F(AnalyseTool, StereoChannelsAreAveraged) {
+    // Left carries the tone, right silence: the mono mix is half the tone.
+    const auto tone = testsignals::Sines({{1000, 20000}}, 4096);
+    std::vector<short> frames;
+    std::vector<short> half;
+    for (short s : tone) {
+        frames.push_back(s);
+        frames.push_back(0);
+        half.push_back(static_cast<short>(std::round(s / 2.0)));
+    }
+    const auto path = Write("left.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, frames);
+    const Result r = Run({path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Parse(r.out)[0].peaks, Expected(half)[0].peaks);
+}
+
+TEST_F(AnalyseTool, FilesThatCannotBeAnalysed) {
+    std::ofstream(dir / "notes.txt") << "this is not a recording\n";
+    fs::create_directory(dir / "folder");
+    Write("empty.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, {});
+    struct Row {
+        const char* name;
+        std::string file;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"missing", (dir / "nothing.wav").string(), "no such file"},
+        {"not_audio", (dir / "notes.txt").string(), "not an audio file"},
+        {"empty", (dir / "empty.wav").string(), "contains no audio samples"},
+        {"directory", (dir / "folder").string(), "is a directory"},
+    };
+    for (const Row& row : rows) {
+        const Result r = Run({row.file});
+        EXPECT_EQ(r.status, 2) << row.name;
+        EXPECT_EQ(r.out, "") << row.name;
+        EXPECT_NE(r.err.find(row.file), std::string::npos) << row.name << ": " << r.err;
+        EXPECT_NE(r.err.find(row.reason), std::string::npos) << row.name << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << row.name << ": " << r.err;
+    }
+    EXPECT_EQ(Slurp(dir / "notes.txt"), "this is not a recording\n");
+}
+
+TEST_F(AnalyseTool, CommandLine) {
+    const auto path = WriteMono16("a.wav", TwoTones(100));
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* inOut;  // text expected on stdout
+        const char* inErr;  // text expected on stderr
+    };
+    const Row rows[] = {
+        {"help", {"--help"}, 0, "frame <index from 0>", ""},
+        {"no_file", {}, 1, "", "usage: tonescribe-analyse"},
+        {"unknown_option", {"--fast", path}, 1, "", "unknown option '--fast'"},
+        {"two_files", {path, path}, 1, "", "only one FILE"},
+        {"file_after_double_dash", {"--", path}, 0, "frame 0 samples 100 bins 50", ""},
+    };
+    for (const Row& row : rows) {
+        const Result r = Run(row.args);
+        EXPECT_EQ(r.status, row.status) << row.name << ": " << r.err;
+        EXPECT_NE(r.out.find(row.inOut), std::string::npos) << row.name << ": " << r.out;
+        EXPECT_NE(r.err.find(row.inErr), std::string::npos) << row.name << ": " << r.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "Signals.h"
+#include "doc/CTonescribeDoc.h"
+
+namespace {
+
+using testsignals::Sines;
+using testsignals::Tone;
+
+constexpr double kBinWidth = 44100.0 / 4096.0;
+
+std::vector<double> Frequencies(const CTonescribeDoc& doc) {
+    return {doc.m_peakFreq, doc.m_peakFreq + doc.m_nPeaks};
+}
+
+std::unique_ptr<CTonescribeDoc> Analysed(const std::vector<short>& x) {
+    auto doc = std::make_unique<CTonescribeDoc>();
+    doc->ComputeSpectrum(x.data(), static_cast<int>(x.size()));
+    return doc;
+}
+
+// ---- Whole analysis on synthesised buffers of 4096 samples ----
+
+TEST(PeakFinderOnSignals, SineOf1000HzLiesExactlyOnBin93) {
+    auto doc = Analysed(Sines({{1000, 10000}}));
+    EXPECT_NEAR(doc->m_slope[92], 1992927, 1.0);
+    EXPECT_NEAR(doc->m_slope[93], -13897, 1.0);
+    ASSERT_EQ(doc->m_nPeaks, 1);
+    EXPECT_EQ(doc->m_peakFreq[0], 1001.2939453125);
+    EXPECT_NEAR(doc->m_peakAmp[0], 3674797, 1.0);
+}
+
+TEST(PeakFinderOnSignals, Table) {
+    struct Row {
+        const char* name;
+        std::vector<short> samples;
+        std::vector<double> approxFrequencies;  // within one bin
+    };
+    std::vector<short> square(4096);
+    for (int t = 0; t < 4096; ++t) square[static_cast<size_t>(t)] = (t % 100) < 50 ? 10000 : -10000;
+
+    const Row rows[] = {
+        {"sine_on_a_bin_has_no_slope_change", Sines({{100 * kBinWidth, 10000}}), {}},
+        {"square_wave_hides_its_odd_harmonics", square, {441.43}},
+        {"fifth_apart_both_kept", Sines({{1000, 10000}, {1500, 5000}}), {1000, 1500}},
+        {"weaker_octave_dropped", Sines({{1000, 10000}, {2010, 3000}}), {1000}},
+        {"stronger_octave_kept", Sines({{1000, 3000}, {2010, 10000}}), {1000, 2010}},
+        {"white_noise_has_no_peak", testsignals::Noise(10000, 3), {}},
+        {"silence", std::vector<short>(4096, 0), {}},
+    };
+    for (const Row& row : rows) {
+        auto doc = Analysed(row.samples);
+        ASSERT_EQ(doc->m_nPeaks, static_cast<int>(row.approxFrequencies.size())) << row.name;
+        for (int r = 0; r < doc->m_nPeaks; ++r) {
+            EXPECT_NEAR(doc->m_peakFreq[r], row.approxFrequencies[static_cast<size_t>(r)],
+                        kBinWidth)
+                << row.name << " row " << r;
+        }
+    }
+}
+
+TEST(PeakFinderOnSignals, WhiteNoiseStaysFarBelowTheThreshold) {
+    auto doc = Analysed(testsignals::Noise(10000, 5));
+    double strongest = 0.0;
+    for (int k = 0; k + 1 < doc->m_nBins; ++k) {
+        strongest = std::max(strongest, doc->m_smoothed[k] + doc->m_smoothed[k + 1]);
+    }
+    EXPECT_LT(strongest, 30000.0);
+}
+
+// ---- Constructed slope and strength fixtures ----
+
+// A spectrum of `bins` bins of width `binWidth` with zero slope and strength
+// everywhere, into which single candidates are placed.
+class PeakFixture : public ::testing::Test {
+protected:
+    void Spectrum(int bins, double binWidth) {
+        doc = std::make_unique<CTonescribeDoc>();
+        doc->m_nBins = bins;
+        doc->m_binWidth = binWidth;
+        std::fill(doc->m_slope, doc->m_slope + bins, 0.0);
+        std::fill(doc->m_smoothed, doc->m_smoothed + bins, 0.0);
+        doc->m_peakFreq[100] = kSentinel;
+    }
+
+    // A maximum between bins x and x + 1 with slopes s0, s1 (a fall smaller
+    // than the rise puts it on bin x + 1) and a strength
+    // (sum of the smoothed power of the two bins) of `strength`.
+    void Candidate(int x, double s0, double s1, double strength) {
+        doc->m_slope[x] = s0;
+        doc->m_slope[x + 1] = s1;
+        doc->m_smoothed[x] = strength / 2;
+        doc->m_smoothed[x + 1] = strength / 2;
+    }
+
+    static constexpr double kSentinel = -123.0;
+    std::unique_ptr<CTonescribeDoc> doc;
+};
+
+TEST_F(PeakFixture, OffsetFollowsTheRatioOfTruncatedSlopes) {
+    struct Row {
+        const char* name;
+        double s0, s1;
+        std::vector<double> frequencies;
+    };
+    const Row rows[] = {
+        {"smaller_fall_lands_on_the_upper_bin", 3, -2, {1087.4267578125}},
+        {"larger_fall_lands_half_way", 2, -3, {1082.04345703125}},
+        {"three_times_the_fall_a_quarter_up", 2, -7, {100.25 * kBinWidth}},
+        {"slope_below_one_truncates_to_no_peak", 0.9, -5, {}},
+        {"fall_below_one_truncates_to_no_peak", 5, -0.9, {}},
+    };
+    for (const Row& row : rows) {
+        Spectrum(2048, kBinWidth);
+        Candidate(100, row.s0, row.s1, 1e6);
+        doc->FindPeaks();
+        EXPECT_EQ(Frequencies(*doc), row.frequencies) << row.name;
+    }
+}
+
+TEST_F(PeakFixture, StrengthMustExceedTheThreshold) {
+    struct Row {
+        const char* name;
+        double strength;
+        int peaks;
+    };
+    const Row rows[] = {
+        {"exactly_threshold", 50000.0, 0},
+        {"just_above", std::nextafter(50000.0, 1e9), 1},
+        {"below", 49999.0, 0},
+    };
+    for (const Row& row : rows) {
+        Spectrum(2048, kBinWidth);
+        Candidate(100, 10, -10, row.strength);
+        doc->FindPeaks();
+        EXPECT_EQ(doc->m_nPeaks, row.peaks) << row.name;
+    }
+}
+
+TEST_F(PeakFixture, NextPeakMustLieMoreThanOneHertzAbove) {
+    // Bins of 0.125 Hz: candidates at bins 20 and 28 lie exactly 1 Hz apart.
+    Spectrum(200, 0.125);
+    Candidate(20, 10, -5, 1e6);
+    Candidate(28, 10, -5, 2e6);
+    Candidate(40, 10, -5, 3e6);
+    doc->FindPeaks();
+    EXPECT_EQ(Frequencies(*doc), (std::vector<double>{2.625, 5.125}));
+
+    Spectrum(200, 0.125);
+    Candidate(20, 10, -5, 1e6);
+    Candidate(29, 10, -5, 2e6);
+    doc->FindPeaks();
+    EXPECT_EQ(Frequencies(*doc), (std::vector<double>{2.625, 3.75}));
+}
+
+TEST_F(PeakFixture, HarmonicsOfStrongerPeaksAreDropped) {
+    // The first candidate sits between bins 99 and 100 and lands on bin 100.
+    struct Row {
+        const char* name;
+        double firstStrength, secondStrength;
+        int secondBin;
+        double secondFall;
+        int peaks;
+    };
+    const Row rows[] = {
+        {"weaker_second_harmonic", 2e6, 1e6, 199, -5, 1},      // 200 bins
+        {"stronger_second_harmonic", 1e6, 2e6, 199, -5, 2},    // kept, first row stays
+        {"equally_strong_harmonic", 1e6, 1e6, 199, -5, 2},     // strictly stronger only
+        {"weaker_third_harmonic", 2e6, 1e6, 299, -5, 1},       // 300 bins
+        {"weaker_within_two_percent", 2e6, 1e6, 101, -20, 1},  // 101.33 bins
+        {"weaker_but_no_harmonic", 2e6, 1e6, 150, -5, 2},      // 151 bins
+    };
+    for (const Row& row : rows) {
+        Spectrum(2048, kBinWidth);
+        Candidate(99, 10, -5, row.firstStrength);
+        Candidate(row.secondBin, 10, row.secondFall, row.secondStrength);
+        doc->FindPeaks();
+        ASSERT_EQ(doc->m_nPeaks, row.peaks) << row.name;
+        EXPECT_EQ(doc->m_peakFreq[0], 100 * kBinWidth) << row.name;
+        EXPECT_EQ(doc->m_peakAmp[0], row.firstStrength) << row.name;
+    }
+}
+
+TEST_F(PeakFixture, SearchEndsAtTheHundredthPeak) {
+    // Rising strengths, so that no candidate counts as a weaker harmonic.
+    Spectrum(2048, kBinWidth);
+    for (int i = 0; i < 150; ++i) {
+        Candidate(6 + 3 * i, 10, -5, 1e6 + i);
+    }
+    doc->FindPeaks();
+    ASSERT_EQ(doc->m_nPeaks, 100);
+    EXPECT_EQ(doc->m_peakFreq[99], (6 + 3 * 99 + 1) * kBinWidth);
+    EXPECT_EQ(doc->m_peakFreq[100], kSentinel);
+}
+
+TEST_F(PeakFixture, MarginsBoundTheWalk) {
+    // With 100 bins the walk stays within bins 3 to 97; the last pair it may
+    // examine is (97, 98). A rising slope from `climbFrom` leads a walk there.
+    struct Row {
+        const char* name;
+        int bins;
+        int candidate;
+        int climbFrom;
+        int peaks;
+    };
+    const Row rows[] = {
+        {"six_bins_have_no_start", 6, 3, 3, 0},
+        {"below_the_lower_margin", 100, 2, 2, 0},
+        {"on_the_upper_margin", 100, 97, 96, 1},
+        {"past_the_upper_margin", 100, 98, 96, 0},
+    };
+    for (const Row& row : rows) {
+        Spectrum(row.bins, kBinWidth);
+        std::fill(doc->m_slope + row.climbFrom, doc->m_slope + row.candidate, 10.0);
+        Candidate(row.candidate, 10, -10, 1e6);
+        doc->FindPeaks();
+        EXPECT_EQ(doc->m_nPeaks, row.peaks) << row.name;
+    }
+}
+
+// Only counts that are not a power of two can produce these; the result must
+// be defined (this runs clean under UndefinedBehaviorSanitizer).
+TEST_F(PeakFixture, SlopesBeyondTheIntegerRangeAreClamped) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char* name;
+        double s0, s1;
+        std::vector<double> frequencies;
+    };
+    const Row rows[] = {
+        // INT_MAX and INT_MIN: q = 2147483648 / 2147483647 = 1.
+        {"infinite_both_ways", inf, -inf, {100.5 * kBinWidth}},
+        {"huge_both_ways", 1e300, -1e300, {100.5 * kBinWidth}},
+        {"huge_rise_small_fall", 1e20, -5, {101 * kBinWidth}},
+        {"nan_rise_is_zero", nan, -5, {}},
+        {"nan_fall_is_zero", 5, nan, {}},
+    };
+    for (const Row& row : rows) {
+        Spectrum(2048, kBinWidth);
+        Candidate(100, row.s0, row.s1, 1e6);
+        doc->FindPeaks();
+        EXPECT_EQ(Frequencies(*doc), row.frequencies) << row.name;
+    }
+}
+
+}  // namespace

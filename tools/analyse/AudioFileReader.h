@@ -1,0 +1,35 @@
+// AudioFileReader — turns any file libsndfile can read into the sample stream
+// the capture would deliver: mono, 44100 samples per second, signed 16-bit.
+//
+// Conversion, in this order:
+//   1. frames are read as doubles normalised to [-1, 1) (16-bit s becomes
+//      s / 32768, unsigned 8-bit u becomes (u - 128) / 128);
+//   2. the channels of a frame are summed in order and divided by their count;
+//   3. a rate other than 44100 Hz is converted with libsamplerate's best sinc
+//      converter over the whole file at once (in single precision, as the
+//      library works);
+//   4. each value is multiplied by 32768, rounded half away from zero and
+//      clipped to -32768..32767 (NaN becomes 0).
+// A 16-bit mono 44100 Hz file therefore yields its samples unchanged.
+//
+// The file is opened read-only and never written. Not thread-safe; one reader
+// per thread.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class AudioFileReader {
+public:
+    // Receives consecutive runs of converted samples, in file order.
+    using Sink = std::function<void(const short* samples, int count)>;
+
+    // Streams the converted samples of `path` to `sink`. Returns true on
+    // success. On failure returns false and sets `error` to one line naming
+    // the cause (missing, unreadable, not audio, empty, conversion failed);
+    // the sink may already have received part of the file.
+    static bool Read(const std::string& path, const Sink& sink, std::string& error);
+
+    // The rounding and clipping of step 4, for one normalised value.
+    static short ToSample16(double normalised);
+};
