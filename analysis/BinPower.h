@@ -5,4 +5,6 @@
 // transform near 4.5e7. Pure; any thread.
 #pragma once
 
-inline double BinPower(double im, double re) { return (im * im + re * re) * 1e-8; }
+inline double BinPower(double im, double re) {
+    return (im * im + re * re) * 1e-8;
+}

@@ -3,10 +3,14 @@
 // negative between bins x and x+1 is a candidate, placed between the two bins
 // by the ratio of the truncated slopes and kept when it is far enough above
 // the last peak, strong enough, and no harmonic of a stronger earlier peak.
+//
+// A candidate that is not strong enough changes nothing, and a walk reaches
+// at most four bins either side of its start. So the slopes are truncated
+// once for all bins, the strong sign changes counted, and a walk with none
+// within its reach is skipped: same table, a fraction of the branches.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "doc/CTonescribeDoc.h"
 
@@ -20,18 +24,26 @@ constexpr double kHarmonicTolerance = 0.02;
 
 // Truncates toward zero like a plain conversion, but a slope beyond the 32-bit
 // range (only a count that is not a power of two produces one) is clamped and
-// NaN becomes 0, where the plain conversion would be undefined.
-int TruncateSlope(double slope) {
-    if (std::isnan(slope)) {
-        return 0;
+// NaN becomes 0, where the plain conversion would be undefined. Branch-free,
+// so that the loop over all bins vectorises.
+inline int TruncateSlope(double slope) {
+    const double v = slope == slope ? slope : 0.0;
+    return static_cast<int>(std::min(std::max(v, -2147483648.0), 2147483647.0));
+}
+
+// slopes[x] for lo <= x <= hi + 1, and strong[x] = 1 where (x, x + 1) is a
+// sign change from positive to negative whose strength passes the threshold,
+// for lo <= x <= hi. Branch-free loops; the AVX2 clone is chosen at load time.
+__attribute__((target_clones("avx2", "default"))) void TruncateAndMark(
+    const double* __restrict slope, const double* __restrict smoothed, int* __restrict slopes,
+    int* __restrict strong, int lo, int hi) {
+    for (int x = lo; x <= hi + 1; ++x) {
+        slopes[x] = TruncateSlope(slope[x]);
     }
-    if (slope >= 2147483647.0) {
-        return std::numeric_limits<int>::max();
+    for (int x = lo; x <= hi; ++x) {
+        strong[x] = static_cast<int>(slopes[x] > 0) & static_cast<int>(slopes[x + 1] < 0) &
+                    static_cast<int>(smoothed[x] + smoothed[x + 1] > kStrengthThreshold);
     }
-    if (slope <= -2147483648.0) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(slope);
 }
 
 }  // namespace
@@ -47,14 +59,35 @@ void CTonescribeDoc::FindPeaks() {
         return;
     }
 
+    if (hi <= lo) {
+        return;
+    }
+
+    // slopes[x]: truncated slope of bin x, for lo <= x <= hi + 1.
+    // strongBefore[x - lo]: strong sign changes (x', x' + 1) with lo <= x' < x.
+    int slopes[kMaxSamples];
+    int strong[kMaxSamples];
+    TruncateAndMark(m_slope, m_smoothed, slopes, strong, lo, hi);
+    int strongBefore[kMaxSamples + 1];
+    strongBefore[0] = 0;
+    for (int x = lo; x <= hi; ++x) {
+        strongBefore[x - lo + 1] = strongBefore[x - lo] + strong[x];
+    }
+    constexpr int kReach = kWalkLength - 1;
+
     for (int start = lo; start < hi; start += kStartSpacing) {
+        const int first = std::max(lo, start - kReach);
+        const int reachEnd = std::min(hi, start + kReach);
+        if (strongBefore[reachEnd - lo + 1] == strongBefore[first - lo]) {
+            continue;
+        }
         int x = start;
         for (int step = 0; step < kWalkLength; ++step) {
             if (x < lo || x > hi) {
                 break;
             }
-            const int s0 = TruncateSlope(m_slope[x]);
-            const int s1 = TruncateSlope(m_slope[x + 1]);
+            const int s0 = slopes[x];
+            const int s1 = slopes[x + 1];
             if (s0 > 0 && s1 < 0) {
                 // 64-bit so that -INT_MIN cannot overflow.
                 const std::int64_t q = -static_cast<std::int64_t>(s1) / s0;

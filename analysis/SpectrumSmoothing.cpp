@@ -8,6 +8,17 @@
 namespace {
 constexpr double kSmoothWeight[3] = {0.1, 0.8, 0.1};
 constexpr double kSlopeWeight[3] = {-0.5, 0.0, 0.5};
+// Inner bins 1..n-2 of both series; the AVX2 clone is chosen at load time.
+__attribute__((target_clones("avx2", "default"))) void SmoothInner(const double* __restrict p,
+                                                                   double* __restrict s,
+                                                                   double* __restrict d, int n) {
+    for (int i = 1; i < n - 1; ++i) {
+        s[i] =
+            (kSmoothWeight[0] * p[i - 1] + kSmoothWeight[1] * p[i]) + kSmoothWeight[2] * p[i + 1];
+        d[i] = (kSlopeWeight[0] * p[i - 1] + kSlopeWeight[1] * p[i]) + kSlopeWeight[2] * p[i + 1];
+    }
+}
+
 }  // namespace
 
 void CTonescribeDoc::SmoothSpectrum() {
@@ -20,10 +31,5 @@ void CTonescribeDoc::SmoothSpectrum() {
     m_slope[0] = 0.0;
     m_smoothed[n - 1] = p[n - 1];
     m_slope[n - 1] = 0.0;
-    for (int i = 1; i < n - 1; ++i) {
-        m_smoothed[i] =
-            (kSmoothWeight[0] * p[i - 1] + kSmoothWeight[1] * p[i]) + kSmoothWeight[2] * p[i + 1];
-        m_slope[i] =
-            (kSlopeWeight[0] * p[i - 1] + kSlopeWeight[1] * p[i]) + kSlopeWeight[2] * p[i + 1];
-    }
+    SmoothInner(p, m_smoothed, m_slope, n);
 }

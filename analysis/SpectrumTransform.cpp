@@ -4,10 +4,12 @@
 // Results are bit-identical to the plain triple loop (stage, twiddle index m,
 // group) because every butterfly does the same arithmetic on the same
 // operands: only the order in which the independent butterflies of one stage
-// are visited differs. Each stage first runs the twiddle recurrence into a
-// small table, then walks each group of butterflies with a contiguous inner
-// loop the compiler can vectorise. Build with -ffp-contract=off: a fused
-// multiply-add would change the bits and can move a peak.
+// are visited differs. The twiddle factors depend only on the stage, never on
+// the samples, so the recurrence of every stage runs once per process into a
+// table; for a power of two the first two stages are done while the samples
+// are loaded and the later ones two at a time, each group walked with a
+// contiguous inner loop the compiler vectorises. Build with -ffp-contract=off: a fused multiply-add
+// would change the bits and can move a peak.
 #include <algorithm>
 #include <cmath>
 
@@ -19,31 +21,160 @@ namespace {
 constexpr double kTwoPi = 6.28318530717959;  // 15 significant digits, as the results depend on it
 constexpr double kSampleRate = 44100.0;
 
-// One group of `count` butterflies: lower halves ri/ii, upper halves rj/ij.
-// The four ranges never overlap, which lets the compiler vectorise.
+// The twiddle factors of every stage, in the order the recurrence makes them:
+// stage `half` starts at entry half - 1 and has `half` entries (4095 in all).
+struct TwiddleTable {
+    double wr[CTonescribeDoc::kMaxSamples - 1];
+    double wi[CTonescribeDoc::kMaxSamples - 1];
+
+    TwiddleTable() {
+        for (int half = 1; half < CTonescribeDoc::kMaxSamples; half *= 2) {
+            const double theta = kTwoPi / (4 * half);
+            const double sinTheta = std::sin(theta);
+            const double wpr = -2.0 * (sinTheta * sinTheta);
+            const double wpi = std::sin(2.0 * theta);
+            double r = 1.0;
+            double i = 0.0;
+            for (int m = 0; m < half; ++m) {
+                wr[half - 1 + m] = r;
+                wi[half - 1 + m] = i;
+                const double t = r;
+                r = (r * wpr - i * wpi) + r;
+                i = (i * wpr + t * wpi) + i;
+            }
+        }
+    }
+};
+
+// Built on first use, thread-safe; static storage, so no call allocates.
+const TwiddleTable& Twiddles() {
+    static const TwiddleTable table;
+    return table;
+}
+
+// One butterfly, exactly as the algorithm defines it: (a, b) becomes
+// (a + w b, a - w b), with the products and sums in this order.
+inline void Butterfly(double& ra, double& ia, double& rb, double& ib, double wr, double wi) {
+    const double tr = wr * rb - wi * ib;
+    const double ti = wr * ib + wi * rb;
+    rb = ra - tr;
+    ib = ia - ti;
+    ra = tr + ra;
+    ia = ti + ia;
+}
+
+// ---- Any count: one stage at a time ----
+
+// `count` butterflies of one group: lower halves (ri, ii), upper halves
+// (rj, ij). The ranges never overlap, so the compiler vectorises the loop.
 inline void Butterflies(double* __restrict ri, double* __restrict ii, double* __restrict rj,
                         double* __restrict ij, const double* __restrict wr,
                         const double* __restrict wi, int count) {
     for (int m = 0; m < count; ++m) {
-        const double tr = wr[m] * rj[m] - wi[m] * ij[m];
-        const double ti = wr[m] * ij[m] + wi[m] * rj[m];
-        rj[m] = ri[m] - tr;
-        ij[m] = ii[m] - ti;
-        ri[m] = tr + ri[m];
-        ii[m] = ti + ii[m];
+        Butterfly(ri[m], ii[m], rj[m], ij[m], wr[m], wi[m]);
     }
 }
 
-// The first stage (half = 1) with its single twiddle factor, walked pair by pair.
-inline void FirstStage(double* __restrict re, double* __restrict im, double wr, double wi,
-                       int n) {
-    for (int i = 0; i < n; i += 2) {  // an odd count reaches position n
-        const double tr = wr * re[i + 1] - wi * im[i + 1];
-        const double ti = wr * im[i + 1] + wi * re[i + 1];
-        re[i + 1] = re[i] - tr;
-        im[i + 1] = im[i] - ti;
-        re[i] = tr + re[i];
-        im[i] = ti + im[i];
+// Stages half = 2, 4, ... below n, for a count that is not a power of two:
+// the last group of a stage is cut at n, and its upper halves may still reach
+// up to the next power of two.
+void LaterStagesAnyCount(double* re, double* im, int n, const TwiddleTable& tw) {
+    for (int half = 2; half < n; half *= 2) {
+        for (int group = 0; group < n; group += 2 * half) {
+            Butterflies(re + group, im + group, re + group + half, im + group + half,
+                        tw.wr + (half - 1), tw.wi + (half - 1), std::min(half, n - group));
+        }
+    }
+}
+
+// ---- A power of two: two stages per pass ----
+
+// Positions m of the four quarters (r0..r3, i0..i3) of one group of stages h
+// and 2h. The quarters never overlap, so the compiler vectorises the loop.
+inline void QuadButterflies(double* __restrict r0, double* __restrict r1, double* __restrict r2,
+                            double* __restrict r3, double* __restrict i0, double* __restrict i1,
+                            double* __restrict i2, double* __restrict i3,
+                            const double* __restrict w1r, const double* __restrict w1i,
+                            const double* __restrict w2r, const double* __restrict w2i,
+                            const double* __restrict w3r, const double* __restrict w3i, int h) {
+    for (int m = 0; m < h; ++m) {
+        double ar = r0[m], ai = i0[m], br = r1[m], bi = i1[m];
+        double cr = r2[m], ci = i2[m], dr = r3[m], di = i3[m];
+        Butterfly(ar, ai, br, bi, w1r[m], w1i[m]);
+        Butterfly(cr, ci, dr, di, w1r[m], w1i[m]);
+        Butterfly(ar, ai, cr, ci, w2r[m], w2i[m]);
+        Butterfly(br, bi, dr, di, w3r[m], w3i[m]);
+        r0[m] = ar, i0[m] = ai, r1[m] = br, i1[m] = bi;
+        r2[m] = cr, i2[m] = ci, r3[m] = dr, i3[m] = di;
+    }
+}
+
+// Stages h and 2h over the groups of 4h positions starting in [from, to).
+// Each position is loaded once, goes through both stages in registers and is
+// stored once: half the memory traffic of one stage per pass. Per position m
+// of a group: stage h pairs (m, m+h) and (m+2h, m+3h) with twiddle m of that
+// stage; stage 2h pairs (m, m+2h) with twiddle m and (m+h, m+3h) with m+h.
+template <int kH>
+inline void TwoStages(double* re, double* im, int h, int from, int to, const TwiddleTable& tw) {
+    if constexpr (kH != 0) {
+        h = kH;
+    }
+    const double* w1r = tw.wr + (h - 1);
+    const double* w1i = tw.wi + (h - 1);
+    const double* w2r = tw.wr + (2 * h - 1);
+    const double* w2i = tw.wi + (2 * h - 1);
+    for (int group = from; group < to; group += 4 * h) {
+        QuadButterflies(re + group, re + group + h, re + group + 2 * h, re + group + 3 * h,
+                        im + group, im + group + h, im + group + 2 * h, im + group + 3 * h, w1r,
+                        w1i, w2r, w2i, w2r + h, w2i + h, h);
+    }
+}
+
+// Stages half = 4, 8, ... below n (a power of two; stages 1 and 2 are done
+// while loading). Stage pairs whose groups fit a block of kBlock positions
+// run block by block while the block (re and im) stays in the level-1 cache,
+// wider pairs over the whole array, and a last odd stage on its own. The AVX2
+// clone is chosen once at load time where the processor has it.
+__attribute__((target_clones("avx2", "default"))) void LaterStagesPowerOfTwo(
+    double* re, double* im, int n, const TwiddleTable& tw) {
+    constexpr int kBlock = 1024;
+    const int blockSize = std::min(n, kBlock);
+    for (int block = 0; block < n; block += blockSize) {
+        const int end = block + blockSize;
+        for (int h = 4; 4 * h <= blockSize; h *= 4) {
+            switch (h) {
+                case 4:
+                    TwoStages<4>(re, im, h, block, end, tw);
+                    break;
+                case 16:
+                    TwoStages<16>(re, im, h, block, end, tw);
+                    break;
+                default:
+                    TwoStages<0>(re, im, h, block, end, tw);
+            }
+        }
+    }
+    int half = 4;
+    while (4 * half <= blockSize) {
+        half *= 4;
+    }
+    for (; 4 * half <= n; half *= 4) {
+        TwoStages<0>(re, im, half, 0, n, tw);
+    }
+    if (half < n) {
+        for (int group = 0; group < n; group += 2 * half) {
+            Butterflies(re + group, im + group, re + group + half, im + group + half,
+                        tw.wr + (half - 1), tw.wi + (half - 1), half);
+        }
+    }
+}
+
+// power[k] of bins 0..bins-1; the AVX2 clone is chosen at load time.
+__attribute__((target_clones("avx2", "default"))) void Powers(const double* __restrict re,
+                                                              const double* __restrict im,
+                                                              double* __restrict power, int bins) {
+    for (int k = 0; k < bins; ++k) {
+        power[k] = BinPower(im[k], re[k]);
     }
 }
 
@@ -75,44 +206,39 @@ void CTonescribeDoc::ComputeSpectrum(const short* samples, int count) {
 
     double* const re = m_real;
     double* const im = m_imag;
-    for (int i = 0; i < n; ++i) {
-        im[i] = 0.0;
-        re[i] = static_cast<double>(samples[m_bitReverse[i]]);
+    const TwiddleTable& tw = Twiddles();
+    if (n >= 4 && (n & (n - 1)) == 0) {
+        // The samples loaded in bit-reversed order together with the
+        // butterflies of stages 1 and 2 on each group of four positions.
+        const double w1r = tw.wr[0], w1i = tw.wi[0];
+        const double w2r0 = tw.wr[1], w2i0 = tw.wi[1], w2r1 = tw.wr[2], w2i1 = tw.wi[2];
+        for (int g = 0; g < n; g += 4) {
+            double ar = samples[m_bitReverse[g]], ai = 0.0;
+            double br = samples[m_bitReverse[g + 1]], bi = 0.0;
+            double cr = samples[m_bitReverse[g + 2]], ci = 0.0;
+            double dr = samples[m_bitReverse[g + 3]], di = 0.0;
+            Butterfly(ar, ai, br, bi, w1r, w1i);
+            Butterfly(cr, ci, dr, di, w1r, w1i);
+            Butterfly(ar, ai, cr, ci, w2r0, w2i0);
+            Butterfly(br, bi, dr, di, w2r1, w2i1);
+            re[g] = ar, im[g] = ai, re[g + 1] = br, im[g + 1] = bi;
+            re[g + 2] = cr, im[g + 2] = ci, re[g + 3] = dr, im[g + 3] = di;
+        }
+        LaterStagesPowerOfTwo(re, im, n, tw);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            im[i] = 0.0;
+            re[i] = static_cast<double>(samples[m_bitReverse[i]]);
+        }
+        // The first stage; the last pair of an odd count reaches position n,
+        // which still holds what the previous call left there.
+        for (int i = 0; n > 1 && i < n; i += 2) {
+            Butterfly(re[i], im[i], re[i + 1], im[i + 1], tw.wr[0], tw.wi[0]);
+        }
+        LaterStagesAnyCount(re, im, n, tw);
     }
 
-    // Twiddle factors of the current stage, in the order the recurrence makes them.
-    double wrTable[kMaxSamples / 2];
-    double wiTable[kMaxSamples / 2];
-    for (int half = 1; half < n; half *= 2) {
-        const double theta = kTwoPi / (4 * half);
-        const double sinTheta = std::sin(theta);
-        const double wpr = -2.0 * (sinTheta * sinTheta);
-        const double wpi = std::sin(2.0 * theta);
-        double wr = 1.0;
-        double wi = 0.0;
-        for (int m = 0; m < half; ++m) {
-            wrTable[m] = wr;
-            wiTable[m] = wi;
-            const double wt = wr;
-            wr = (wr * wpr - wi * wpi) + wr;
-            wi = (wi * wpr + wt * wpi) + wi;
-        }
-        if (half == 1) {
-            FirstStage(re, im, wrTable[0], wiTable[0], n);
-            continue;
-        }
-        for (int group = 0; group < n; group += 2 * half) {
-            // For a count that is not a power of two the last group is cut at n;
-            // its upper halves may still reach up to the next power of two.
-            const int count = std::min(half, n - group);
-            Butterflies(re + group, im + group, re + group + half, im + group + half, wrTable,
-                        wiTable, count);
-        }
-    }
-
-    for (int k = 0; k < m_nBins; ++k) {
-        m_power[k] = BinPower(im[k], re[k]);
-    }
+    Powers(re, im, m_power, m_nBins);
 
     SmoothSpectrum();
     FindPeaks();

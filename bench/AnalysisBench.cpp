@@ -50,7 +50,8 @@ void BM_FftwRealToComplexWithPower(benchmark::State& state) {
     std::vector<double> power(kN / 2);
     fftw_plan plan = fftw_plan_dft_r2c_1d(kN, in, out, FFTW_MEASURE);
     for (auto _ : state) {
-        for (int i = 0; i < kN; ++i) in[i] = x[static_cast<size_t>(i)];
+        for (int i = 0; i < kN; ++i)
+            in[i] = x[static_cast<size_t>(i)];
         fftw_execute(plan);
         for (int k = 0; k < kN / 2; ++k) {
             power[static_cast<size_t>(k)] = (out[k][1] * out[k][1] + out[k][0] * out[k][0]) * 1e-8;
@@ -66,7 +67,7 @@ BENCHMARK(BM_FftwRealToComplexWithPower)->Repetitions(15)->ReportAggregatesOnly(
 
 // Prints as usual and keeps the median real time of each benchmark.
 class MedianReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.aggregate_name == "median") {

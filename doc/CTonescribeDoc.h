@@ -30,7 +30,7 @@
 #include "platform/framework/AfxTypes.h"
 
 class CTonescribeDoc {
-public:
+  public:
     static constexpr int kMaxSamples = 4096;  // capacity of every array
     static constexpr int kMaxPeaks = 100;     // rows the peak search may fill
 
@@ -61,25 +61,25 @@ public:
 
     // Fields, in declaration order. Integers are 32-bit signed, flags (m_b*)
     // hold 0 or 1, doubles are IEEE 64-bit.
-    int m_nPeaks;                     // valid rows of the peak table, 0..100
-    int m_nBufferBlocks;              // capture buffer length in 4096-byte blocks
-    int m_nTimebase;                  // 0: 2.5 ms per division, 1: 250 us
-    BYTE m_bShowLabels;               // read-outs and peak labels drawn
-    BYTE m_bGeneratorOn;              // signal generator playing
-    int m_nGenFrequency;              // Hz, 10..22000
-    signed char m_nGenVolume;         // 0..100
-    double m_peakFreq[kMaxSamples];   // Hz, rising
-    double m_peakAmp[kMaxSamples];    // smoothed power of the two bins around the peak
-    double m_smoothed[kMaxSamples];   // smoothed power per bin
-    double m_slope[kMaxSamples];      // central difference of the power per bin
-    int m_nFilterWidth;               // smoothing width and margin of the peak scan
-    BYTE m_bRecording;                // capture running
-    int m_bitReverse[kMaxSamples];    // source sample of each transform position
-    double m_binWidth;                // Hz per bin of the last transform
-    double m_power[kMaxSamples];      // power per bin of the last transform
-    double m_imag[kMaxSamples];       // transform work array, imaginary parts
-    double m_real[kMaxSamples];       // transform work array, real parts
-    int m_nDisplayMode;               // 0 oscilloscope, 1 Fourier
-    int m_nBins;                      // bins of the last transform
-    int m_nBitReverseSize;            // size m_bitReverse was built for; 0: none yet
+    int m_nPeaks;                    // valid rows of the peak table, 0..100
+    int m_nBufferBlocks;             // capture buffer length in 4096-byte blocks
+    int m_nTimebase;                 // 0: 2.5 ms per division, 1: 250 us
+    BYTE m_bShowLabels;              // read-outs and peak labels drawn
+    BYTE m_bGeneratorOn;             // signal generator playing
+    int m_nGenFrequency;             // Hz, 10..22000
+    signed char m_nGenVolume;        // 0..100
+    double m_peakFreq[kMaxSamples];  // Hz, rising
+    double m_peakAmp[kMaxSamples];   // smoothed power of the two bins around the peak
+    double m_smoothed[kMaxSamples];  // smoothed power per bin
+    double m_slope[kMaxSamples];     // central difference of the power per bin
+    int m_nFilterWidth;              // smoothing width and margin of the peak scan
+    BYTE m_bRecording;               // capture running
+    int m_bitReverse[kMaxSamples];   // source sample of each transform position
+    double m_binWidth;               // Hz per bin of the last transform
+    double m_power[kMaxSamples];     // power per bin of the last transform
+    double m_imag[kMaxSamples];      // transform work array, imaginary parts
+    double m_real[kMaxSamples];      // transform work array, real parts
+    int m_nDisplayMode;              // 0 oscilloscope, 1 Fourier
+    int m_nBins;                     // bins of the last transform
+    int m_nBitReverseSize;           // size m_bitReverse was built for; 0: none yet
 };

@@ -23,7 +23,8 @@ struct ReferenceTransform {
                 int entry = 0;
                 int c = n / 2;
                 for (int b = 1; b <= n / 2; b *= 2) {
-                    if (i & b) entry += c;
+                    if (i & b)
+                        entry += c;
                     c /= 2;
                 }
                 bitReverse[i] = entry;
@@ -57,6 +58,7 @@ struct ReferenceTransform {
                 wi = (wi * wpr + wt * wpi) + wi;
             }
         }
-        for (int k = 0; k < nBins; ++k) power[k] = BinPower(im[k], re[k]);
+        for (int k = 0; k < nBins; ++k)
+            power[k] = BinPower(im[k], re[k]);
     }
 };

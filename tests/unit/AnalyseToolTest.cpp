@@ -41,7 +41,7 @@ std::string Quote(const std::string& s) {
 }
 
 class AnalyseTool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char tmpl[] = "/tmp/tonescribe-analyse-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -52,7 +52,8 @@ protected:
     Result Run(const std::vector<std::string>& args) {
         std::string cmd = Quote(TONESCRIBE_ANALYSE_EXE);
         // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + string&&.
-        for (const auto& a : args) cmd.append(" ").append(Quote(a));
+        for (const auto& a : args)
+            cmd.append(" ").append(Quote(a));
         cmd.append(" >").append(Quote(dir / "out"));
         cmd.append(" 2>").append(Quote(dir / "err"));
         cmd.append(" </dev/null");
@@ -76,7 +77,7 @@ protected:
         EXPECT_NE(f, nullptr) << sf_strerror(nullptr);
         if (f != nullptr) {
             sf_writef_short(f, interleaved.data(),
-                             static_cast<sf_count_t>(interleaved.size()) / channels);
+                            static_cast<sf_count_t>(interleaved.size()) / channels);
             sf_close(f);
         }
         return p;
@@ -108,7 +109,8 @@ std::vector<Frame> Parse(const std::string& out) {
         } else if (word == "peak") {
             double freq, amp;
             in >> freq >> amp;
-            if (!frames.empty()) frames.back().peaks.emplace_back(freq, amp);
+            if (!frames.empty())
+                frames.back().peaks.emplace_back(freq, amp);
         } else {
             ADD_FAILURE() << "unexpected word " << word;
             break;
@@ -125,7 +127,8 @@ std::vector<Frame> Expected(const std::vector<short>& samples) {
         const int n = static_cast<int>(std::min<size_t>(4096, samples.size() - at));
         doc->ComputeSpectrum(samples.data() + at, n);
         Frame f{static_cast<int>(frames.size()), n, doc->m_nBins, doc->m_binWidth, {}};
-        for (int r = 0; r < doc->m_nPeaks; ++r) f.peaks.emplace_back(doc->m_peakFreq[r], doc->m_peakAmp[r]);
+        for (int r = 0; r < doc->m_nPeaks; ++r)
+            f.peaks.emplace_back(doc->m_peakFreq[r], doc->m_peakAmp[r]);
         frames.push_back(f);
     }
     return frames;
@@ -179,10 +182,12 @@ TEST_F(AnalyseTool, FormatsAreBroughtToMono16At44100) {
         const auto tones = testsignals::Sines({{1000, 10000}, {1500, 5000}}, count, row.rate);
         std::vector<short> frames;
         for (short s : tones) {
-            for (int c = 0; c < row.channels; ++c) frames.push_back(s);
+            for (int c = 0; c < row.channels; ++c)
+                frames.push_back(s);
         }
-        const auto path = Write(std::string(row.name) + (row.format & SF_FORMAT_FLAC ? ".flac" : ".wav"),
-                                row.format, row.rate, row.channels, frames);
+        const auto path =
+            Write(std::string(row.name) + (row.format & SF_FORMAT_FLAC ? ".flac" : ".wav"),
+                  row.format, row.rate, row.channels, frames);
         const Result r = Run({path});
         ASSERT_EQ(r.status, 0) << row.name << ": " << r.err;
         const auto got = Parse(r.out);

@@ -43,7 +43,8 @@ TEST(PeakFinderOnSignals, Table) {
         std::vector<double> approxFrequencies;  // within one bin
     };
     std::vector<short> square(4096);
-    for (int t = 0; t < 4096; ++t) square[static_cast<size_t>(t)] = (t % 100) < 50 ? 10000 : -10000;
+    for (int t = 0; t < 4096; ++t)
+        square[static_cast<size_t>(t)] = (t % 100) < 50 ? 10000 : -10000;
 
     const Row rows[] = {
         {"sine_on_a_bin_has_no_slope_change", Sines({{100 * kBinWidth, 10000}}), {}},
@@ -79,7 +80,7 @@ TEST(PeakFinderOnSignals, WhiteNoiseStaysFarBelowTheThreshold) {
 // A spectrum of `bins` bins of width `binWidth` with zero slope and strength
 // everywhere, into which single candidates are placed.
 class PeakFixture : public ::testing::Test {
-protected:
+  protected:
     void Spectrum(int bins, double binWidth) {
         doc = std::make_unique<CTonescribeDoc>();
         doc->m_nBins = bins;

@@ -18,7 +18,8 @@ struct Row {
 
 std::vector<double> Ramp(int n, double step) {
     std::vector<double> v(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = i * step;
+    for (int i = 0; i < n; ++i)
+        v[static_cast<size_t>(i)] = i * step;
     return v;
 }
 

@@ -15,7 +15,9 @@ namespace {
 
 using testsignals::Repeat;
 
-std::unique_ptr<CTonescribeDoc> NewDoc() { return std::make_unique<CTonescribeDoc>(); }
+std::unique_ptr<CTonescribeDoc> NewDoc() {
+    return std::make_unique<CTonescribeDoc>();
+}
 
 int Reverse12(int i) {
     int r = 0;
@@ -142,7 +144,8 @@ TEST(SpectrumTransform, MatchesDirectTransformWithPositiveExponent) {
     std::uniform_int_distribution<int> dist(-32768, 32767);
     for (int n : {8, 256, 4096}) {
         std::vector<short> x(static_cast<size_t>(n));
-        for (short& s : x) s = static_cast<short>(dist(gen));
+        for (short& s : x)
+            s = static_cast<short>(dist(gen));
         auto doc = NewDoc();
         doc->ComputeSpectrum(x.data(), n);
         // Every bin's error against the direct sum, relative to the largest
@@ -175,12 +178,16 @@ TEST(SpectrumTransform, BitIdenticalToThePlainLoopForAnyCount) {
     auto doc = NewDoc();
     auto ref = std::make_unique<ReferenceTransform>();
     std::vector<int> counts;
-    for (int n = 0; n <= 70; ++n) counts.push_back(n);
-    for (int n = 71; n <= 4096; n += 97) counts.push_back(n);
-    for (int n : {4096, 2047, 2048, 2049, 4095, 4096, 3000, 4096}) counts.push_back(n);
+    for (int n = 0; n <= 70; ++n)
+        counts.push_back(n);
+    for (int n = 71; n <= 4096; n += 97)
+        counts.push_back(n);
+    for (int n : {4096, 2047, 2048, 2049, 4095, 4096, 3000, 4096})
+        counts.push_back(n);
 
     for (int n : counts) {
-        for (short& s : x) s = static_cast<short>(dist(gen));
+        for (short& s : x)
+            s = static_cast<short>(dist(gen));
         doc->ComputeSpectrum(x.data(), n);
         ref->Compute(x.data(), n);
         ASSERT_EQ(doc->m_nBins, ref->nBins) << "count " << n;

@@ -20,7 +20,7 @@
 #include <string>
 
 class AudioFileReader {
-public:
+  public:
     // Receives consecutive runs of converted samples, in file order.
     using Sink = std::function<void(const short* samples, int count)>;
 

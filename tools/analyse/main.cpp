@@ -31,7 +31,7 @@ constexpr const char* kHelp =
 
 // Collects samples into capture-sized buffers and prints each buffer's analysis.
 class FramePrinter {
-public:
+  public:
     FramePrinter() : m_doc(std::make_unique<CTonescribeDoc>()) {}
 
     void Add(const short* samples, int count) {
@@ -62,7 +62,7 @@ public:
         m_fill = 0;
     }
 
-private:
+  private:
     std::unique_ptr<CTonescribeDoc> m_doc;
     short m_buffer[CTonescribeDoc::kMaxSamples] = {};
     int m_fill = 0;
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
         const char* arg = argv[i];
         if (!optionsEnded && std::strcmp(arg, "--") == 0) {
             optionsEnded = true;
-        } else if (!optionsEnded && (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)) {
+        } else if (!optionsEnded &&
+                   (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)) {
             std::fputs(kHelp, stdout);
             return 0;
         } else if (!optionsEnded && arg[0] == '-' && arg[1] != '\0') {
