@@ -2,14 +2,20 @@
 #
 # Builds one GoogleTest executable and registers each of its test cases with
 # CTest under <label> (unit, gui or integration), so that `ctest -L <label>`
-# runs one tier.
+# runs one tier. GUI tests get a main that starts a QApplication on Qt's
+# offscreen platform.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(tonescribe_test name label)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  if(label STREQUAL "gui")
+    add_executable(${name} ${ARG_UNPARSED_ARGUMENTS} ${PROJECT_SOURCE_DIR}/tests/gui/GuiTestMain.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets GTest::gmock GTest::gtest)
+  else()
+    add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${label} TIMEOUT 120)

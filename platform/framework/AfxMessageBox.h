@@ -1,0 +1,19 @@
+// AfxMessageBox — a modal message box with an OK button, captioned with the
+// application's name. It runs a nested event loop: posted messages are then
+// dispatched without the application's pre-translation. Tests install a hook
+// that receives the text instead of a box being shown. User-interface thread.
+#pragma once
+
+#include <functional>
+
+#include "platform/framework/AfxTypes.h"
+#include "platform/framework/CString.h"
+
+inline constexpr UINT MB_OK = 0x0;
+inline constexpr int IDOK = 1;
+
+int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
+
+// Replaces the box while set (pass an empty function to restore it).
+using AfxMessageBoxHook = std::function<int(const CString& text, UINT type)>;
+void AfxSetMessageBoxHook(AfxMessageBoxHook hook);

@@ -1,0 +1,104 @@
+#include "platform/framework/CToolBar.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QToolBar>
+
+#include "platform/framework/CCmdUI.h"
+#include "platform/framework/CFrameWnd.h"
+#include "platform/framework/ResourceTable.h"
+
+IMPLEMENT_DYNAMIC(CToolBar, CWnd)
+
+CToolBar::CToolBar() = default;
+CToolBar::~CToolBar() = default;
+
+QToolBar* CToolBar::Bar() const {
+    return qobject_cast<QToolBar*>(m_pWidget);
+}
+
+BOOL CToolBar::CreateEx(CWnd* parent, DWORD /*ctrlStyle*/, DWORD style, CRect /*borders*/,
+                        UINT /*id*/) {
+    auto* frame = dynamic_cast<CFrameWnd*>(parent);
+    if (frame == nullptr || frame->Widget() == nullptr || m_pWidget != nullptr) {
+        return FALSE;
+    }
+    auto* bar = new QToolBar(frame->Widget());  // owned by the frame's widget
+    bar->setObjectName("toolbar");
+    bar->setMovable((style & CBRS_GRIPPER) != 0);
+    bar->setFloatable(true);
+    bar->setFocusPolicy(Qt::NoFocus);
+    AttachWidget(bar, false);
+    m_pFrame = frame;
+    m_dwStyle = style;
+    frame->AddControlBar(this);
+    return TRUE;
+}
+
+BOOL CToolBar::LoadToolBar(UINT id) {
+    QToolBar* bar = Bar();
+    const ToolBarResource* resource = ResourceTable::Instance().ToolBar(id);
+    if (bar == nullptr || resource == nullptr || resource->bitmapXpm == nullptr) {
+        return FALSE;
+    }
+    const QImage strip(resource->bitmapXpm);
+    if (strip.isNull()) {
+        return FALSE;
+    }
+    const int w = resource->buttonWidth;
+    const int h = resource->buttonHeight;
+    bar->setIconSize(QSize(w, h));
+    int image = 0;
+    for (const UINT command : resource->buttons) {
+        if (command == 0) {
+            bar->addSeparator();
+            continue;
+        }
+        const QPixmap picture = QPixmap::fromImage(strip.copy(image * w, 0, w, h));
+        ++image;
+        const CString text = AfxLoadString(command);
+        const int lineFeed = text.Find('\n');
+        const CString tip = lineFeed >= 0 ? text.Mid(lineFeed + 1) : text;
+        QAction* action = bar->addAction(QIcon(picture), QString::fromUtf8(tip.GetString()));
+        action->setToolTip(QString::fromUtf8(tip.GetString()));
+        CFrameWnd* frame = m_pFrame;
+        QObject::connect(action, &QAction::triggered,
+                         [frame, command] { AfxDeliverCommand(frame, command); });
+        action->setProperty("tonescribeCommand", command);
+        m_buttons.push_back(action);
+    }
+    return TRUE;
+}
+
+void CToolBar::EnableDocking(DWORD dockStyle) {
+    QToolBar* bar = Bar();
+    if (bar == nullptr) {
+        return;
+    }
+    Qt::ToolBarAreas areas;
+    if (dockStyle & CBRS_ALIGN_LEFT)
+        areas |= Qt::LeftToolBarArea;
+    if (dockStyle & CBRS_ALIGN_TOP)
+        areas |= Qt::TopToolBarArea;
+    if (dockStyle & CBRS_ALIGN_RIGHT)
+        areas |= Qt::RightToolBarArea;
+    if (dockStyle & CBRS_ALIGN_BOTTOM)
+        areas |= Qt::BottomToolBarArea;
+    bar->setAllowedAreas(areas);
+    bar->setMovable(true);
+    bar->setFloatable(true);
+}
+
+void CToolBar::UpdateButtons(CCmdTarget* route) {
+    for (QAction* action : m_buttons) {
+        CCmdUI ui(action->property("tonescribeCommand").toUInt());
+        ui.DoUpdate(route);
+        action->setEnabled(ui.m_bEnabled);
+        if (ui.m_bCheckChanged) {
+            action->setCheckable(true);
+            action->setChecked(ui.m_nCheck != 0);
+        }
+    }
+}

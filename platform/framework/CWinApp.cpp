@@ -1,0 +1,198 @@
+#include "platform/framework/CWinApp.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QSettings>
+#include <QThread>
+
+#include "platform/framework/CDocTemplate.h"
+#include "platform/framework/CDocument.h"
+#include "platform/framework/CFrameWnd.h"
+#include "platform/framework/CView.h"
+#include "platform/framework/CWnd.h"
+#include "platform/framework/MessagePump.h"
+#include "platform/framework/ResourceTable.h"
+
+namespace {
+CWinApp* g_app = nullptr;
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+
+void InitCommonControls() {}
+
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) {
+    g_app = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_app == this) {
+        g_app = nullptr;
+    }
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+int CWinApp::Run() {
+    m_nOwnLoopLevel = QThread::currentThread()->loopLevel() + 1;
+    MessagePump::Install();
+    return QCoreApplication::exec();
+}
+
+int CWinApp::ExitInstance() {
+    if (m_pDocTemplate != nullptr) {
+        m_pDocTemplate->CloseAllDocuments();
+    }
+    return 0;
+}
+
+bool CWinApp::IsModalLoopRunning() const {
+    return QThread::currentThread()->loopLevel() > m_nOwnLoopLevel;
+}
+
+BOOL CWinApp::PreTranslateMessage(MSG* msg) {
+    if (msg == nullptr) {
+        return FALSE;
+    }
+    // The message's window and the frame around it, then the main window.
+    CWnd* window = CWnd::FromHandle(msg->hwnd);
+    bool mainSeen = false;
+    for (int depth = 0; window != nullptr && depth < 2; ++depth) {
+        if (window->PreTranslateMessage(msg)) {
+            return TRUE;
+        }
+        mainSeen = mainSeen || window == m_pMainWnd;
+        auto* view = dynamic_cast<CView*>(window);
+        window = view != nullptr ? view->GetParentFrame() : nullptr;
+    }
+    return !mainSeen && m_pMainWnd != nullptr && msg->hwnd != nullptr &&
+           m_pMainWnd->PreTranslateMessage(msg);
+}
+
+BOOL CWinApp::OnIdle(LONG /*count*/) {
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd)) {
+        frame->OnIdleUpdateCmdUI();
+    }
+    return FALSE;
+}
+
+void CWinApp::SetRegistryKey(const char* key) {
+    m_pszRegistryKey = key;
+}
+
+void CWinApp::LoadStdProfileSettings(UINT /*maxRecentFiles*/) {
+    GetProfileInt("Settings", "PreviewPages", 0);
+}
+
+int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) const {
+    if (m_pszRegistryKey.IsEmpty()) {
+        return defaultValue;
+    }
+    QSettings settings(QString::fromUtf8(m_pszRegistryKey.GetString()),
+                       QString::fromUtf8(m_pszAppName.GetString()));
+    const QString key = QString::fromUtf8(section) + "/" + QString::fromUtf8(entry);
+    return settings.value(key, defaultValue).toInt();
+}
+
+BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
+    if (m_pszRegistryKey.IsEmpty()) {
+        return FALSE;
+    }
+    QSettings settings(QString::fromUtf8(m_pszRegistryKey.GetString()),
+                       QString::fromUtf8(m_pszAppName.GetString()));
+    settings.setValue(QString::fromUtf8(section) + "/" + QString::fromUtf8(entry), value);
+    return TRUE;
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
+    m_pDocTemplate.reset(docTemplate);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) {
+    const size_t count = m_arguments.size();
+    for (size_t i = 1; i < count; ++i) {
+        const std::string& arg = m_arguments[i];
+        const bool isFlag = arg.size() > 1 && arg[0] == '-';
+        info.ParseParam(isFlag ? arg.c_str() + 1 : arg.c_str(), isFlag, i + 1 == count);
+    }
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+    switch (info.m_nShellCommand) {
+        case CCommandLineInfo::FileNew:
+            if (!OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr)) {
+                OnFileNew();
+            }
+            return m_pMainWnd != nullptr ? TRUE : FALSE;
+        case CCommandLineInfo::FileOpen:
+            return OpenDocumentFile(info.m_strFileName) != nullptr ? TRUE : FALSE;
+        default:
+            return TRUE;
+    }
+}
+
+CDocument* CWinApp::OpenDocumentFile(const char* path) {
+    return m_pDocTemplate != nullptr ? m_pDocTemplate->OpenDocumentFile(path) : nullptr;
+}
+
+void CWinApp::OnFileNew() {
+    if (m_pDocTemplate != nullptr) {
+        m_pDocTemplate->OpenDocumentFile(nullptr);
+    }
+}
+
+void CWinApp::OnFileOpen() {
+    CString path;
+    bool chosen = false;
+    if (m_fileDialogHook) {
+        chosen = m_fileDialogHook(path);
+    } else {
+        QWidget* parent = m_pMainWnd != nullptr ? m_pMainWnd->Widget() : nullptr;
+        const QString file =
+            QFileDialog::getOpenFileName(parent, "Open", QString(), "All Files (*.*)");
+        chosen = !file.isEmpty();
+        path = file.toStdString();
+    }
+    if (chosen) {
+        OpenDocumentFile(path);
+    }
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd != nullptr) {
+        m_pMainWnd->SendMessage(WM_CLOSE);
+    }
+}
+
+void AfxWinInit(CWinApp* app, int argc, char** argv) {
+    if (app->m_pszAppName.IsEmpty()) {
+        app->m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE);
+    }
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.emplace_back(argv[i]);
+    }
+    app->SetArguments(std::move(arguments));
+    QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName.GetString()));
+}
+
+int AfxWinMain(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) {
+        return 1;
+    }
+    AfxWinInit(app, argc, argv);
+    if (app->InitInstance()) {
+        app->Run();
+    }
+    return app->ExitInstance();
+}

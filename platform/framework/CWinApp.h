@@ -1,0 +1,93 @@
+// CWinApp — the application object: one static instance per program, the
+// start-up sequence, the message loop, per-user settings and the document
+// template.
+//
+// AfxWinMain creates the QApplication, takes the application name from
+// string 57344 when the constructor was given none, and calls InitInstance,
+// Run and ExitInstance. Run is Qt's event loop; PreTranslateMessage sees every
+// message that loop delivers (posted messages, keys, ticks, paints, commands)
+// but not what a modal loop inside it delivers (a message box, a file dialog).
+// The base PreTranslateMessage lets the message's window and its parents
+// translate it, which for a frame means its accelerators. Settings live in
+// QSettings under organisation = registry key, application = application
+// name. User-interface thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/framework/CCmdTarget.h"
+#include "platform/framework/CCommandLineInfo.h"
+#include "platform/framework/CString.h"
+
+class CDocTemplate;
+class CDocument;
+class CWnd;
+
+class CWinApp : public CCmdTarget {
+  public:
+    // Registers this object as the application (the last one constructed).
+    explicit CWinApp(const char* appName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance();
+    virtual int Run();
+    virtual int ExitInstance();
+    virtual BOOL PreTranslateMessage(MSG* msg);
+    // Idle time: the main frame's toolbar update handlers. FALSE: no more idle work.
+    virtual BOOL OnIdle(LONG count);
+
+    void SetRegistryKey(const char* key);
+    // Reads the framework's own "Settings/PreviewPages"; keeps no recent-file list.
+    void LoadStdProfileSettings(UINT maxRecentFiles = 4);
+    int GetProfileInt(const char* section, const char* entry, int defaultValue) const;
+    BOOL WriteProfileInt(const char* section, const char* entry, int value);
+
+    // Takes ownership of the template.
+    void AddDocTemplate(CDocTemplate* docTemplate);
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate.get(); }
+
+    void ParseCommandLine(CCommandLineInfo& info);
+    BOOL ProcessShellCommand(CCommandLineInfo& info);
+    CDocument* OpenDocumentFile(const char* path);
+
+    void OnFileNew();
+    // Offers a file dialog with "All Files (*.*)" and opens the chosen file.
+    void OnFileOpen();
+    void OnAppExit();
+
+    // True while a modal loop runs inside the application's own loop.
+    bool IsModalLoopRunning() const;
+
+    // Tests: the arguments ParseCommandLine reads (argv[0] first).
+    void SetArguments(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
+    // Tests: answers the open dialog instead of showing it; false = cancelled.
+    using FileDialogHook = std::function<bool(CString& path)>;
+    void SetFileDialogHook(FileDialogHook hook) { m_fileDialogHook = std::move(hook); }
+    // The loop level that counts as the application's own (1 for Run).
+    void SetOwnLoopLevel(int level) { m_nOwnLoopLevel = level; }
+
+    CString m_pszAppName;
+    CString m_pszRegistryKey;
+    CWnd* m_pMainWnd = nullptr;
+
+  protected:
+    std::unique_ptr<CDocTemplate> m_pDocTemplate;
+    std::vector<std::string> m_arguments;
+    FileDialogHook m_fileDialogHook;
+    int m_nOwnLoopLevel = 1;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The application object, or null before one is constructed.
+CWinApp* AfxGetApp();
+// Runs the program: QApplication, InitInstance, Run, ExitInstance.
+int AfxWinMain(int argc, char** argv);
+// Prepares the application object for InitInstance (name, arguments); for
+// AfxWinMain and for tests that drive InitInstance themselves.
+void AfxWinInit(CWinApp* app, int argc, char** argv);
+// Kept for the start-up sequence; Qt needs no such call.
+void InitCommonControls();

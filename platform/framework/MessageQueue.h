@@ -1,0 +1,51 @@
+// MessageQueue — the user-interface thread's queue of posted messages.
+//
+// Any thread may Post; only the user-interface thread pops. Posting copies
+// the MSG into a fixed ring under a mutex that is held only for that copy
+// (no allocation, no waiting on the user-interface thread) and signals an
+// eventfd, which the framework's pump watches from the Qt event loop; tests
+// without an event loop can wait with WaitPop. A full ring refuses the post.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <mutex>
+
+#include "platform/framework/AfxTypes.h"
+
+class MessageQueue {
+  public:
+    static constexpr size_t kCapacity = 1024;
+
+    static MessageQueue& Instance();
+
+    // Any thread. False when the queue is full; the message is then dropped.
+    bool Post(const MSG& msg);
+
+    // User-interface thread. The oldest message, if any.
+    bool TryPop(MSG& msg);
+
+    // User-interface thread, for code that runs no event loop: waits up to
+    // `timeoutMs` for a message.
+    bool WaitPop(MSG& msg, int timeoutMs);
+
+    // Readable while messages may be waiting; ClearWake re-arms it.
+    int WakeFd() const { return m_eventFd; }
+    void ClearWake();
+
+    MessageQueue(const MessageQueue&) = delete;
+    MessageQueue& operator=(const MessageQueue&) = delete;
+
+  private:
+    MessageQueue();
+    ~MessageQueue();
+
+    std::mutex m_mutex;
+    std::array<MSG, kCapacity> m_ring{};
+    size_t m_head = 0;
+    size_t m_count = 0;
+    int m_eventFd = -1;
+};
+
+// Posts a message to `hwnd`'s queue; any thread. FALSE when the queue is full.
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,136 @@
+#include "platform/framework/Widgets.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimerEvent>
+
+#include "platform/framework/CWnd.h"
+
+void WindowBridge::timerEvent(QTimerEvent* event) {
+    m_window->OnQtTimer(event->timerId());
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    // The frame decides: its WM_CLOSE handling destroys the window (and with
+    // it this widget) when the application agrees to close.
+    event->ignore();
+    if (m_window != nullptr) {
+        MSG msg;
+        msg.hwnd = m_window->m_hWnd;
+        msg.message = WM_CLOSE;
+        AfxDeliverMessage(msg);
+    }
+}
+
+ViewWidget::ViewWidget(CWnd* window) : m_window(window) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ViewWidget::paintEvent(QPaintEvent* /*event*/) {
+    if (m_window != nullptr) {
+        m_window->PaintNow();
+    }
+    QPainter painter(this);
+    if (!m_surface.isNull()) {
+        painter.drawImage(0, 0, m_surface);
+    }
+}
+
+void ViewWidget::resizeEvent(QResizeEvent* /*event*/) {
+    const QSize size = this->size();
+    if (size.isEmpty()) {
+        m_surface = QImage();
+    } else if (m_surface.size() != size) {
+        QImage grown(size, QImage::Format_RGB32);
+        grown.fill(Qt::white);
+        if (!m_surface.isNull()) {
+            QPainter painter(&grown);
+            painter.drawImage(0, 0, m_surface);
+        }
+        m_surface = grown;
+    }
+    if (m_window != nullptr) {
+        m_window->Invalidate(TRUE);
+    }
+}
+
+void ViewWidget::keyPressEvent(QKeyEvent* event) {
+    const UINT vk = VirtualKeyFromQt(event->key());
+    if (m_window == nullptr || vk == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    MSG msg;
+    msg.hwnd = m_window->m_hWnd;
+    msg.keyFlags = KeyFlagsFromQt(event->modifiers());
+    msg.message = (msg.keyFlags & MK_ALTKEY) != 0 ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    msg.wParam = vk;
+    // Repeat count 1 in the low word; bit 30: the key was already down.
+    msg.lParam = 1 | (event->isAutoRepeat() ? (LPARAM{1} << 30) : 0);
+    AfxDeliverMessage(msg);
+}
+
+bool ViewWidget::focusNextPrevChild(bool /*next*/) {
+    return false;
+}
+
+UINT VirtualKeyFromQt(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
+        return static_cast<UINT>('A' + (qtKey - Qt::Key_A));
+    }
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) {
+        return static_cast<UINT>('0' + (qtKey - Qt::Key_0));
+    }
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) {
+        return VK_F1 + static_cast<UINT>(qtKey - Qt::Key_F1);
+    }
+    switch (qtKey) {
+        case Qt::Key_Backspace:
+            return VK_BACK;
+        case Qt::Key_Tab:
+            return VK_TAB;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_PageUp:
+            return VK_PRIOR;
+        case Qt::Key_PageDown:
+            return VK_NEXT;
+        case Qt::Key_End:
+            return VK_END;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        case Qt::Key_Insert:
+            return VK_INSERT;
+        case Qt::Key_Delete:
+            return VK_DELETE;
+        default:
+            return 0;
+    }
+}
+
+UINT KeyFlagsFromQt(Qt::KeyboardModifiers modifiers) {
+    UINT flags = 0;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= MK_SHIFTKEY;
+    if (modifiers & Qt::ControlModifier)
+        flags |= MK_CONTROLKEY;
+    if (modifiers & Qt::AltModifier)
+        flags |= MK_ALTKEY;
+    return flags;
+}

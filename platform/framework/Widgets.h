@@ -1,0 +1,62 @@
+// The Qt widgets behind the framework's windows. Private to the framework:
+// they turn Qt's events into the window messages the application handles.
+// User-interface thread only.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QObject>
+#include <QWidget>
+
+#include "platform/framework/AfxTypes.h"
+
+class CWnd;
+
+// Receives a window's Qt timer events.
+class WindowBridge : public QObject {
+  public:
+    explicit WindowBridge(CWnd* window) : m_window(window) {}
+
+  protected:
+    void timerEvent(QTimerEvent* event) override;
+
+  private:
+    CWnd* m_window;
+};
+
+// A frame window: its close box becomes WM_CLOSE, which the frame handles.
+class FrameWidget : public QMainWindow {
+  public:
+    explicit FrameWidget(CWnd* window) : m_window(window) {}
+    void Detach() { m_window = nullptr; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    CWnd* m_window;
+};
+
+// A drawing window: keeps its client picture, paints it opaque, never erases
+// on its own, keeps the keyboard focus and passes keys on as WM_KEYDOWN.
+class ViewWidget : public QWidget {
+  public:
+    explicit ViewWidget(CWnd* window);
+    void Detach() { m_window = nullptr; }
+    QImage& Surface() { return m_surface; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    CWnd* m_window;
+    QImage m_surface;
+};
+
+// The virtual-key code of a Qt key, or 0 for keys that have none here.
+UINT VirtualKeyFromQt(int qtKey);
+// MK_* bits of Qt keyboard modifiers.
+UINT KeyFlagsFromQt(Qt::KeyboardModifiers modifiers);

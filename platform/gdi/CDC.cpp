@@ -1,0 +1,187 @@
+#include "platform/gdi/CDC.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CPen.h"
+
+namespace {
+
+QColor ToQColor(COLORREF c) {
+    return QColor(static_cast<int>(GetRValue(c)), static_cast<int>(GetGValue(c)),
+                  static_cast<int>(GetBValue(c)));
+}
+
+bool Drawable(const QImage* image) {
+    return image != nullptr && !image->isNull();
+}
+
+}  // namespace
+
+CDC::CDC() : m_pen(CPen::Stock()), m_font(CFont::Stock()) {}
+
+CDC::~CDC() {
+    Flush();
+}
+
+void CDC::ResetDefaults() {
+    m_pen = CPen::Stock();
+    m_font = CFont::Stock();
+    m_textColor = 0x000000;
+    m_bkColor = 0xFFFFFF;
+    m_position = POINT{};
+    m_penDirty = true;
+}
+
+BOOL CDC::CreateCompatibleDC(CDC* /*compatible*/) {
+    Flush();
+    ResetDefaults();
+    m_bitmap = CBitmap::Stock();
+    m_target = m_bitmap->Image();
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC() {
+    Flush();
+    m_target = nullptr;
+    m_bitmap = nullptr;
+    return TRUE;
+}
+
+void CDC::AttachPicture(QImage* picture) {
+    Flush();
+    ResetDefaults();
+    m_target = picture;
+}
+
+void CDC::Flush() {
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+    }
+}
+
+QPainter* CDC::Painter() {
+    if (m_painter) {
+        return m_painter.get();
+    }
+    if (!Drawable(m_target)) {
+        return nullptr;
+    }
+    m_painter = std::make_unique<QPainter>(m_target);
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+    m_penDirty = true;
+    return m_painter.get();
+}
+
+CPen* CDC::SelectObject(CPen* pen) {
+    CPen* old = m_pen;
+    m_pen = pen != nullptr ? pen : CPen::Stock();
+    m_penDirty = true;
+    return old;
+}
+
+CFont* CDC::SelectObject(CFont* font) {
+    CFont* old = m_font;
+    m_font = font != nullptr ? font : CFont::Stock();
+    return old;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap) {
+    if (m_bitmap == nullptr || bitmap == nullptr) {
+        return nullptr;  // window contexts and released contexts take no bitmap
+    }
+    Flush();
+    CBitmap* old = m_bitmap;
+    m_bitmap = bitmap;
+    m_target = bitmap->Image();
+    return old;
+}
+
+void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
+    FillSolidRect(rect.left, rect.top, rect.Width(), rect.Height(), color);
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
+    m_bkColor = color & 0xFFFFFFu;
+    if (QPainter* p = Painter(); p != nullptr && cx > 0 && cy > 0) {
+        p->fillRect(x, y, cx, cy, ToQColor(color));
+    }
+}
+
+POINT CDC::MoveTo(int x, int y) {
+    const POINT old = m_position;
+    m_position = POINT{x, y};
+    return old;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+    if (QPainter* p = Painter(); p != nullptr) {
+        if (m_penDirty) {
+            QPen pen(ToQColor(m_pen->Color()));
+            pen.setWidth(m_pen->Width());
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            p->setPen(pen);
+            m_penDirty = false;
+        }
+        p->drawLine(m_position.x, m_position.y, x, y);
+    }
+    m_position = POINT{x, y};
+    return TRUE;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color) {
+    const COLORREF old = m_textColor;
+    m_textColor = color & 0xFFFFFFu;
+    return old;
+}
+
+COLORREF CDC::SetBkColor(COLORREF color) {
+    const COLORREF old = m_bkColor;
+    m_bkColor = color & 0xFFFFFFu;
+    return old;
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text) {
+    QPainter* p = Painter();
+    const QFont* font = m_font->QtFont();
+    if (p == nullptr || font == nullptr || text.IsEmpty()) {
+        return TRUE;
+    }
+    const QString s = QString::fromUtf8(text.GetString());
+    const QFontMetrics metrics(*font);
+    p->fillRect(x, y, metrics.horizontalAdvance(s), m_font->CellHeight(), ToQColor(m_bkColor));
+    p->setFont(*font);
+    p->setPen(ToQColor(m_textColor));
+    p->drawText(x, y + metrics.ascent(), s);
+    m_penDirty = true;
+    return TRUE;
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,
+                 DWORD /*rop*/) {
+    return StretchBlt(x, y, width, height, source, xSrc, ySrc, width, height, SRCCOPY);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,
+                     int srcWidth, int srcHeight, DWORD /*rop*/) {
+    if (source == nullptr || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) {
+        return TRUE;
+    }
+    source->Flush();
+    const QImage* from = source->TargetImage();
+    QPainter* p = Painter();
+    if (p == nullptr || !Drawable(from)) {
+        return TRUE;
+    }
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p->drawImage(QRect(x, y, width, height), *from, QRect(xSrc, ySrc, srcWidth, srcHeight));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return TRUE;
+}

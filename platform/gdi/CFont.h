@@ -1,0 +1,40 @@
+// CFont — a font chosen by a logical description, as CreateFont takes it.
+//
+// Height h > 0 is the height of the character cell in pixels: the font's pixel
+// size is chosen so that its ascent plus descent is as close to h as it can
+// be without exceeding it, and text drawn with it occupies cells exactly h
+// pixels high. Faces resolve through fontconfig ("Arial" becomes Liberation
+// Sans where that is installed); weight 700 and more is bold. Width,
+// escapement, orientation, character set, precision, quality and pitch are
+// recorded but do not change the face. User-interface thread only.
+#pragma once
+
+#include <memory>
+
+#include "platform/gdi/CGdiObject.h"
+
+class QFont;
+
+class CFont : public CGdiObject {
+  public:
+    CFont();
+    ~CFont() override;
+
+    int CreateFont(int height, int width, int escapement, int orientation, int weight,
+                   unsigned char italic, unsigned char underline, unsigned char strikeOut,
+                   unsigned char charSet, unsigned char outPrecision, unsigned char clipPrecision,
+                   unsigned char quality, unsigned char pitchAndFamily, const char* faceName);
+    int DeleteObject() override;
+
+    // Cell height in pixels; 0 for a font that is not created.
+    int CellHeight() const { return m_nCellHeight; }
+    // The Qt font behind it; valid while created. For the drawing surface.
+    const QFont* QtFont() const { return m_font.get(); }
+
+    // The font of a fresh device context: 16-pixel cells of the default face.
+    static CFont* Stock();
+
+  private:
+    std::unique_ptr<QFont> m_font;
+    int m_nCellHeight = 0;
+};

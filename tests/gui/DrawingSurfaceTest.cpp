@@ -1,0 +1,187 @@
+// Pixel checks of the drawing surface: memory device contexts drawing into
+// bitmaps, exactly as the displays use them.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CPen.h"
+
+namespace {
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+// 0xBBGGRR of a pixel.
+COLORREF At(const CBitmap& bitmap, int x, int y) {
+    const QRgb p = bitmap.Image()->pixel(x, y);
+    return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+// A memory context with a w x h bitmap selected, filled white.
+class Canvas : public ::testing::Test {
+  protected:
+    void Make(int w, int h) {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateCompatibleBitmap(&dc, w, h);
+        old = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, w, h, kWhite);
+    }
+    void TearDown() override {
+        if (old != nullptr) {
+            dc.SelectObject(old);
+        }
+        dc.DeleteDC();
+    }
+    // Pixels of `color` in row y / column x.
+    int CountInRow(int y, COLORREF color) {
+        int n = 0;
+        for (int x = 0; x < bitmap.Width(); ++x)
+            n += At(bitmap, x, y) == color;
+        return n;
+    }
+    int CountInColumn(int x, COLORREF color) {
+        int n = 0;
+        for (int y = 0; y < bitmap.Height(); ++y)
+            n += At(bitmap, x, y) == color;
+        return n;
+    }
+
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old = nullptr;
+};
+
+TEST_F(Canvas, SelectObjectReturnsWhatItReplaced) {
+    CDC fresh;
+    fresh.CreateCompatibleDC(nullptr);
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 2, 0x646464);
+    CFont font;
+    font.CreateFont(20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH, "Arial");
+    CBitmap bmp;
+    bmp.CreateCompatibleBitmap(&fresh, 4, 4);
+
+    CPen* stockPen = fresh.SelectObject(&pen);
+    CFont* stockFont = fresh.SelectObject(&font);
+    CBitmap* stockBitmap = fresh.SelectObject(&bmp);
+    EXPECT_EQ(stockPen, CPen::Stock());
+    EXPECT_EQ(stockFont, CFont::Stock());
+    EXPECT_EQ(stockBitmap, CBitmap::Stock());
+    EXPECT_EQ(fresh.SelectObject(stockPen), &pen);
+    EXPECT_EQ(fresh.SelectObject(stockFont), &font);
+    EXPECT_EQ(fresh.SelectObject(stockBitmap), &bmp);
+    EXPECT_EQ(fresh.GetTextColor(), kBlack);
+    EXPECT_EQ(fresh.GetBkColor(), kWhite);
+    fresh.DeleteDC();
+}
+
+TEST_F(Canvas, TwoPixelLinesAtTheirCoordinates) {
+    Make(100, 80);
+    CPen pen;
+    pen.CreatePen(PS_SOLID, 2, 0xB4FFB4);  // red 180, green 255, blue 180
+    CPen* previous = dc.SelectObject(&pen);
+    dc.MoveTo(40, 10);
+    dc.LineTo(40, 70);  // vertical
+    dc.MoveTo(10, 30);
+    dc.LineTo(90, 30);  // horizontal
+    dc.SelectObject(previous);
+
+    EXPECT_EQ(At(bitmap, 40, 50), 0xB4FFB4u);
+    EXPECT_EQ(CountInRow(50, 0xB4FFB4), 2);  // two pixels wide
+    EXPECT_EQ(At(bitmap, 60, 30), 0xB4FFB4u);
+    EXPECT_EQ(CountInColumn(60, 0xB4FFB4), 2);
+    EXPECT_EQ(At(bitmap, 43, 50), kWhite);
+    EXPECT_EQ(At(bitmap, 40, 76), kWhite);  // nothing past the end
+}
+
+TEST_F(Canvas, FillSolidRectLeavesItsColourAsTheTextBackground) {
+    Make(200, 100);
+    dc.FillSolidRect(0, 0, 0, 0, 0x00FF00);  // draws nothing, sets the background
+    EXPECT_EQ(dc.GetBkColor(), 0x00FF00u);
+    EXPECT_EQ(At(bitmap, 0, 0), kWhite);
+}
+
+TEST_F(Canvas, TextCellsAreOpaqueAndAsHighAsTheFont) {
+    for (int height : {20, 25, 50}) {
+        Make(400, 120);
+        CFont font;
+        font.CreateFont(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FIXED_PITCH,
+                        "Arial");
+        CFont* previous = dc.SelectObject(&font);
+        dc.FillSolidRect(0, 0, 0, 0, 0x00FF00);  // green cells
+        dc.SetTextColor(0x0000FF);               // red text
+        dc.TextOut(10, 20, "50 Hz");
+        dc.SelectObject(previous);
+
+        EXPECT_EQ(At(bitmap, 10, 20), 0x00FF00u) << height;  // top-left corner of the cell
+        EXPECT_EQ(CountInColumn(10, 0x00FF00) + CountInColumn(10, 0x0000FF), height) << height;
+        EXPECT_EQ(At(bitmap, 10, 19), kWhite) << height;
+        EXPECT_EQ(At(bitmap, 10, 20 + height), kWhite) << height;
+        EXPECT_EQ(At(bitmap, 9, 25), kWhite) << height;
+        int red = 0;
+        for (int y = 20; y < 20 + height; ++y)
+            red += CountInRow(y, 0x0000FF);
+        EXPECT_GT(red, 10) << height;  // the text itself, not antialiased
+        TearDown();
+        bitmap.DeleteObject();
+        old = nullptr;
+    }
+}
+
+TEST_F(Canvas, BitBltCopiesOneToOne) {
+    Make(50, 40);
+    dc.FillSolidRect(5, 5, 10, 10, 0x123456);
+    CDC target;
+    target.CreateCompatibleDC(&dc);
+    CBitmap copy;
+    copy.CreateCompatibleBitmap(&dc, 50, 40);
+    CBitmap* previous = target.SelectObject(&copy);
+    target.FillSolidRect(0, 0, 50, 40, kBlack);
+    target.BitBlt(0, 0, 50, 40, &dc, 0, 0, SRCCOPY);
+    target.SelectObject(previous);
+    target.DeleteDC();
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 50; ++x) {
+            ASSERT_EQ(At(copy, x, y), At(bitmap, x, y)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(Canvas, StretchBltScales) {
+    Make(10, 10);
+    dc.FillSolidRect(0, 0, 5, 10, 0x0000FF);  // left half red
+    CDC target;
+    target.CreateCompatibleDC(&dc);
+    CBitmap big;
+    big.CreateCompatibleBitmap(&dc, 40, 20);
+    CBitmap* previous = target.SelectObject(&big);
+    target.StretchBlt(0, 0, 40, 20, &dc, 0, 0, 10, 10, SRCCOPY);
+    target.SelectObject(previous);
+    target.DeleteDC();
+    EXPECT_EQ(At(big, 0, 0), 0x0000FFu);
+    EXPECT_EQ(At(big, 19, 19), 0x0000FFu);
+    EXPECT_EQ(At(big, 20, 0), kWhite);
+    EXPECT_EQ(At(big, 39, 19), kWhite);
+}
+
+TEST_F(Canvas, ZeroSizedBitmapsDrawNothing) {
+    CDC zero;
+    zero.CreateCompatibleDC(nullptr);
+    CBitmap empty;
+    EXPECT_TRUE(empty.CreateCompatibleBitmap(&zero, 0, 600));
+    CBitmap* previous = zero.SelectObject(&empty);
+    zero.FillSolidRect(0, 0, 10, 10, kBlack);
+    zero.MoveTo(0, 0);
+    zero.LineTo(5, 5);
+    zero.TextOut(0, 0, "x");
+    Make(10, 10);
+    dc.BitBlt(0, 0, 10, 10, &zero, 0, 0, SRCCOPY);  // copies nothing
+    EXPECT_EQ(At(bitmap, 5, 5), kWhite);
+    zero.SelectObject(previous);
+    zero.DeleteDC();
+}
+
+}  // namespace

@@ -1,0 +1,544 @@
+// The application framework driven by a small application of its own: a
+// document, a view, a frame and an application object that record what
+// reaches them. Real widgets on Qt's offscreen platform, real event loop.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/framework/AfxMessageBox.h"
+#include "platform/framework/CCmdUI.h"
+#include "platform/framework/CDocument.h"
+#include "platform/framework/CFrameWnd.h"
+#include "platform/framework/CSingleDocTemplate.h"
+#include "platform/framework/CToolBar.h"
+#include "platform/framework/CView.h"
+#include "platform/framework/CWinApp.h"
+#include "platform/framework/MessagePump.h"
+#include "platform/framework/MessageQueue.h"
+#include "platform/framework/ResourceTable.h"
+
+namespace {
+
+constexpr UINT IDR_TEST = 200;
+constexpr UINT ID_ALL = 40001;            // handled by view, document, frame and application
+constexpr UINT ID_DOC_FRAME_APP = 40002;  // document, frame and application
+constexpr UINT ID_FRAME_APP = 40003;      // frame and application
+constexpr UINT ID_APP_ONLY = 40004;       // application only
+constexpr UINT ID_NOBODY = 40005;         // nobody
+constexpr UINT ID_TOGGLE = 40006;         // document flag with a check mark
+constexpr UINT ID_ACCEL = 40007;          // sent by Ctrl+T
+constexpr UINT WM_TEST_POSTED = WM_USER + 7;
+constexpr UINT WM_TEST_MODAL = WM_USER + 8;
+
+std::vector<std::string> g_log;  // who handled what, in order
+
+// 16 x 16 images, two buttons.
+const char* const kToolbarXpm[] = {"32 16 2 1",
+                                   ". c #C0C0C0",
+                                   "# c #000000",
+                                   "................................",
+                                   "..######..........######........",
+                                   "..######..........#....#........",
+                                   "..######..........#....#........",
+                                   "..######..........######........",
+                                   "................................",
+                                   "................................",
+                                   "................................",
+                                   "................................",
+                                   "................................",
+                                   "................................",
+                                   "................................",
+                                   "................................",
+                                   "................................",
+                                   "................................",
+                                   "................................"};
+
+class TestDoc : public CDocument {
+    DECLARE_DYNCREATE(TestDoc)
+
+  public:
+    bool m_flag = false;
+    int m_serialized = 0;
+
+    void Serialize(CArchive& archive) override {
+        ++m_serialized;
+        CDocument::Serialize(archive);
+    }
+
+  protected:
+    TestDoc() = default;
+    void OnAll() { g_log.push_back("doc:all"); }
+    void OnDocFrameApp() { g_log.push_back("doc:dfa"); }
+    void OnToggle() { m_flag = !m_flag; }
+    void OnUpdateToggle(CCmdUI* ui) { ui->SetCheck(m_flag ? 1 : 0); }
+    void OnAccel() { g_log.push_back("doc:accel"); }
+
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(TestDoc, CDocument)
+BEGIN_MESSAGE_MAP(TestDoc, CDocument)
+ON_COMMAND(ID_ALL, OnAll)
+ON_COMMAND(ID_DOC_FRAME_APP, OnDocFrameApp)
+ON_COMMAND(ID_TOGGLE, OnToggle)
+ON_UPDATE_COMMAND_UI(ID_TOGGLE, OnUpdateToggle)
+ON_COMMAND(ID_ACCEL, OnAccel)
+END_MESSAGE_MAP()
+
+class TestView : public CView {
+    DECLARE_DYNCREATE(TestView)
+
+  public:
+    std::vector<UINT> m_keys;
+    std::vector<UINT_PTR> m_ticks;
+    int m_posted = 0;
+    Qt::HANDLE m_postedThread = nullptr;
+    int m_draws = 0;
+    int m_initialUpdates = 0;
+
+    void OnDraw(CDC* /*dc*/) override { ++m_draws; }
+    void OnInitialUpdate() override {
+        ++m_initialUpdates;
+        CView::OnInitialUpdate();
+    }
+    LRESULT OnPosted(WPARAM, LPARAM) {
+        ++m_posted;
+        m_postedThread = QThread::currentThreadId();
+        return 0;
+    }
+
+  protected:
+    TestView() = default;
+    void OnAll() { g_log.push_back("view:all"); }
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+        m_keys.push_back(nChar);
+        CView::OnKeyDown(nChar, nRepCnt, nFlags);
+    }
+    void OnTimer(UINT_PTR id) {
+        m_ticks.push_back(id);
+        CView::OnTimer(id);
+    }
+    BOOL OnEraseBkgnd(CDC* /*dc*/) { return TRUE; }
+
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(TestView, CView)
+BEGIN_MESSAGE_MAP(TestView, CView)
+ON_COMMAND(ID_ALL, OnAll)
+ON_WM_KEYDOWN()
+ON_WM_TIMER()
+ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_TEST_POSTED, OnPosted)
+ON_MESSAGE(WM_TEST_MODAL, OnPosted)
+END_MESSAGE_MAP()
+
+class TestFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(TestFrame)
+
+  public:
+    CToolBar m_toolBar;
+    static bool s_failCreate;
+
+  protected:
+    TestFrame() = default;
+    int OnCreate(LPCREATESTRUCT cs) {
+        if (CFrameWnd::OnCreate(cs) == -1 || s_failCreate) {
+            return -1;
+        }
+        if (!m_toolBar.CreateEx(this) || !m_toolBar.LoadToolBar(IDR_TEST)) {
+            return -1;
+        }
+        m_toolBar.EnableDocking(CBRS_ALIGN_ANY);
+        EnableDocking(CBRS_ALIGN_ANY);
+        DockControlBar(&m_toolBar);
+        return 0;
+    }
+    void OnAll() { g_log.push_back("frame:all"); }
+    void OnDocFrameApp() { g_log.push_back("frame:dfa"); }
+    void OnFrameApp() { g_log.push_back("frame:fa"); }
+
+    DECLARE_MESSAGE_MAP()
+};
+bool TestFrame::s_failCreate = false;
+IMPLEMENT_DYNCREATE(TestFrame, CFrameWnd)
+BEGIN_MESSAGE_MAP(TestFrame, CFrameWnd)
+ON_WM_CREATE()
+ON_COMMAND(ID_ALL, OnAll)
+ON_COMMAND(ID_DOC_FRAME_APP, OnDocFrameApp)
+ON_COMMAND(ID_FRAME_APP, OnFrameApp)
+END_MESSAGE_MAP()
+
+class TestApp : public CWinApp {
+  public:
+    std::vector<UINT> m_preTranslated;
+
+    BOOL PreTranslateMessage(MSG* msg) override {
+        m_preTranslated.push_back(msg->message);
+        return CWinApp::PreTranslateMessage(msg);
+    }
+
+  protected:
+    void OnAll() { g_log.push_back("app:all"); }
+    void OnDocFrameApp() { g_log.push_back("app:dfa"); }
+    void OnFrameApp() { g_log.push_back("app:fa"); }
+    void OnAppOnly() { g_log.push_back("app:only"); }
+
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(TestApp, CWinApp)
+ON_COMMAND(ID_ALL, OnAll)
+ON_COMMAND(ID_DOC_FRAME_APP, OnDocFrameApp)
+ON_COMMAND(ID_FRAME_APP, OnFrameApp)
+ON_COMMAND(ID_APP_ONLY, OnAppOnly)
+ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
+END_MESSAGE_MAP()
+
+TestApp theApp;
+
+void RegisterResources() {
+    ResourceTable& r = ResourceTable::Instance();
+    r.Clear();
+    r.AddString(IDR_TEST, "TestApp\n\nTestApp\n\n\nTest.Document\nTest.Document");
+    r.AddString(AFX_IDS_APP_TITLE, "TestApp");
+    r.AddString(ID_ALL, "All of them\nAll");
+    r.AddString(ID_TOGGLE, "\nToggle");
+    r.AddMenu(IDR_TEST, {{"&Test",
+                          0,
+                          {{"All", ID_ALL, {}},
+                           {"", 0, {}},
+                           {"Toggle", ID_TOGGLE, {}},
+                           {"Nobody", ID_NOBODY, {}},
+                           {"E&xit", ID_APP_EXIT, {}}}}});
+    r.AddToolBar(IDR_TEST, ToolBarResource{16, 16, {ID_ALL, 0, ID_TOGGLE}, kToolbarXpm});
+    r.AddAccelerators(IDR_TEST, {{FVIRTKEY | FCONTROL, 'T', ID_ACCEL},
+                                 {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
+                                 {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE}});
+}
+
+// Runs an event loop, as the application's own loop would run (level 1, so
+// that idle processing happens), until `done` or `timeoutMs`.
+bool RunUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!done()) {
+        loop.exec();
+    }
+    return done();
+}
+
+void RunFor(int ms) {
+    RunUntil([] { return false; }, ms);
+}
+
+// Runs `work` from inside the application's own loop.
+void InsideLoop(const std::function<void()>& work) {
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        work();
+        loop.quit();
+    });
+    loop.exec();
+}
+
+std::string Slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Framework : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_log.clear();
+        RegisterResources();
+        theApp.m_pszAppName = "TestApp";
+        theApp.m_preTranslated.clear();
+        theApp.SetOwnLoopLevel(1);
+        theApp.AddDocTemplate(new CSingleDocTemplate(
+            IDR_TEST, RUNTIME_CLASS(TestDoc), RUNTIME_CLASS(TestFrame), RUNTIME_CLASS(TestView)));
+        AfxSetMessageBoxHook([this](const CString& text, UINT) {
+            boxes.push_back(text.str());
+            return IDOK;
+        });
+    }
+
+    void TearDown() override {
+        AfxSetMessageBoxHook({});
+        theApp.ExitInstance();
+        theApp.AddDocTemplate(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TestFrame::s_failCreate = false;
+    }
+
+    // A new document with its frame and view, shown.
+    void Start() {
+        theApp.SetArguments({"test"});
+        CCommandLineInfo info;
+        theApp.ParseCommandLine(info);
+        ASSERT_TRUE(theApp.ProcessShellCommand(info));
+        frame = dynamic_cast<TestFrame*>(theApp.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        view = dynamic_cast<TestView*>(frame->GetActiveView());
+        doc = dynamic_cast<TestDoc*>(frame->GetActiveDocument());
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(doc, nullptr);
+        frame->ShowWindow(SW_SHOW);
+        frame->UpdateWindow();
+    }
+
+    void Command(UINT id) { AfxDeliverCommand(frame, id); }
+
+    TestFrame* frame = nullptr;
+    TestView* view = nullptr;
+    TestDoc* doc = nullptr;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(Framework, CreatesClassesByName) {
+    for (const char* name : {"TestDoc", "TestView", "TestFrame"}) {
+        const CRuntimeClass* record = CRuntimeClass::FromName(name);
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_STREQ(record->m_lpszClassName, name);
+    }
+    EXPECT_EQ(CRuntimeClass::FromName("NoSuchClass"), nullptr);
+    CObject* object = CRuntimeClass::FromName("TestDoc")->CreateObject();
+    EXPECT_TRUE(object->IsKindOf(RUNTIME_CLASS(CDocument)));
+    EXPECT_FALSE(object->IsKindOf(RUNTIME_CLASS(CView)));
+    delete object;
+    EXPECT_EQ(RUNTIME_CLASS(CView)->CreateObject(), nullptr);  // abstract: not creatable
+}
+
+TEST_F(Framework, CommandsRouteViewDocumentFrameApplication) {
+    Start();
+    struct Row {
+        const char* name;
+        UINT id;
+        std::vector<std::string> handled;
+    };
+    const Row rows[] = {
+        {"view_first", ID_ALL, {"view:all"}},
+        {"then_document", ID_DOC_FRAME_APP, {"doc:dfa"}},
+        {"then_frame", ID_FRAME_APP, {"frame:fa"}},
+        {"then_application", ID_APP_ONLY, {"app:only"}},
+        {"nobody", ID_NOBODY, {}},
+    };
+    for (const Row& row : rows) {
+        g_log.clear();
+        Command(row.id);
+        EXPECT_EQ(g_log, row.handled) << row.name;
+    }
+}
+
+TEST_F(Framework, CheckMarksFollowUpdateHandlers) {
+    Start();
+    QMenu* menu = frame->Menus().at(0);
+    QAction* toggleItem = nullptr;
+    QAction* nobodyItem = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->text() == "Toggle")
+            toggleItem = a;
+        if (a->text() == "Nobody")
+            nobodyItem = a;
+    }
+    ASSERT_NE(toggleItem, nullptr);
+    QAction* toggleButton = frame->m_toolBar.Buttons().at(1);
+
+    for (bool expected : {true, false, true}) {
+        Command(ID_TOGGLE);
+        frame->UpdateMenu(menu);  // what opening the menu does
+        EXPECT_EQ(toggleItem->isChecked(), expected);
+        RunFor(50);  // idle time updates the toolbar
+        EXPECT_EQ(toggleButton->isChecked(), expected);
+    }
+    EXPECT_FALSE(nobodyItem->isEnabled());  // no handler anywhere
+    EXPECT_TRUE(toggleItem->isEnabled());
+    EXPECT_EQ(toggleButton->toolTip(), "Toggle");
+    EXPECT_EQ(frame->m_toolBar.Buttons().at(0)->toolTip(), "All");
+}
+
+TEST_F(Framework, ToolbarButtonAndMenuItemSendTheirCommand) {
+    Start();
+    frame->m_toolBar.Buttons().at(0)->trigger();
+    frame->Menus().at(0)->actions().at(0)->trigger();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"view:all", "view:all"}));
+}
+
+TEST_F(Framework, AcceleratorKeysNeverReachTheView) {
+    Start();
+    QWidget* target = view->Widget();
+    QTest::keyClick(target, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"doc:accel"}));
+    EXPECT_TRUE(view->m_keys.empty());
+
+    QTest::keyClick(target, Qt::Key_T);  // no modifier: not an accelerator
+    QTest::keyClick(target, Qt::Key_PageUp);
+    EXPECT_EQ(view->m_keys, (std::vector<UINT>{'T', VK_PRIOR}));
+}
+
+TEST_F(Framework, PostedFromAnotherThreadArrivesThroughPreTranslate) {
+    Start();
+    const HWND hwnd = view->m_hWnd;
+    std::thread poster([hwnd] { PostMessage(hwnd, WM_TEST_POSTED, 1, 2); });
+    poster.join();
+    ASSERT_TRUE(RunUntil([&] { return view->m_posted == 1; }));
+    EXPECT_EQ(view->m_postedThread, QThread::currentThreadId());
+    EXPECT_NE(
+        std::find(theApp.m_preTranslated.begin(), theApp.m_preTranslated.end(), WM_TEST_POSTED),
+        theApp.m_preTranslated.end());
+}
+
+TEST_F(Framework, PostedDuringAModalBoxSkipsPreTranslate) {
+    Start();
+    AfxSetMessageBoxHook({});  // a real box with its own loop
+    const HWND hwnd = view->m_hWnd;
+    int seenInsideBox = -1;
+    QTimer::singleShot(50, [&] { PostMessage(hwnd, WM_TEST_MODAL, 0, 0); });
+    QTimer::singleShot(300, [&] {
+        seenInsideBox = view->m_posted;
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    InsideLoop([] { AfxMessageBox("modal"); });
+    EXPECT_EQ(seenInsideBox, 1);
+    EXPECT_EQ(
+        std::count(theApp.m_preTranslated.begin(), theApp.m_preTranslated.end(), WM_TEST_MODAL), 0);
+}
+
+TEST_F(Framework, TimerTicksAndReplacement) {
+    Start();
+    view->SetTimer(100, 20, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return view->m_ticks.size() >= 3; }));
+    EXPECT_EQ(view->m_ticks.front(), 100u);
+    EXPECT_EQ(view->TimerCount(), 1);
+
+    view->SetTimer(100, 10000, nullptr);  // same identifier: replaces the running timer
+    EXPECT_EQ(view->TimerCount(), 1);
+    const size_t ticks = view->m_ticks.size();
+    RunFor(200);
+    EXPECT_EQ(view->m_ticks.size(), ticks);
+}
+
+TEST_F(Framework, CaptionFollowsTheDocumentTitle) {
+    Start();
+    EXPECT_EQ(frame->GetWindowText(), "Untitled - TestApp");
+    doc->SetTitle("Spectrum");
+    EXPECT_EQ(frame->GetWindowText(), "Spectrum - TestApp");
+    EXPECT_EQ(std::string(frame->Widget()->windowTitle().toStdString()), "Spectrum - TestApp");
+}
+
+TEST_F(Framework, NewDocumentReusesDocumentFrameAndView) {
+    Start();
+    doc->SetTitle("Changed");
+    doc->m_flag = true;
+    QTest::keyClick(view->Widget(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(theApp.m_pMainWnd, frame);
+    EXPECT_EQ(frame->GetActiveView(), view);
+    EXPECT_EQ(frame->GetActiveDocument(), doc);
+    EXPECT_TRUE(doc->m_flag);  // re-initialised, not re-created
+    EXPECT_EQ(doc->GetTitle(), "Untitled");
+    EXPECT_EQ(view->m_initialUpdates, 2);
+}
+
+class FrameworkFiles : public Framework {
+  protected:
+    void SetUp() override {
+        Framework::SetUp();
+        char tmpl[] = "/tmp/tonescribe-framework-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        folder = tmpl;
+        file = folder / "lesson notes.txt";
+        std::ofstream(file, std::ios::binary) << "keep me\n";
+        mtime = std::filesystem::last_write_time(file);
+    }
+    void TearDown() override {
+        Framework::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder, file;
+    std::filesystem::file_time_type mtime;
+};
+
+TEST_F(FrameworkFiles, FileOnTheCommandLineBecomesTheTitleAndStaysUntouched) {
+    theApp.SetArguments({"test", file.string()});
+    CCommandLineInfo info;
+    theApp.ParseCommandLine(info);
+    EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
+    ASSERT_TRUE(theApp.ProcessShellCommand(info));
+    frame = dynamic_cast<TestFrame*>(theApp.m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    doc = dynamic_cast<TestDoc*>(frame->GetActiveDocument());
+    EXPECT_EQ(doc->GetTitle(), "lesson notes.txt");
+    EXPECT_EQ(frame->GetWindowText(), "lesson notes.txt - TestApp");
+    EXPECT_EQ(doc->m_serialized, 1);
+    EXPECT_EQ(Slurp(file), "keep me\n");
+    EXPECT_EQ(std::filesystem::last_write_time(file), mtime);
+}
+
+TEST_F(FrameworkFiles, SaveLeavesAnOpenedFileAsItWas) {
+    Start();
+    theApp.SetFileDialogHook([&](CString& path) {
+        path = file.string();
+        return true;
+    });
+    Command(ID_FILE_OPEN);
+    EXPECT_EQ(doc->GetTitle(), "lesson notes.txt");
+    QTest::keyClick(view->Widget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Slurp(file), "keep me\n");
+    EXPECT_EQ(std::filesystem::last_write_time(file), mtime);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(FrameworkFiles, OpeningAMissingFileTellsAndKeepsTheDocument) {
+    Start();
+    doc->SetTitle("Before");
+    theApp.SetFileDialogHook([&](CString& path) {
+        path = (folder / "gone.wav").string();
+        return true;
+    });
+    Command(ID_FILE_OPEN);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("gone.wav"), std::string::npos);
+    EXPECT_EQ(doc->GetTitle(), "Before");
+}
+
+TEST_F(Framework, FrameThatCannotBeCreatedReportsAndEndsStartUp) {
+    TestFrame::s_failCreate = true;
+    theApp.SetArguments({"test"});
+    CCommandLineInfo info;
+    theApp.ParseCommandLine(info);
+    EXPECT_FALSE(theApp.ProcessShellCommand(info));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Failed to create empty document."}));
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+}
+
+TEST_F(Framework, ExitCommandClosesFrameViewAndDocument) {
+    Start();
+    Command(ID_APP_EXIT);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(static_cast<CSingleDocTemplate*>(theApp.GetDocTemplate())->Document(), nullptr);
+}
+
+}  // namespace
