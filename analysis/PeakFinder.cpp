@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "analysis/TargetClones.h"
 #include "doc/CTonescribeDoc.h"
 
 namespace {
@@ -34,9 +35,10 @@ inline int TruncateSlope(double slope) {
 // slopes[x] for lo <= x <= hi + 1, and strong[x] = 1 where (x, x + 1) is a
 // sign change from positive to negative whose strength passes the threshold,
 // for lo <= x <= hi. Branch-free loops; the AVX2 clone is chosen at load time.
-__attribute__((target_clones("avx2", "default"))) void TruncateAndMark(
-    const double* __restrict slope, const double* __restrict smoothed, int* __restrict slopes,
-    int* __restrict strong, int lo, int hi) {
+TONESCRIBE_TARGET_CLONES void TruncateAndMark(const double* __restrict slope,
+                                              const double* __restrict smoothed,
+                                              int* __restrict slopes, int* __restrict strong,
+                                              int lo, int hi) {
     for (int x = lo; x <= hi + 1; ++x) {
         slopes[x] = TruncateSlope(slope[x]);
     }

@@ -3,15 +3,15 @@
 // series. Products and sums run left neighbour, centre, right neighbour.
 #include <algorithm>
 
+#include "analysis/TargetClones.h"
 #include "doc/CTonescribeDoc.h"
 
 namespace {
 constexpr double kSmoothWeight[3] = {0.1, 0.8, 0.1};
 constexpr double kSlopeWeight[3] = {-0.5, 0.0, 0.5};
 // Inner bins 1..n-2 of both series; the AVX2 clone is chosen at load time.
-__attribute__((target_clones("avx2", "default"))) void SmoothInner(const double* __restrict p,
-                                                                   double* __restrict s,
-                                                                   double* __restrict d, int n) {
+TONESCRIBE_TARGET_CLONES void SmoothInner(const double* __restrict p, double* __restrict s,
+                                          double* __restrict d, int n) {
     for (int i = 1; i < n - 1; ++i) {
         s[i] =
             (kSmoothWeight[0] * p[i - 1] + kSmoothWeight[1] * p[i]) + kSmoothWeight[2] * p[i + 1];

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "analysis/BinPower.h"
+#include "analysis/TargetClones.h"
 #include "doc/CTonescribeDoc.h"
 
 namespace {
@@ -135,8 +136,8 @@ inline void TwoStages(double* re, double* im, int h, int from, int to, const Twi
 // run block by block while the block (re and im) stays in the level-1 cache,
 // wider pairs over the whole array, and a last odd stage on its own. The AVX2
 // clone is chosen once at load time where the processor has it.
-__attribute__((target_clones("avx2", "default"))) void LaterStagesPowerOfTwo(
-    double* re, double* im, int n, const TwiddleTable& tw) {
+TONESCRIBE_TARGET_CLONES void LaterStagesPowerOfTwo(double* re, double* im, int n,
+                                                    const TwiddleTable& tw) {
     constexpr int kBlock = 1024;
     const int blockSize = std::min(n, kBlock);
     for (int block = 0; block < n; block += blockSize) {
@@ -170,9 +171,8 @@ __attribute__((target_clones("avx2", "default"))) void LaterStagesPowerOfTwo(
 }
 
 // power[k] of bins 0..bins-1; the AVX2 clone is chosen at load time.
-__attribute__((target_clones("avx2", "default"))) void Powers(const double* __restrict re,
-                                                              const double* __restrict im,
-                                                              double* __restrict power, int bins) {
+TONESCRIBE_TARGET_CLONES void Powers(const double* __restrict re, const double* __restrict im,
+                                     double* __restrict power, int bins) {
     for (int k = 0; k < bins; ++k) {
         power[k] = BinPower(im[k], re[k]);
     }

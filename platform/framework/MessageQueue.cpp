@@ -4,6 +4,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 
 MessageQueue& MessageQueue::Instance() {
@@ -45,14 +46,21 @@ bool MessageQueue::TryPop(MSG& msg) {
 }
 
 bool MessageQueue::WaitPop(MSG& msg, int timeoutMs) {
-    if (TryPop(msg)) {
-        return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (TryPop(msg)) {
+            return true;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd fd{m_eventFd, POLLIN, 0};
+        if (poll(&fd, 1, static_cast<int>(left.count())) > 0) {
+            ClearWake();
+        }
     }
-    pollfd fd{m_eventFd, POLLIN, 0};
-    if (poll(&fd, 1, timeoutMs) > 0) {
-        ClearWake();
-    }
-    return TryPop(msg);
 }
 
 void MessageQueue::ClearWake() {

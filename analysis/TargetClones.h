@@ -1,0 +1,12 @@
+// TONESCRIBE_TARGET_CLONES marks a hot loop function for an AVX2 clone that
+// the loader picks where the processor has AVX2, next to the baseline one.
+// Builds that cannot run load-time resolvers (ThreadSanitizer) define
+// TONESCRIBE_NO_TARGET_CLONES and get the baseline only; results are the same
+// bits either way, since the analysis is built without fused multiply-adds.
+#pragma once
+
+#if defined(TONESCRIBE_NO_TARGET_CLONES)
+#define TONESCRIBE_TARGET_CLONES
+#else
+#define TONESCRIBE_TARGET_CLONES __attribute__((target_clones("avx2", "default")))
+#endif

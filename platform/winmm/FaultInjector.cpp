@@ -1,0 +1,30 @@
+#include "platform/winmm/FaultInjector.h"
+
+FaultInjector& FaultInjector::Instance() {
+    static FaultInjector injector;
+    return injector;
+}
+
+void FaultInjector::Inject(const std::string& function, int callNumber, MMRESULT code) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faults.push_back(Fault{function, callNumber, code});
+}
+
+void FaultInjector::Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faults.clear();
+}
+
+MMRESULT FaultInjector::Check(const char* function) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    MMRESULT result = MMSYSERR_NOERROR;
+    for (auto it = m_faults.begin(); it != m_faults.end();) {
+        if (it->function == function && --it->remaining == 0) {
+            result = it->code;
+            it = m_faults.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,115 @@
+#include "platform/winmm/WaveOutDevice.h"
+
+#include <atomic>
+#include <cstring>
+
+WaveOutDevice::WaveOutDevice(const WAVEFORMATEX& format)
+    : m_format(format), m_silence(format.wBitsPerSample == 8 ? static_cast<char>(0x80) : 0) {}
+
+// Stop, then release.
+WaveOutDevice::~WaveOutDevice() {
+    if (m_stream) {
+        m_stream->Stop();
+        m_stream.reset();
+    }
+}
+
+MMRESULT WaveOutDevice::Open(AudioBackend& backend) {
+    return backend.OpenPlayback(m_format, this, m_stream);
+}
+
+namespace {
+DWORD LoopsOf(const WAVEHDR* header) {
+    const bool looped =
+        (header->dwFlags & (WHDR_BEGINLOOP | WHDR_ENDLOOP)) == (WHDR_BEGINLOOP | WHDR_ENDLOOP);
+    return looped && header->dwLoops > 0 ? header->dwLoops : 1;
+}
+}  // namespace
+
+MMRESULT WaveOutDevice::Write(WAVEHDR* header) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_count == kQueueCapacity) {
+            return MMSYSERR_NOMEM;
+        }
+        header->dwFlags = (header->dwFlags | WHDR_INQUEUE) & ~WHDR_DONE;
+        m_queue[(m_head + m_count) % kQueueCapacity] = header;
+        if (m_count == 0) {
+            m_position = 0;
+            m_loopsLeft = LoopsOf(header);
+        }
+        ++m_count;
+    }
+    if (!m_started) {
+        const MMRESULT started = m_stream->Start();
+        if (started != MMSYSERR_NOERROR) {
+            Reset();
+            return started;
+        }
+        m_started = true;
+    }
+    return MMSYSERR_NOERROR;
+}
+
+void WaveOutDevice::Finish(WAVEHDR* header) {
+    header->dwFlags = (header->dwFlags & ~WHDR_INQUEUE) | WHDR_DONE;
+}
+
+void WaveOutDevice::Read(char* bytes, std::size_t count) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    while (count > 0) {
+        if (m_count == 0) {
+            std::memset(bytes, m_silence, count);
+            return;
+        }
+        WAVEHDR* header = m_queue[m_head];
+        const std::size_t length = header->dwBufferLength;
+        // The owner may rewrite the buffer while it plays: read each byte once,
+        // as a relaxed atomic load, so the race is a defined one.
+        while (count > 0 && m_position < length) {
+            *bytes++ =
+                std::atomic_ref<char>(header->lpData[m_position++]).load(std::memory_order_relaxed);
+            --count;
+        }
+        if (m_position == length) {
+            m_position = 0;
+            if (--m_loopsLeft == 0) {
+                Finish(header);
+                m_head = (m_head + 1) % kQueueCapacity;
+                --m_count;
+                if (m_count > 0) {
+                    m_loopsLeft = LoopsOf(m_queue[m_head]);
+                }
+            }
+        }
+    }
+}
+
+MMRESULT WaveOutDevice::Reset() {
+    if (m_started) {
+        m_stream->Stop();
+        m_started = false;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    while (m_count > 0) {
+        Finish(m_queue[m_head]);
+        m_head = (m_head + 1) % kQueueCapacity;
+        --m_count;
+    }
+    m_position = 0;
+    return MMSYSERR_NOERROR;
+}
+
+bool WaveOutDevice::HasQueued() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_count > 0;
+}
+
+MMRESULT WaveOutDevice::Close() {
+    if (HasQueued()) {
+        return WAVERR_STILLPLAYING;
+    }
+    m_stream->Stop();
+    m_stream.reset();
+    return MMSYSERR_NOERROR;
+}

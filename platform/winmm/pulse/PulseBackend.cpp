@@ -1,0 +1,292 @@
+#include "platform/winmm/pulse/PulseBackend.h"
+
+#include <pulse/pulseaudio.h>
+#include <pulse/rtclock.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "platform/winmm/pulse/PulseStream.h"
+
+namespace {
+
+constexpr int kRequestTimeoutMs = 1000;
+
+class LoopLock {
+  public:
+    explicit LoopLock(pa_threaded_mainloop* loop) : m_loop(loop) {
+        pa_threaded_mainloop_lock(loop);
+    }
+    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
+    LoopLock(const LoopLock&) = delete;
+    LoopLock& operator=(const LoopLock&) = delete;
+
+  private:
+    pa_threaded_mainloop* m_loop;
+};
+
+struct SourceFacts {
+    std::string name;
+    bool monitor = false;
+    bool lineInput = false;
+};
+
+struct Query {
+    pa_threaded_mainloop* loop = nullptr;
+    bool done = false;
+    std::string defaultSink;
+    std::string defaultSource;
+    std::string sinkMonitor;
+    std::vector<SourceFacts> sources;
+};
+
+bool ContainsLine(const char* text) {
+    if (text == nullptr) {
+        return false;
+    }
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("line") != std::string::npos;
+}
+
+}  // namespace
+
+PulseBackend::PulseBackend() = default;
+
+PulseBackend::~PulseBackend() {
+    if (m_loop == nullptr) {
+        return;
+    }
+    if (m_context != nullptr) {
+        LoopLock lock(m_loop);
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+    // Stop the thread, then release the loop.
+    pa_threaded_mainloop_stop(m_loop);
+    pa_threaded_mainloop_free(m_loop);
+}
+
+void PulseBackend::OnContextState(pa_context* context, void* raw) {
+    auto* self = static_cast<PulseBackend*>(raw);
+    const pa_context_state_t state = pa_context_get_state(context);
+    if (state == PA_CONTEXT_READY) {
+        self->m_alive = true;
+    } else if (!PA_CONTEXT_IS_GOOD(state)) {
+        self->m_alive = false;
+        self->m_failed = true;
+    }
+    pa_threaded_mainloop_signal(self->m_loop, 0);
+}
+
+bool PulseBackend::WaitLocked(const std::function<bool()>& done, int timeoutMs) {
+    struct Timer {
+        pa_threaded_mainloop* loop;
+        bool expired;
+    } timer{m_loop, false};
+    pa_time_event* event = pa_context_rttime_new(
+        m_context, pa_rtclock_now() + static_cast<pa_usec_t>(timeoutMs) * 1000,
+        [](pa_mainloop_api*, pa_time_event*, const struct timeval*, void* raw) {
+            auto* t = static_cast<Timer*>(raw);
+            t->expired = true;
+            pa_threaded_mainloop_signal(t->loop, 0);
+        },
+        &timer);
+    while (!done() && !timer.expired && !m_failed) {
+        pa_threaded_mainloop_wait(m_loop);
+    }
+    if (event != nullptr) {
+        pa_threaded_mainloop_get_api(m_loop)->time_free(event);
+    }
+    return done();
+}
+
+bool PulseBackend::Connect(int timeoutMs, std::string& why) {
+    m_loop = pa_threaded_mainloop_new();
+    if (m_loop == nullptr || pa_threaded_mainloop_start(m_loop) < 0) {
+        why = "the PulseAudio client could not start";
+        return false;
+    }
+    LoopLock lock(m_loop);
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tonescribe");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.tonescribe.Tonescribe");
+    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Tonescribe",
+                                             properties);
+    pa_proplist_free(properties);
+    if (m_context == nullptr) {
+        why = "the PulseAudio client could not start";
+        return false;
+    }
+    pa_context_set_state_callback(m_context, &PulseBackend::OnContextState, this);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        why = std::string("PulseAudio: ") + pa_strerror(pa_context_errno(m_context));
+        m_failed = true;
+        return false;
+    }
+    WaitLocked([this] { return m_alive.load() || m_failed.load(); }, timeoutMs);
+    if (!m_alive) {
+        why = m_failed ? std::string("PulseAudio: ") + pa_strerror(pa_context_errno(m_context))
+                       : "PulseAudio did not answer within " + std::to_string(timeoutMs) + " ms";
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
+MMRESULT PulseBackend::OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink,
+                                   std::unique_ptr<AudioStream>& stream) {
+    if (!m_alive) {
+        return MMSYSERR_NODRIVER;
+    }
+    const std::string device = CaptureSource();
+    return PulseStream::Open(*this, format, device.empty() ? nullptr : device.c_str(), sink,
+                             nullptr, stream);
+}
+
+MMRESULT PulseBackend::OpenPlayback(const WAVEFORMATEX& format, PlaybackSource* source,
+                                    std::unique_ptr<AudioStream>& stream) {
+    if (!m_alive) {
+        return MMSYSERR_NODRIVER;
+    }
+    return PulseStream::Open(*this, format, nullptr, nullptr, source, stream);
+}
+
+std::string PulseBackend::CaptureSource() const {
+    const auto it = m_lineSources.find(m_selectedLine);
+    return it != m_lineSources.end() ? it->second : std::string();
+}
+
+MMRESULT PulseBackend::GetMixer(MixerModel& model) {
+    if (!m_alive) {
+        return MMSYSERR_NODRIVER;
+    }
+    Query query;
+    query.loop = m_loop;
+    {
+        LoopLock lock(m_loop);
+        pa_operation* op = pa_context_get_server_info(
+            m_context,
+            [](pa_context*, const pa_server_info* info, void* raw) {
+                auto* q = static_cast<Query*>(raw);
+                if (info != nullptr) {
+                    q->defaultSink = info->default_sink_name ? info->default_sink_name : "";
+                    q->defaultSource = info->default_source_name ? info->default_source_name : "";
+                }
+                q->done = true;
+                pa_threaded_mainloop_signal(q->loop, 0);
+            },
+            &query);
+        const bool answered =
+            op != nullptr && WaitLocked([&] { return query.done; }, kRequestTimeoutMs);
+        if (op != nullptr) {
+            pa_operation_cancel(op);
+            pa_operation_unref(op);
+        }
+        if (!answered) {
+            return m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
+        }
+
+        query.done = false;
+        op = pa_context_get_source_info_list(
+            m_context,
+            [](pa_context*, const pa_source_info* info, int eol, void* raw) {
+                auto* q = static_cast<Query*>(raw);
+                if (eol != 0 || info == nullptr) {
+                    q->done = true;
+                    pa_threaded_mainloop_signal(q->loop, 0);
+                    return;
+                }
+                SourceFacts facts;
+                facts.name = info->name;
+                facts.monitor = info->monitor_of_sink != PA_INVALID_INDEX;
+                facts.lineInput =
+                    info->active_port != nullptr && (ContainsLine(info->active_port->name) ||
+                                                     ContainsLine(info->active_port->description));
+                if (facts.monitor && info->monitor_of_sink_name != nullptr &&
+                    q->defaultSink == info->monitor_of_sink_name) {
+                    q->sinkMonitor = info->name;
+                }
+                q->sources.push_back(facts);
+            },
+            &query);
+        const bool listed =
+            op != nullptr && WaitLocked([&] { return query.done; }, kRequestTimeoutMs);
+        if (op != nullptr) {
+            pa_operation_cancel(op);
+            pa_operation_unref(op);
+        }
+        if (!listed) {
+            return m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
+        }
+    }
+
+    std::map<DWORD, std::string> lines;
+    for (const SourceFacts& s : query.sources) {
+        if (!s.monitor && s.name == query.defaultSource) {
+            lines[kMicrophoneLine] = s.name;
+        }
+    }
+    for (const SourceFacts& s : query.sources) {
+        if (!s.monitor && lines.count(kMicrophoneLine) == 0) {
+            lines[kMicrophoneLine] = s.name;
+        }
+        if (!s.monitor && s.lineInput && lines.count(kAnalogLine) == 0) {
+            lines[kAnalogLine] = s.name;
+        }
+    }
+    if (!query.sinkMonitor.empty()) {
+        lines[kPlaybackMixLine] = query.sinkMonitor;
+    }
+    m_lineSources = lines;
+
+    model = MixerModel();
+    model.present = true;
+    MixerModel::Control mux;
+    mux.controlId = kMuxControl;
+    mux.controlType = MIXERCONTROL_CONTROLTYPE_MUX;
+    const std::pair<DWORD, DWORD> kinds[] = {
+        {kMicrophoneLine, MIXERLINE_COMPONENTTYPE_SRC_MICROPHONE},
+        {kAnalogLine, MIXERLINE_COMPONENTTYPE_SRC_ANALOG},
+        {kPlaybackMixLine, MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT}};
+    if (lines.count(m_selectedLine) == 0 && !lines.empty()) {
+        m_selectedLine = lines.begin()->first;
+    }
+    for (const auto& [line, type] : kinds) {
+        const auto it = lines.find(line);
+        if (it == lines.end()) {
+            continue;
+        }
+        model.sources.push_back({line, type, true, it->second});
+        mux.itemLineIds.push_back(line);
+        mux.values.push_back(line == m_selectedLine ? 1 : 0);
+    }
+    model.controls.push_back(mux);
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT PulseBackend::SetMixerValues(DWORD controlId, const std::vector<LONG>& values) {
+    if (!m_alive) {
+        return MMSYSERR_NODRIVER;
+    }
+    if (controlId != kMuxControl) {
+        return MIXERR_INVALCONTROL;
+    }
+    std::vector<DWORD> items;
+    for (const auto& [line, source] : m_lineSources) {
+        items.push_back(line);
+    }
+    if (values.size() != items.size()) {
+        return MIXERR_INVALVALUE;
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] != 0) {
+            m_selectedLine = items[i];
+        }
+    }
+    return MMSYSERR_NOERROR;
+}
