@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -508,6 +509,53 @@ TEST_F(SoundServices, RealTimeToneWhileCapturing) {
     ASSERT_EQ(waveOutReset(out), MMSYSERR_NOERROR);
     ASSERT_EQ(waveOutUnprepareHeader(out, &header, kHdr), MMSYSERR_NOERROR);
     ASSERT_EQ(waveOutClose(out), MMSYSERR_NOERROR);
+}
+
+}  // namespace
+
+namespace {
+
+// How the backend is chosen when nothing is installed by a test.
+TEST(BackendChoice, FallsBackToTheVirtualCardAndSaysWhy) {
+    struct Row {
+        const char* name;
+        const char* forced;  // TONESCRIBE_AUDIO, or null
+        const char* backend;
+        bool alive;
+        bool saysWhy;  // one line on stderr
+    };
+    const Row rows[] = {
+        {"no_server", nullptr, "virtual sound card", true, true},
+        {"forced_virtual", "virtual", "virtual sound card", true, false},
+        {"forced_pulse_without_server", "pulse", "PulseAudio", false, false},
+    };
+    setenv("PULSE_SERVER", "unix:/nonexistent/tonescribe-test-socket", 1);
+    for (const Row& row : rows) {
+        if (row.forced != nullptr) {
+            setenv("TONESCRIBE_AUDIO", row.forced, 1);
+        } else {
+            unsetenv("TONESCRIBE_AUDIO");
+        }
+        AudioSystem::Instance().Use(nullptr);
+        testing::internal::CaptureStderr();
+        AudioBackend& backend = AudioSystem::Instance().Backend();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_STREQ(backend.Name(), row.backend) << row.name;
+        EXPECT_EQ(backend.Alive(), row.alive) << row.name;
+        if (row.saysWhy) {
+            EXPECT_NE(said.find("virtual sound card"), std::string::npos) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        } else {
+            EXPECT_EQ(said, "") << row.name;
+        }
+        if (!row.alive) {
+            HMIXER mixer = nullptr;
+            EXPECT_EQ(mixerOpen(&mixer, 0, 0, 0, 0), MMSYSERR_NODRIVER) << row.name;
+        }
+    }
+    unsetenv("TONESCRIBE_AUDIO");
+    unsetenv("PULSE_SERVER");
+    AudioSystem::Instance().Use(std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::Manual));
 }
 
 }  // namespace
