@@ -16,7 +16,14 @@ function(tonescribe_test name label)
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   endif()
+  # Outside the integration tier the sound goes to the virtual card, so that
+  # no test depends on, or disturbs, a sound server on the machine.
+  if(label STREQUAL "integration")
+    set(audio "")
+  else()
+    set(audio "TONESCRIBE_AUDIO=virtual")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${label} TIMEOUT 120)
+    PROPERTIES LABELS ${label} TIMEOUT 120 ENVIRONMENT "${audio}")
 endfunction()

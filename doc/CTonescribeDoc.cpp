@@ -1,28 +1,124 @@
 #include "doc/CTonescribeDoc.h"
 
-// The analysis arrays start zeroed: nothing reads them before a transform
-// writes them, but zero keeps a debugger's view and a sanitizer quiet.
+#include "app/Resource.h"
+#include "audio/ToneGenerator.h"
+#include "platform/framework/CCmdUI.h"
+
+IMPLEMENT_DYNCREATE(CTonescribeDoc, CDocument)
+
+BEGIN_MESSAGE_MAP(CTonescribeDoc, CDocument)
+ON_COMMAND(ID_PLAY_PAUSE, OnPlayPause)
+ON_UPDATE_COMMAND_UI(ID_PLAY_PAUSE, OnUpdatePlayPause)
+ON_COMMAND(ID_OSCILLOSCOPE, OnOscilloscope)
+ON_UPDATE_COMMAND_UI(ID_OSCILLOSCOPE, OnUpdateOscilloscope)
+ON_COMMAND(ID_FOURIER_TRANSFORM, OnFourierTransform)
+ON_UPDATE_COMMAND_UI(ID_FOURIER_TRANSFORM, OnUpdateFourierTransform)
+ON_COMMAND(ID_SHOW_LABELS, OnShowLabels)
+ON_UPDATE_COMMAND_UI(ID_SHOW_LABELS, OnUpdateShowLabels)
+ON_COMMAND(ID_SIGNAL_GENERATOR, OnSignalGenerator)
+ON_UPDATE_COMMAND_UI(ID_SIGNAL_GENERATOR, OnUpdateSignalGenerator)
+END_MESSAGE_MAP()
+
+// Fields the construction steps leave unset start at zero; nothing reads them
+// before the Part that owns them writes them.
 CTonescribeDoc::CTonescribeDoc()
     : m_nPeaks(0),
-      m_nBufferBlocks(2),
+      m_nBufferBlocks(0),
       m_nTimebase(0),
-      m_bShowLabels(1),
+      m_bShowLabels(0),
       m_bGeneratorOn(0),
-      m_nGenFrequency(220),
-      m_nGenVolume(20),
+      m_nGenFrequency(0),
+      m_nGenVolume(0),
       m_peakFreq{},
       m_peakAmp{},
       m_smoothed{},
       m_slope{},
-      m_nFilterWidth(3),
+      m_nFilterWidth(0),
       m_bRecording(0),
       m_bitReverse{},
       m_binWidth(0.0),
       m_power{},
       m_imag{},
       m_real{},
+      m_hWaveIn(nullptr),
+      m_waveHdr1{},
+      m_waveHdr2{},
+      m_waveFormat{},
       m_nDisplayMode(0),
       m_nBins(0),
-      m_nBitReverseSize(0) {}
+      m_nBitReverseSize(0) {
+    m_bRecording = 0;
+    m_rectLast = CRect(0, 0, 0, 0);
+    m_penTrace.CreatePen(PS_SOLID, 2, 0xB4FFB4);
+    m_penSpectrum.CreatePen(PS_SOLID, 2, 0xB4B4FF);
+    m_penGrid.CreatePen(PS_SOLID, 2, 0x646464);
+    m_nDisplayMode = 0;
+    m_nBitReverseSize = 0;
+    m_fontSmall.CreateFont(20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "Arial");
+    m_fontLarge.CreateFont(50, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "Arial");
+    m_nFilterWidth = 3;
+    m_bShowLabels = 1;
+    OpenToneGenerator();
+    m_bGeneratorOn = 0;
+    m_nGenFrequency = 220;
+    m_nGenVolume = 20;
+    m_nBufferBlocks = 2;
+    m_nTimebase = 0;
+    FillToneBuffer(m_nGenFrequency, m_nGenVolume, 0.0f);
+}
 
-CTonescribeDoc::~CTonescribeDoc() = default;
+CTonescribeDoc::~CTonescribeDoc() {
+    if (m_bRecording) {
+        StopRecording();
+    }
+    ReleaseCaptureBlock();
+    m_bmpBack.DeleteObject();
+    m_penTrace.DeleteObject();
+    m_penSpectrum.DeleteObject();
+    m_penGrid.DeleteObject();
+    m_fontSmall.DeleteObject();
+    m_fontLarge.DeleteObject();
+    CloseToneGenerator();
+}
+
+BOOL CTonescribeDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument()) {
+        return FALSE;
+    }
+    SetTitle("Oscilloscope");
+    return TRUE;
+}
+
+void CTonescribeDoc::Serialize(CArchive& archive) {
+    // The document has no content: it asks the direction and then writes or
+    // reads nothing, either way.
+    static_cast<void>(archive.IsStoring());
+}
+
+void CTonescribeDoc::OnOscilloscope() {
+    m_nDisplayMode = 0;
+    SetTitle("Oscilloscope");
+}
+
+void CTonescribeDoc::OnUpdateOscilloscope(CCmdUI* cmdUI) {
+    cmdUI->SetCheck(m_nDisplayMode == 0);
+}
+
+void CTonescribeDoc::OnFourierTransform() {
+    m_nDisplayMode = 1;
+    SetTitle("Fourier Transform");
+}
+
+void CTonescribeDoc::OnUpdateFourierTransform(CCmdUI* cmdUI) {
+    cmdUI->SetCheck(m_nDisplayMode == 1);
+}
+
+void CTonescribeDoc::OnShowLabels() {
+    m_bShowLabels = m_bShowLabels == 0 ? 1 : 0;
+}
+
+void CTonescribeDoc::OnUpdateShowLabels(CCmdUI* cmdUI) {
+    cmdUI->SetCheck(m_bShowLabels);
+}

@@ -1,13 +1,16 @@
 // CTonescribeDoc — the one record that holds Tonescribe's whole running state.
 //
-// The user's settings, the capture device and its buffers, every array of the
-// spectrum analysis, the peak table and the drawing resources all live here.
-// The analysis of a buffer is a sequence of methods of this class, defined in
-// analysis/ (one file per stage):
-//
-//   ComputeSpectrum(samples, n)   transform + power, then the two below
-//     SmoothSpectrum()            3-point smoothing and central slope
-//     FindPeaks()                 the peak table
+// The user's settings, the capture device and its two buffers, every array of
+// the spectrum analysis, the peak table, and the pens, fonts and back buffer
+// with which every frame is drawn. The framework's document template creates
+// it once (by its run-time class) and deletes it when the application closes;
+// a new-document or open command only changes its title. Its behaviour lives
+// in the folders of the subsystems:
+//   analysis/  ComputeSpectrum -> SmoothSpectrum -> FindPeaks
+//   audio/     OnPlayPause, StopRecording, ReleaseCaptureBlock (capture);
+//              OnSignalGenerator (tone generator)
+//   display/   RenderBuffer, DrawOscilloscope, DrawFourier, RepaintView
+//   doc/       life cycle, display commands, HandleKeyDown
 //
 // Units and scaling
 //   Samples are signed 16-bit at 44100 per second. A transform of n samples
@@ -20,24 +23,41 @@
 //   Every array holds kMaxSamples (4096) entries, the largest buffer the
 //   capture delivers. Counts above that are analysed as their first 4096
 //   samples, negative counts as 0; nothing is ever read or written beyond the
-//   arrays, and no call allocates.
+//   arrays, and no analysis or drawing call allocates.
 //
 // Threads
-//   User-interface thread only. The object is large (about 300 KiB): create
-//   it on the heap.
+//   User-interface thread only; device notifications arrive as messages. The
+//   object is large (about 300 KiB): the framework creates it on the heap.
 #pragma once
 
 #include "platform/framework/AfxTypes.h"
+#include "platform/framework/CDocument.h"
+#include "platform/framework/CRect.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CPen.h"
+#include "platform/winmm/MMSystem.h"
 
-class CTonescribeDoc {
+class CCmdUI;
+class CDC;
+
+class CTonescribeDoc : public CDocument {
+    DECLARE_DYNCREATE(CTonescribeDoc)
+
   public:
     static constexpr int kMaxSamples = 4096;  // capacity of every array
     static constexpr int kMaxPeaks = 100;     // rows the peak search may fill
 
+    // Creates the drawing resources and opens the tone generator, which is
+    // ready but silent (see the construction order in the source).
     CTonescribeDoc();
-    CTonescribeDoc(const CTonescribeDoc&) = delete;
-    CTonescribeDoc& operator=(const CTonescribeDoc&) = delete;
-    virtual ~CTonescribeDoc();
+    // Stops a running capture, releases the capture block, deletes the
+    // drawing resources and closes the tone generator, in that order.
+    ~CTonescribeDoc() override;
+    void Serialize(CArchive& archive) override;
+    BOOL OnNewDocument() override;
+
+    // ---- Spectrum analysis (analysis/) ----
 
     // Analyses `count` samples read in place from `samples` (which may be null
     // only when count <= 0): rebuilds the bit-reversal table when the count
@@ -47,25 +67,53 @@ class CTonescribeDoc {
     // the last butterflies reach the entries up to the next power of two,
     // which still hold what the previous transform left there.
     void ComputeSpectrum(const short* samples, int count);
-
     // Fills entries 0..n-1 of m_bitReverse and sets m_nBitReverseSize to n.
     // For n a power of two, entry i is i with its log2(n) low bits reversed.
     void BuildBitReverseTable(int n);
-
     // m_smoothed and m_slope from m_power over m_nBins bins.
     void SmoothSpectrum();
-
     // Rebuilds the peak table (m_nPeaks, m_peakFreq, m_peakAmp) from m_slope,
     // m_smoothed, m_binWidth and m_nBins.
     void FindPeaks();
 
-    // Fields, in declaration order. Integers are 32-bit signed, flags (m_b*)
-    // hold 0 or 1, doubles are IEEE 64-bit.
+    // ---- Capture (audio/) ----
+
+    // Play / Pause: stops a running capture, or starts one (source selection,
+    // device, two buffers of m_nBufferBlocks * 4096 bytes). Each failing step
+    // is reported in a message box and leaves no device open.
+    void OnPlayPause();
+    void OnUpdatePlayPause(CCmdUI* cmdUI);
+    // Stops a running capture (reset, unprepare, close, microphone selected);
+    // nothing while stopped. The capture block stays held.
+    void StopRecording();
+    // Releases the capture block, if any.
+    void ReleaseCaptureBlock();
+
+    // ---- Signal generator (audio/) and keys (doc/) ----
+
+    void OnSignalGenerator();
+    void OnUpdateSignalGenerator(CCmdUI* cmdUI);
+    // Page Up/Down choose the timebase; the arrows switch the generator on and
+    // change its volume (Up/Down) and pitch (Left/Right). Other keys: nothing.
+    void HandleKeyDown(UINT nChar);
+
+    // ---- Display commands (doc/) ----
+
+    void OnOscilloscope();
+    void OnUpdateOscilloscope(CCmdUI* cmdUI);
+    void OnFourierTransform();
+    void OnUpdateFourierTransform(CCmdUI* cmdUI);
+    void OnShowLabels();
+    void OnUpdateShowLabels(CCmdUI* cmdUI);
+
+    // ---- Fields, in declaration order ----
+    // Integers are 32-bit signed, flags (m_b*) hold 0 or 1, doubles are IEEE
+    // 64-bit. Fields the constructor leaves "unset" start at zero.
     int m_nPeaks;                    // valid rows of the peak table, 0..100
     int m_nBufferBlocks;             // capture buffer length in 4096-byte blocks
     int m_nTimebase;                 // 0: 2.5 ms per division, 1: 250 us
     BYTE m_bShowLabels;              // read-outs and peak labels drawn
-    BYTE m_bGeneratorOn;             // signal generator playing
+    BYTE m_bGeneratorOn;             // signal generator switched on
     int m_nGenFrequency;             // Hz, 10..22000
     signed char m_nGenVolume;        // 0..100
     double m_peakFreq[kMaxSamples];  // Hz, rising
@@ -73,13 +121,26 @@ class CTonescribeDoc {
     double m_smoothed[kMaxSamples];  // smoothed power per bin
     double m_slope[kMaxSamples];     // central difference of the power per bin
     int m_nFilterWidth;              // smoothing width and margin of the peak scan
+    CFont m_fontSmall;               // axis and timebase labels, 20-pixel cells
+    CFont m_fontLarge;               // frequency and level read-outs, 50-pixel cells
     BYTE m_bRecording;               // capture running
     int m_bitReverse[kMaxSamples];   // source sample of each transform position
     double m_binWidth;               // Hz per bin of the last transform
     double m_power[kMaxSamples];     // power per bin of the last transform
     double m_imag[kMaxSamples];      // transform work array, imaginary parts
     double m_real[kMaxSamples];      // transform work array, real parts
+    HWAVEIN m_hWaveIn;               // open input device, while recording
+    WAVEHDR m_waveHdr1;              // first buffer; its lpData is the capture block
+    WAVEHDR m_waveHdr2;              // second buffer, in the middle of the block
+    WAVEFORMATEX m_waveFormat;       // PCM, mono, 44100 Hz, 16 bits
+    CRect m_rectLast;                // client rectangle m_bmpBack was made for
+    CBitmap m_bmpBack;               // back buffer of every frame
+    CPen m_penGrid;                  // grid lines, grey, 2 px
+    CPen m_penSpectrum;              // spectrum and peak arrows, light red, 2 px
+    CPen m_penTrace;                 // oscilloscope trace, light green, 2 px
     int m_nDisplayMode;              // 0 oscilloscope, 1 Fourier
     int m_nBins;                     // bins of the last transform
     int m_nBitReverseSize;           // size m_bitReverse was built for; 0: none yet
+
+    DECLARE_MESSAGE_MAP()
 };

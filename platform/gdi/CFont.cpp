@@ -16,27 +16,41 @@ int CFont::CreateFont(int height, int /*width*/, int /*escapement*/, int /*orien
     if (m_bCreated) {
         return 0;
     }
-    const int cell = height == 0 ? 16 : std::abs(height);
-    auto font = std::make_unique<QFont>(QString::fromUtf8(faceName != nullptr ? faceName : ""));
-    font->setBold(weight >= 700);
-    font->setItalic(italic != 0);
-    font->setUnderline(underline != 0);
-    font->setStrikeOut(strikeOut != 0);
+    m_face = faceName != nullptr ? faceName : "";
+    m_nWeight = weight;
+    m_bItalic = italic != 0;
+    m_bUnderline = underline != 0;
+    m_bStrikeOut = strikeOut != 0;
+    m_nCellHeight = height == 0 ? 16 : std::abs(height);
+    m_bCreated = true;
+    return 1;
+}
+
+const QFont* CFont::QtFont() const {
+    if (!m_bCreated) {
+        return nullptr;
+    }
+    if (m_font) {
+        return m_font.get();
+    }
+    auto font = std::make_unique<QFont>(QString::fromUtf8(m_face.c_str()));
+    font->setBold(m_nWeight >= 700);
+    font->setItalic(m_bItalic);
+    font->setUnderline(m_bUnderline);
+    font->setStrikeOut(m_bStrikeOut);
     font->setStyleStrategy(QFont::NoAntialias);
     // The largest pixel size whose ascent + descent fits the cell.
-    int size = cell;
+    int size = m_nCellHeight;
     for (; size > 1; --size) {
         font->setPixelSize(size);
         const QFontMetrics metrics(*font);
-        if (metrics.ascent() + metrics.descent() <= cell) {
+        if (metrics.ascent() + metrics.descent() <= m_nCellHeight) {
             break;
         }
     }
     font->setPixelSize(size);
     m_font = std::move(font);
-    m_nCellHeight = cell;
-    m_bCreated = true;
-    return 1;
+    return m_font.get();
 }
 
 int CFont::DeleteObject() {

@@ -6,10 +6,12 @@
 // pixels high. Faces resolve through fontconfig ("Arial" becomes Liberation
 // Sans where that is installed); weight 700 and more is bold. Width,
 // escapement, orientation, character set, precision, quality and pitch are
-// recorded but do not change the face. User-interface thread only.
+// recorded but do not change the face. The Qt font is made on first use, so
+// a document can own fonts without a running GUI. User-interface thread only.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/gdi/CGdiObject.h"
 
@@ -28,13 +30,17 @@ class CFont : public CGdiObject {
 
     // Cell height in pixels; 0 for a font that is not created.
     int CellHeight() const { return m_nCellHeight; }
-    // The Qt font behind it; valid while created. For the drawing surface.
-    const QFont* QtFont() const { return m_font.get(); }
+    // The Qt font behind it, made on first use; null while not created. For
+    // the drawing surface, which runs inside a QGuiApplication.
+    const QFont* QtFont() const;
 
     // The font of a fresh device context: 16-pixel cells of the default face.
     static CFont* Stock();
 
   private:
-    std::unique_ptr<QFont> m_font;
+    mutable std::unique_ptr<QFont> m_font;
+    std::string m_face;
+    int m_nWeight = 400;
+    bool m_bItalic = false, m_bUnderline = false, m_bStrikeOut = false;
     int m_nCellHeight = 0;
 };

@@ -2,8 +2,8 @@
 // the capture, the tone generator and the source selection rely on.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -555,7 +555,8 @@ TEST(BackendChoice, FallsBackToTheVirtualCardAndSaysWhy) {
     }
     unsetenv("TONESCRIBE_AUDIO");
     unsetenv("PULSE_SERVER");
-    AudioSystem::Instance().Use(std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::Manual));
+    AudioSystem::Instance().Use(
+        std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::Manual));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "doc/CTonescribeDoc.h"
+#include "platform/winmm/AudioSystem.h"
+#include "platform/winmm/virtual/VirtualSoundCard.h"
 #include "tools/analyse/AudioFileReader.h"
 
 namespace {
@@ -97,6 +99,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The document opens the tone generator; here it goes to a virtual card
+    // with a manual clock: no sound server, no thread, nothing heard.
+    AudioSystem::Instance().Use(
+        std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::Manual));
     auto printer = std::make_unique<FramePrinter>();
     std::string error;
     const bool ok = AudioFileReader::Read(

@@ -1,0 +1,142 @@
+// The double-buffered capture: 44100 Hz, mono, 16 bits, two buffers of
+// m_nBufferBlocks * 4096 bytes in one block of committed memory that the
+// document holds from one start to the next (late buffers of a stop are
+// still drawn from it). The renderer hands each returned buffer back while
+// m_bRecording is set. User-interface thread only.
+#include <cstring>
+
+#include "audio/SelectRecordingSource.h"
+#include "doc/CTonescribeDoc.h"
+#include "platform/framework/AfxMessageBox.h"
+#include "platform/framework/CCmdUI.h"
+#include "platform/framework/CView.h"
+#include "platform/framework/VirtualMemory.h"
+
+namespace {
+
+constexpr UINT kHeaderSize = sizeof(WAVEHDR);
+
+void ShowFailure(const char* format, MMRESULT code) {
+    CString text;
+    text.Format(format, code);
+    AfxMessageBox(text);
+}
+
+}  // namespace
+
+void CTonescribeDoc::OnPlayPause() {
+    if (m_bRecording) {
+        StopRecording();
+        return;
+    }
+
+    // 1. The recording input: the playback mix, else an analogue input (twice).
+    if (!SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT) &&
+        !SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_ANALOG) &&
+        !SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_ANALOG)) {
+        AfxMessageBox("Error unable to set recording WAVEOUT device");
+        return;
+    }
+
+    // 2-3. A fresh block, headers and format.
+    ReleaseCaptureBlock();
+    std::memset(&m_waveHdr1, 0, sizeof m_waveHdr1);
+    std::memset(&m_waveHdr2, 0, sizeof m_waveHdr2);
+    m_waveFormat.wFormatTag = WAVE_FORMAT_PCM;
+    m_waveFormat.nChannels = 1;
+    m_waveFormat.nSamplesPerSec = 44100;
+    m_waveFormat.wBitsPerSample = 16;
+    m_waveFormat.nBlockAlign =
+        static_cast<WORD>(m_waveFormat.nChannels * (m_waveFormat.wBitsPerSample / 8));
+    m_waveFormat.nAvgBytesPerSec = m_waveFormat.nBlockAlign * m_waveFormat.nSamplesPerSec;
+    m_waveFormat.cbSize = 0;
+
+    // 4-5. The device, reporting to the first view's window.
+    POSITION position = GetFirstViewPosition();
+    CView* view = GetNextView(position);
+    const HWND window = view != nullptr ? view->GetSafeHwnd() : nullptr;
+    if (waveInOpen(&m_hWaveIn, WAVE_MAPPER, &m_waveFormat, reinterpret_cast<DWORD_PTR>(window), 0,
+                   CALLBACK_WINDOW) != MMSYSERR_NOERROR) {
+        AfxMessageBox("Can't open WAVE In Device!");
+        return;
+    }
+
+    // 6-7. The block: buffer 1 at its start, buffer 2 in its middle.
+    const DWORD length = static_cast<DWORD>(m_nBufferBlocks) << 12;
+    m_waveHdr1.dwBufferLength = length;
+    m_waveHdr2.dwBufferLength = length;
+    auto* block = static_cast<char*>(
+        VirtualAlloc(nullptr, 2 * static_cast<std::size_t>(length), MEM_COMMIT, PAGE_READWRITE));
+    if (block == nullptr) {
+        AfxMessageBox("ERROR: Can't allocate memory for WAVE buffer!\n");
+        waveInClose(m_hWaveIn);
+        return;
+    }
+    m_waveHdr1.lpData = block;
+    m_waveHdr2.lpData = block + length;
+
+    // 8. Prepare, queue, start; on a failure tear down what was done so far.
+    struct Step {
+        MMRESULT (*call)(HWAVEIN, WAVEHDR*, UINT);
+        WAVEHDR* header;
+        const char* message;
+    };
+    const Step steps[] = {
+        {waveInPrepareHeader, &m_waveHdr1, "Error preparing WAVEHDR 1! -- %08X\n"},
+        {waveInPrepareHeader, &m_waveHdr2, "Error preparing WAVEHDR 2! -- %08X\n"},
+        {waveInAddBuffer, &m_waveHdr1, "Error queueing WAVEHDR 1! -- %08X\n"},
+        {waveInAddBuffer, &m_waveHdr2, "Error queueing WAVEHDR 2! -- %08X\n"},
+    };
+    int prepared = 0;
+    for (const Step& step : steps) {
+        const MMRESULT result = step.call(m_hWaveIn, step.header, kHeaderSize);
+        if (result != MMSYSERR_NOERROR) {
+            waveInReset(m_hWaveIn);
+            if (prepared >= 1)
+                waveInUnprepareHeader(m_hWaveIn, &m_waveHdr1, kHeaderSize);
+            if (prepared >= 2)
+                waveInUnprepareHeader(m_hWaveIn, &m_waveHdr2, kHeaderSize);
+            waveInClose(m_hWaveIn);
+            ShowFailure(step.message, result);
+            return;
+        }
+        if (step.call == waveInPrepareHeader) {
+            ++prepared;
+        }
+    }
+    if (const MMRESULT result = waveInStart(m_hWaveIn); result != MMSYSERR_NOERROR) {
+        waveInReset(m_hWaveIn);
+        waveInUnprepareHeader(m_hWaveIn, &m_waveHdr1, kHeaderSize);
+        waveInUnprepareHeader(m_hWaveIn, &m_waveHdr2, kHeaderSize);
+        waveInClose(m_hWaveIn);
+        ShowFailure("Error starting record! -- %08X\n", result);
+        return;
+    }
+
+    // 9.
+    m_bRecording = 1;
+}
+
+void CTonescribeDoc::OnUpdatePlayPause(CCmdUI* cmdUI) {
+    cmdUI->SetCheck(m_bRecording);
+}
+
+void CTonescribeDoc::StopRecording() {
+    if (!m_bRecording) {
+        return;
+    }
+    waveInReset(m_hWaveIn);
+    waveInUnprepareHeader(m_hWaveIn, &m_waveHdr1, kHeaderSize);
+    waveInUnprepareHeader(m_hWaveIn, &m_waveHdr2, kHeaderSize);
+    waveInClose(m_hWaveIn);
+    m_bRecording = 0;
+    SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_MICROPHONE);
+}
+
+void CTonescribeDoc::ReleaseCaptureBlock() {
+    if (m_waveHdr1.lpData != nullptr) {
+        VirtualFree(m_waveHdr1.lpData, 0, MEM_RELEASE);
+        m_waveHdr1.lpData = nullptr;
+        m_waveHdr2.lpData = nullptr;
+    }
+}

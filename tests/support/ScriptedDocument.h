@@ -1,0 +1,71 @@
+// A document on a scripted virtual sound card (manual clock), with message
+// boxes recorded instead of shown. For the document, capture, generator and
+// key tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "doc/CTonescribeDoc.h"
+#include "platform/framework/AfxMessageBox.h"
+#include "platform/framework/MessageQueue.h"
+#include "platform/winmm/AudioSystem.h"
+#include "platform/winmm/FaultInjector.h"
+#include "platform/winmm/virtual/VirtualSoundCard.h"
+
+class ScriptedDocument : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        InstallCard();
+        AfxSetMessageBoxHook([this](const CString& text, UINT) {
+            boxes.push_back(text.str());
+            return IDOK;
+        });
+    }
+
+    void TearDown() override {
+        doc.reset();
+        AfxSetMessageBoxHook({});
+        FaultInjector::Instance().Clear();
+        FaultInjector::Instance().TakeTrace();
+        InstallCard();
+    }
+
+    void InstallCard() {
+        auto fresh = std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::Manual);
+        card = fresh.get();
+        AudioSystem::Instance().Use(std::move(fresh));
+        Drain();
+    }
+
+    // Creates the document the way the framework does: by its run-time class.
+    void Create() {
+        CObject* object = RUNTIME_CLASS(CTonescribeDoc)->CreateObject();
+        doc.reset(dynamic_cast<CTonescribeDoc*>(object));
+        ASSERT_NE(doc, nullptr);
+    }
+
+    static std::vector<MSG> Drain() {
+        std::vector<MSG> messages;
+        MSG msg;
+        while (MessageQueue::Instance().TryPop(msg))
+            messages.push_back(msg);
+        return messages;
+    }
+
+    // Devices and mixers open besides the tone generator's output.
+    static int OpenBesidesTone() { return AudioSystem::Instance().OpenDeviceCount() - 1; }
+
+    void SelectPlaybackMixOnCard() {
+        MixerModel model = VirtualSoundCard::StandardMixer();
+        model.controls[0].values = {0, 0, 1};
+        card->SetMixer(model);
+    }
+
+    VirtualSoundCard* card = nullptr;
+    std::unique_ptr<CTonescribeDoc> doc;
+    std::vector<std::string> boxes;
+};
