@@ -1,7 +1,8 @@
 #include "PulseServer.h"
 
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +18,20 @@
 extern char** environ;
 
 namespace {
+// The first `name` on PATH, or empty.
+std::string FindOnPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const std::string candidate = dir + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
 bool MakePrivateDir(const std::string& path) {
     return mkdir(path.c_str(), 0700) == 0 || (errno == EEXIST && chmod(path.c_str(), 0700) == 0);
 }
@@ -62,9 +77,25 @@ bool PulseServer::Start(std::string& why) {
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawnp(&m_pid, "pulseaudio", nullptr, nullptr, argv.data(), environ) != 0) {
-        m_pid = -1;
-        why = "pulseaudio cannot be started (is it installed?)";
+    const std::string program = FindOnPath("pulseaudio");
+    if (program.empty()) {
+        why = "pulseaudio is not installed";
+        return false;
+    }
+    m_pid = fork();
+    if (m_pid == 0) {
+        // The server must not outlive the test (a test that aborts would leave
+        // it holding the test's output open), nor write into the test's output.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        execve(program.c_str(), argv.data(), environ);
+        _exit(127);
+    }
+    if (m_pid < 0) {
+        why = "cannot start pulseaudio";
         return false;
     }
     // Ready when the socket accepts a client: ask pactl, for up to 10 s.

@@ -82,6 +82,7 @@ TEST(PeakFinderOnSignals, WhiteNoiseStaysFarBelowTheThreshold) {
 class PeakFixture : public ::testing::Test {
   protected:
     void Spectrum(int bins, double binWidth) {
+        doc.reset();  // one document at a time, as in the application
         doc = std::make_unique<CTonescribeDoc>();
         doc->m_nBins = bins;
         doc->m_binWidth = binWidth;
