@@ -25,8 +25,9 @@ test: build
 
 bench: deps
 	cmake --preset release >/dev/null
-	cmake --build --preset release --target analysis_bench
+	cmake --build --preset release --target analysis_bench render_bench
 	build/release/bench/analysis_bench
+	build/release/bench/render_bench
 
 asan:
 	$(MAKE) test PRESET=asan

@@ -97,6 +97,23 @@ class CTonescribeDoc : public CDocument {
     // change its volume (Up/Down) and pitch (Left/Right). Other keys: nothing.
     void HandleKeyDown(UINT nChar);
 
+    // ---- Display (display/) ----
+
+    // Draws one frame of the returned buffer `header` for the current display
+    // mode into the back buffer (made anew when `client` differs from
+    // m_rectLast), copies it to `clientDC` in one block, and hands the buffer
+    // back to the input device while recording. An empty buffer draws nothing.
+    void RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header);
+    // Oscilloscope frame. `samples` must hold kMaxSamples samples (a capture
+    // buffer): the level reads samples 0..2047 and the trace up to 2701,
+    // whatever `count`; `count` is what the spectrum analysis uses.
+    void DrawOscilloscope(CDC* dc, CRect client, const short* samples, int count);
+    // Fourier frame: the smoothed spectrum on a log axis, 10 Hz to 100 kHz.
+    void DrawFourier(CDC* dc, CRect client, const short* samples, int count);
+    // A repaint: the back buffer copied to `paintDC` (stretched when the size
+    // changed since it was drawn); before the first frame, the intro screen.
+    void RepaintView(CDC* paintDC, CRect client);
+
     // ---- Display commands (doc/) ----
 
     void OnOscilloscope();

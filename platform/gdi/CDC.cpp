@@ -124,8 +124,10 @@ BOOL CDC::LineTo(int x, int y) {
         if (m_penDirty) {
             QPen pen(ToQColor(m_pen->Color()));
             pen.setWidth(m_pen->Width());
-            pen.setCapStyle(Qt::RoundCap);
-            pen.setJoinStyle(Qt::RoundJoin);
+            // Flat ends keep Qt's raster engine on its fast path for aliased
+            // wide lines (round ends go through its curve stroker: 10x slower).
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(Qt::MiterJoin);
             p->setPen(pen);
             m_penDirty = false;
         }

@@ -1,6 +1,7 @@
 // CPen — a solid pen: style, width in pixels, colour (0xBBGGRR). Lines are
-// drawn without antialiasing, with round ends and joins, centred on the
-// line's coordinates. User-interface thread only.
+// drawn without antialiasing, with flat ends, centred on the line's
+// coordinates (a 2-pixel vertical line at x covers columns x - 1 and x).
+// User-interface thread only.
 #pragma once
 
 #include "platform/gdi/CGdiObject.h"

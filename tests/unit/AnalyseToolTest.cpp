@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Signals.h"
+#include "display/OscilloscopeReadout.h"
 #include "doc/CTonescribeDoc.h"
 
 namespace {
@@ -94,6 +95,7 @@ struct Frame {
     int index = 0, samples = 0, bins = 0;
     double binWidth = 0;
     std::vector<std::pair<double, double>> peaks;
+    std::string readout;  // "<Hz or -> Hz level <dB> dB"
 };
 
 std::vector<Frame> Parse(const std::string& out) {
@@ -106,6 +108,11 @@ std::vector<Frame> Parse(const std::string& out) {
             std::string w;
             in >> f.index >> w >> f.samples >> w >> f.bins >> w >> f.binWidth;
             frames.push_back(f);
+        } else if (word == "readout") {
+            std::string line;
+            std::getline(in, line);
+            if (!frames.empty())
+                frames.back().readout = line.substr(1);
         } else if (word == "peak") {
             double freq, amp;
             in >> freq >> amp;
@@ -119,16 +126,26 @@ std::vector<Frame> Parse(const std::string& out) {
     return frames;
 }
 
-// The document's own analysis of consecutive buffers, as the tool should print it.
+// The document's own analysis of consecutive buffers, as the tool should print
+// it: the read-outs start from a fresh program's zeros, and a short last
+// buffer keeps the previous buffer's tail, as the capture buffer would.
 std::vector<Frame> Expected(const std::vector<short>& samples) {
     auto doc = std::make_unique<CTonescribeDoc>();
+    g_lastFrequency = 0.0;
+    g_levelDb = 0.0;
+    std::vector<short> buffer(4096, 0);
     std::vector<Frame> frames;
     for (size_t at = 0; at < samples.size(); at += 4096) {
         const int n = static_cast<int>(std::min<size_t>(4096, samples.size() - at));
-        doc->ComputeSpectrum(samples.data() + at, n);
-        Frame f{static_cast<int>(frames.size()), n, doc->m_nBins, doc->m_binWidth, {}};
+        std::copy_n(samples.begin() + static_cast<long>(at), n, buffer.begin());
+        doc->ComputeSpectrum(buffer.data(), n);
+        Frame f{static_cast<int>(frames.size()), n, doc->m_nBins, doc->m_binWidth, {}, {}};
         for (int r = 0; r < doc->m_nPeaks; ++r)
             f.peaks.emplace_back(doc->m_peakFreq[r], doc->m_peakAmp[r]);
+        const FrequencyReadout hz = UpdateFrequencyReadout(*doc);
+        const int level = UpdateLevelReadout(buffer.data());
+        f.readout = (hz.kind == FrequencyReadout::None ? std::string("-") : std::to_string(hz.hz)) +
+                    " Hz level " + std::to_string(level) + " dB";
         frames.push_back(f);
     }
     return frames;
@@ -156,8 +173,10 @@ TEST_F(AnalyseTool, Mono16BitMatchesTheDocumentBitForBit) {
         EXPECT_EQ(got[i].bins, want[i].bins);
         EXPECT_EQ(got[i].binWidth, want[i].binWidth);  // %.17g round-trips exactly
         EXPECT_EQ(got[i].peaks, want[i].peaks) << "frame " << i;
+        EXPECT_EQ(got[i].readout, want[i].readout) << "frame " << i;
     }
     EXPECT_EQ(got[2].samples, 1000);
+    EXPECT_EQ(got[0].readout, "1001 Hz level 3 dB");  // the 1000 Hz tone; the level climbs
     EXPECT_EQ(Slurp(path), before);
     EXPECT_EQ(fs::last_write_time(path), mtime);
 }
@@ -260,6 +279,7 @@ TEST_F(AnalyseTool, CommandLine) {
         {"unknown_option", {"--fast", path}, 1, "", "unknown option '--fast'"},
         {"two_files", {path, path}, 1, "", "only one FILE"},
         {"file_after_double_dash", {"--", path}, 0, "frame 0 samples 100 bins 50", ""},
+        {"silence_has_no_frequency", {"--", path}, 0, "readout ", ""},
     };
     for (const Row& row : rows) {
         const Result r = Run(row.args);

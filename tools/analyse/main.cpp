@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "display/OscilloscopeReadout.h"
 #include "doc/CTonescribeDoc.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
@@ -27,6 +28,7 @@ constexpr const char* kHelp =
     "\n"
     "  frame <index from 0> samples <count> bins <bins> binwidth <Hz per bin>\n"
     "  peak <frequency in Hz> <strength>      (one line per peak, rising)\n"
+    "  readout <Hz or -> Hz level <dB> dB     (what the oscilloscope shows)\n"
     "\n"
     "Exit status: 0 on success, 1 for wrong usage, 2 when the file cannot be\n"
     "analysed (missing, unreadable, empty, not audio). The file is never written.\n";
@@ -59,6 +61,16 @@ class FramePrinter {
                     doc.m_binWidth);
         for (int r = 0; r < doc.m_nPeaks; ++r) {
             std::printf("peak %.17g %.17g\n", doc.m_peakFreq[r], doc.m_peakAmp[r]);
+        }
+        // What the oscilloscope would show after this buffer, labels on. Like
+        // the capture buffer, m_buffer holds 4096 samples: after a short last
+        // buffer its tail still holds the previous buffer's samples.
+        const FrequencyReadout frequency = UpdateFrequencyReadout(doc);
+        const int level = UpdateLevelReadout(m_buffer);
+        if (frequency.kind == FrequencyReadout::None) {
+            std::printf("readout - Hz level %d dB\n", level);
+        } else {
+            std::printf("readout %d Hz level %d dB\n", frequency.hz, level);
         }
         ++m_frame;
         m_fill = 0;

@@ -1,0 +1,32 @@
+// One frame per returned capture buffer: drawn off-screen into the back
+// buffer, copied to the window in one block, and the buffer handed back to
+// the device while recording.
+#include "doc/CTonescribeDoc.h"
+#include "platform/gdi/CDC.h"
+
+void CTonescribeDoc::RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header) {
+    if (header->dwBytesRecorded != 0 && header->lpData != nullptr) {
+        const auto* samples = reinterpret_cast<const short*>(header->lpData);
+        const int count = static_cast<int>(header->dwBytesRecorded / 2);
+
+        CDC memory;
+        memory.CreateCompatibleDC(clientDC);
+        if (m_rectLast != client) {
+            m_bmpBack.DeleteObject();
+            m_bmpBack.CreateCompatibleBitmap(clientDC, client.Width(), client.Height());
+            m_rectLast = client;
+        }
+        CBitmap* oldBitmap = memory.SelectObject(&m_bmpBack);
+        if (m_nDisplayMode == 0) {
+            DrawOscilloscope(&memory, client, samples, count);
+        } else if (m_nDisplayMode == 1) {
+            DrawFourier(&memory, client, samples, count);
+        }
+        clientDC->BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
+        memory.SelectObject(oldBitmap);
+        memory.DeleteDC();
+    }
+    if (m_bRecording) {
+        waveInAddBuffer(m_hWaveIn, header, sizeof(WAVEHDR));
+    }
+}
