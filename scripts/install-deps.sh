@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config make
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev
   libpulse-dev pulseaudio pulseaudio-utils
-  fonts-liberation2 xvfb x11-apps
+  fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libsamplerate0-dev libfftw3-dev
   clang-format

@@ -43,9 +43,18 @@ BOOL CToolBar::LoadToolBar(UINT id) {
     if (bar == nullptr || resource == nullptr || resource->bitmapXpm == nullptr) {
         return FALSE;
     }
-    const QImage strip(resource->bitmapXpm);
+    QImage strip = QImage(resource->bitmapXpm).convertToFormat(QImage::Format_ARGB32);
     if (strip.isNull()) {
         return FALSE;
+    }
+    // The strip's light grey background is the button face: let it through.
+    for (int y = 0; y < strip.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        for (int x = 0; x < strip.width(); ++x) {
+            if ((line[x] & 0xFFFFFF) == 0xC0C0C0) {
+                line[x] = 0;
+            }
+        }
     }
     const int w = resource->buttonWidth;
     const int h = resource->buttonHeight;

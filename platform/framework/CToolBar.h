@@ -3,7 +3,8 @@
 //
 // LoadToolBar(id) takes resource `id`: the button size, the command of each
 // button (0 for a separator) and an image strip with one picture per button,
-// side by side in button order. A button's tooltip is the text after the line
+// side by side in button order; light grey (0xC0C0C0) in the pictures is the
+// button face and shows through. A button's tooltip is the text after the line
 // feed of the string with the button's command number. A click sends
 // WM_COMMAND to the frame through the application's message path; check marks
 // (pressed buttons) follow the update handlers at idle time. User-interface

@@ -1,0 +1,51 @@
+#include "app/CTonescribeApp.h"
+
+#include <new>
+
+#include "app/CMainFrame.h"
+#include "app/Resource.h"
+#include "doc/CTonescribeDoc.h"
+#include "platform/framework/CSingleDocTemplate.h"
+#include "view/CTonescribeView.h"
+
+BEGIN_MESSAGE_MAP(CTonescribeApp, CWinApp)
+ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
+END_MESSAGE_MAP()
+
+CTonescribeApp theApp;
+
+CTonescribeApp::CTonescribeApp() : m_pView(nullptr) {}
+
+CTonescribeApp::~CTonescribeApp() = default;
+
+BOOL CTonescribeApp::InitInstance() {
+    InitCommonControls();
+    CWinApp::InitInstance();
+    SetRegistryKey("Quillmere");
+    LoadStdProfileSettings(0);
+
+    auto* docTemplate = new (std::nothrow)
+        CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTonescribeDoc), RUNTIME_CLASS(CMainFrame),
+                           RUNTIME_CLASS(CTonescribeView));
+    if (docTemplate == nullptr) {
+        return FALSE;
+    }
+    AddDocTemplate(docTemplate);
+
+    CCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+    if (!ProcessShellCommand(commandLine)) {
+        return FALSE;
+    }
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    return TRUE;
+}
+
+BOOL CTonescribeApp::PreTranslateMessage(MSG* msg) {
+    if (msg->message == MM_WIM_DATA && m_pView != nullptr) {
+        m_pView->OnWaveInData(msg);
+    }
+    return CWinApp::PreTranslateMessage(msg);
+}

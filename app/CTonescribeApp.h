@@ -1,0 +1,29 @@
+// CTonescribeApp — the application object: one static instance (theApp).
+//
+// InitInstance prepares the framework (settings under the key "Quillmere"),
+// registers the one document template (resource 128: CTonescribeDoc,
+// CMainFrame, CTonescribeView), processes the command line and shows the main
+// window. PreTranslateMessage hands every MM_WIM_DATA the loop takes to the
+// view, which draws a frame from it, and then lets the framework translate
+// as usual. m_pView is borrowed: the framework owns the view, which sets and
+// clears the pointer itself. User-interface thread only.
+#pragma once
+
+#include "platform/framework/CWinApp.h"
+
+class CTonescribeView;
+
+class CTonescribeApp : public CWinApp {
+public:
+    CTonescribeApp();
+    ~CTonescribeApp() override;
+
+    BOOL InitInstance() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    CTonescribeView* m_pView;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+extern CTonescribeApp theApp;

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Draws Tonescribe's toolbar strip and icon as XPM text (res/toolbar.xpm,
+res/icon.xpm). The XPM files are the resources; run this only to change them."""
+import math
+
+# 16 colours: the toolbar bitmap's palette.
+PALETTE = {
+    '.': 'C0C0C0',  # light grey background
+    'k': '000000', 'r': '800000', 'g': '008000', 'y': '808000', 'n': '000080',
+    'p': '800080', 't': '008080', 'G': '808080', 'R': 'FF0000', 'L': '00C000',
+    'Y': 'FFFF00', 'B': '0000FF', 'M': 'FF00FF', 'C': '00FFFF', 'w': 'FFFFFF',
+}
+
+FONT = {  # 3 x 5 digits and letters
+    '2': ['###', '..#', '###', '#..', '###'], '5': ['###', '#..', '###', '..#', '###'],
+    '6': ['###', '#..', '###', '#.#', '###'], '1': ['.#.', '##.', '.#.', '.#.', '###'],
+    '0': ['###', '#.#', '#.#', '#.#', '###'], 'H': ['#.#', '#.#', '###', '#.#', '#.#'],
+    'z': ['...', '###', '.#.', '#..', '###'], 'd': ['..#', '..#', '###', '#.#', '###'],
+    'B': ['##.', '#.#', '##.', '#.#', '##.'],
+}
+
+
+def blank(w, h, c='.'):
+    return [[c] * w for _ in range(h)]
+
+
+def text(img, x, y, s, c):
+    for ch in s:
+        for dy, row in enumerate(FONT[ch]):
+            for dx, bit in enumerate(row):
+                if bit == '#':
+                    img[y + dy][x + dx] = c
+        x += 4
+
+
+def grid(img, x0):
+    for y in range(2, 22):
+        for x in range(2, 22):
+            if (x - 2) % 5 == 0 or (y - 2) % 5 == 0:
+                img[y][x0 + x] = 'G'
+
+
+def toolbar():
+    img = blank(120, 24)
+    # 1: play, a grey triangle pointing right.
+    for y in range(5, 19):
+        half = 7 - abs(y - 11.5)
+        for x in range(8, 8 + int(half * 1.6) + 1):
+            img[y][x] = 'G'
+    # 2: a grid with a green zigzag.
+    grid(img, 24)
+    for x in range(2, 22):
+        y = 12 + int(round(7 * math.sin((x - 2) * math.pi / 5)))
+        for dy in (0, 1):
+            img[min(21, y + dy)][24 + x] = 'g'
+    # 3: a grid with dark red lines rising from its base, a spectrum.
+    grid(img, 48)
+    for x, height in ((5, 6), (8, 16), (11, 9), (14, 13), (17, 4), (19, 7)):
+        for y in range(21 - height, 22):
+            img[y][48 + x] = 'r'
+    # 4: "256Hz" in black above "10dB" in blue.
+    text(img, 72 + 2, 5, '256Hz', 'k')
+    text(img, 72 + 4, 14, '10dB', 'B')
+    # 5: a loudspeaker with blue arcs.
+    for y in range(9, 15):
+        for x in range(97, 101):
+            img[y][x] = 'k'
+    for y in range(5, 19):
+        spread = abs(y - 11.5)
+        if spread <= 2.5 + (106 - 101):
+            for x in range(101, 106):
+                if abs(y - 11.5) <= 2.5 + (x - 100):
+                    img[y][x] = 'k'
+    for r in (3, 6, 9):
+        for a in range(-50, 51, 5):
+            x = 106 + int(round(r * math.cos(math.radians(a))))
+            y = 12 + int(round(r * math.sin(math.radians(a))))
+            if 0 <= x < 120 and 0 <= y < 24:
+                img[y][x] = 'B'
+    return img
+
+
+def icon():
+    img = blank(32, 32, ' ')
+    colors = {'a': 'E02020', 'b': 'F0A000', 'c': '20A020', 'd': '2060E0', 'e': 'A040C0', 'f': '20B0B0', 's': '404040'}
+    bars = [(3, 'a', 'top', 12), (13, 'b', 'top', 8), (23, 'c', 'top', 15),
+            (8, 'd', 'bottom', 10), (18, 'e', 'bottom', 14), (27, 'f', 'bottom', 7)]
+    for x, c, side, height in bars:
+        if side == 'top':
+            for y in range(0, 6):
+                img[y][x + 2] = 's'  # the stem
+            for y in range(6, 6 + height):
+                for dx in range(5):
+                    img[y][x + dx] = c
+        else:
+            for y in range(26, 32):
+                img[y][x + 2] = 's'
+            for y in range(26 - height, 26):
+                for dx in range(5):
+                    if x + dx < 32:
+                        img[y][x + dx] = c
+    return img, colors
+
+
+def write(path, name, img, colors):
+    h, w = len(img), len(img[0])
+    lines = [f'"{w} {h} {len(colors)} 1",']
+    for key, value in colors.items():
+        lines.append(f'"{key} c {value}",' if value != 'None' else f'"{key} c None",')
+    for row in img:
+        lines.append('"' + ''.join(row) + '",')
+    lines[-1] = lines[-1].rstrip(',')
+    with open(path, 'w') as f:
+        f.write('/* XPM */\n')
+        f.write(f'static const char* const {name}[] = {{\n' + '\n'.join(lines) + '\n};\n')
+
+
+if __name__ == '__main__':
+    write('res/toolbar.xpm', 'toolbar_xpm', toolbar(), {k: '#' + v for k, v in PALETTE.items()})
+    pixels, colors = icon()
+    write('res/icon.xpm', 'icon_xpm', pixels, {' ': 'None', **{k: '#' + v for k, v in colors.items()}})

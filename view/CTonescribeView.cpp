@@ -1,0 +1,72 @@
+#include "view/CTonescribeView.h"
+
+#include "app/CTonescribeApp.h"
+#include "doc/CTonescribeDoc.h"
+#include "platform/gdi/CClientDC.h"
+
+IMPLEMENT_DYNCREATE(CTonescribeView, CView)
+
+BEGIN_MESSAGE_MAP(CTonescribeView, CView)
+ON_WM_ERASEBKGND()
+ON_WM_KEYDOWN()
+ON_WM_TIMER()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CTonescribeView::CTonescribeView() : m_nIdleTicks(0) {}
+
+CTonescribeView::~CTonescribeView() = default;
+
+CTonescribeDoc* CTonescribeView::GetDocument() const {
+    return static_cast<CTonescribeDoc*>(m_pDocument);
+}
+
+BOOL CTonescribeView::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWindow(cs); }
+
+void CTonescribeView::OnWaveInData(MSG* msg) {
+    CRect client;
+    GetClientRect(&client);
+    {
+        CClientDC dc(this);
+        GetDocument()->RenderBuffer(&dc, client, reinterpret_cast<WAVEHDR*>(msg->lParam));
+        m_nIdleTicks = 0;
+    }
+}
+
+void CTonescribeView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    theApp.m_pView = this;
+    SetTimer(kWatchdogTimer, kWatchdogPeriodMs, nullptr);
+}
+
+void CTonescribeView::OnTimer(UINT_PTR id) {
+    if (id == kWatchdogTimer) {
+        ++m_nIdleTicks;
+        CTonescribeDoc* doc = GetDocument();
+        if (m_nIdleTicks >= 2 && doc->m_bRecording) {
+            doc->StopRecording();
+            doc->OnPlayPause();
+        }
+    }
+    CView::OnTimer(id);
+}
+
+void CTonescribeView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    GetDocument()->HandleKeyDown(nChar);
+    CView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+BOOL CTonescribeView::OnEraseBkgnd(CDC* /*dc*/) { return TRUE; }
+
+void CTonescribeView::OnDraw(CDC* dc) {
+    CRect client;
+    GetClientRect(&client);
+    GetDocument()->RepaintView(dc, client);
+}
+
+void CTonescribeView::OnDestroy() {
+    if (theApp.m_pView == this) {
+        theApp.m_pView = nullptr;
+    }
+    CView::OnDestroy();
+}
