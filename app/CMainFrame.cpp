@@ -9,13 +9,16 @@ ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 namespace {
-constexpr DWORD kToolBarStyle = 0x50402834;  // child, visible, top, gripper, tooltips, fly-by, dynamic size
+constexpr DWORD kToolBarStyle =
+    0x50402834;  // child, visible, top, gripper, tooltips, fly-by, dynamic size
 }
 
 CMainFrame::CMainFrame() = default;
 CMainFrame::~CMainFrame() = default;
 
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) { return CFrameWnd::PreCreateWindow(cs); }
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    return CFrameWnd::PreCreateWindow(cs);
+}
 
 int CMainFrame::OnCreate(LPCREATESTRUCT cs) {
     if (CFrameWnd::OnCreate(cs) == -1) {

@@ -11,14 +11,14 @@
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 
-public:
+  public:
     CMainFrame();
     ~CMainFrame() override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     CToolBar m_wndToolBar;
 
-protected:
+  protected:
     // Creates the view, then the toolbar from resource 128, docked at the top.
     // -1 when the toolbar cannot be created or loaded.
     int OnCreate(LPCREATESTRUCT cs);

@@ -14,7 +14,7 @@
 class CTonescribeView;
 
 class CTonescribeApp : public CWinApp {
-public:
+  public:
     CTonescribeApp();
     ~CTonescribeApp() override;
 

@@ -1,15 +1,18 @@
-# tonescribe_test(<name> <label> <source>... [LIBS <lib>...])
+# tonescribe_test(<name> <label> <source>... [OWN_MAIN] [LIBS <lib>...])
 #
 # Builds one GoogleTest executable and registers each of its test cases with
 # CTest under <label> (unit, gui or integration), so that `ctest -L <label>`
 # runs one tier. GUI tests get a main that starts a QApplication on Qt's
-# offscreen platform.
+# offscreen platform, unless they bring their OWN_MAIN.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(tonescribe_test name label)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  if(label STREQUAL "gui")
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "LIBS" ${ARGN})
+  if(ARG_OWN_MAIN)
+    add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets GTest::gmock GTest::gtest)
+  elseif(label STREQUAL "gui")
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS} ${PROJECT_SOURCE_DIR}/tests/gui/GuiTestMain.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets GTest::gmock GTest::gtest)
   else()

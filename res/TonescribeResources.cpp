@@ -66,25 +66,26 @@ void RegisterTonescribeResources() {
         r.AddString(id, "Open this document");
     }
 
-    r.AddMenu(IDR_MAINFRAME,
-              {{"&Display",
-                0,
-                {{"Oscilloscope" + std::string(18, ' ') + "(amplitude vs time)", ID_OSCILLOSCOPE, {}},
-                 {"Fourier Transform" + std::string(7, ' ') + "(amplitude vs frequency)",
-                  ID_FOURIER_TRANSFORM,
-                  {}},
-                 {"", 0, {}},
-                 {"Show Labels", ID_SHOW_LABELS, {}},
-                 {"Signal Generator", ID_SIGNAL_GENERATOR, {}},
-                 {"", 0, {}},
-                 {"E&xit", ID_APP_EXIT, {}}}}});
+    r.AddMenu(
+        IDR_MAINFRAME,
+        {{"&Display",
+          0,
+          {{"Oscilloscope" + std::string(18, ' ') + "(amplitude vs time)", ID_OSCILLOSCOPE, {}},
+           {"Fourier Transform" + std::string(7, ' ') + "(amplitude vs frequency)",
+            ID_FOURIER_TRANSFORM,
+            {}},
+           {"", 0, {}},
+           {"Show Labels", ID_SHOW_LABELS, {}},
+           {"Signal Generator", ID_SIGNAL_GENERATOR, {}},
+           {"", 0, {}},
+           {"E&xit", ID_APP_EXIT, {}}}}});
 
-    r.AddToolBar(IDR_MAINFRAME, ToolBarResource{24,
-                                                24,
-                                                {ID_PLAY_PAUSE, 0, ID_OSCILLOSCOPE, 0,
-                                                 ID_FOURIER_TRANSFORM, 0, ID_SHOW_LABELS, 0,
-                                                 ID_SIGNAL_GENERATOR},
-                                                toolbar_xpm});
+    r.AddToolBar(IDR_MAINFRAME,
+                 ToolBarResource{24,
+                                 24,
+                                 {ID_PLAY_PAUSE, 0, ID_OSCILLOSCOPE, 0, ID_FOURIER_TRANSFORM, 0,
+                                  ID_SHOW_LABELS, 0, ID_SIGNAL_GENERATOR},
+                                 toolbar_xpm});
 
     constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
     constexpr BYTE kShift = FVIRTKEY | FSHIFT;
@@ -104,14 +105,15 @@ void RegisterTonescribeResources() {
 
     r.AddIcon(IDR_MAINFRAME, icon_xpm);
 
-    r.SetVersion(VersionResource{"1.0.0.1",
-                                 "1.0.0.1",
-                                 {{"ProductName", "Tonescribe"},
-                                  {"FileDescription", "Classroom oscilloscope, spectrum analyser and tone generator"},
-                                  {"CompanyName", "Tonescribe developers"},
-                                  {"LegalCopyright", "Free for every classroom"},
-                                  {"InternalName", "Tonescribe.exe"},
-                                  {"OriginalFilename", "Tonescribe.exe"},
-                                  {"FileVersion", "1.0.0.1"},
-                                  {"ProductVersion", "1.0.0.1"}}});
+    r.SetVersion(VersionResource{
+        "1.0.0.1",
+        "1.0.0.1",
+        {{"ProductName", "Tonescribe"},
+         {"FileDescription", "Classroom oscilloscope, spectrum analyser and tone generator"},
+         {"CompanyName", "Tonescribe developers"},
+         {"LegalCopyright", "Free for every classroom"},
+         {"InternalName", "Tonescribe.exe"},
+         {"OriginalFilename", "Tonescribe.exe"},
+         {"FileVersion", "1.0.0.1"},
+         {"ProductVersion", "1.0.0.1"}}});
 }

@@ -21,7 +21,9 @@ CTonescribeDoc* CTonescribeView::GetDocument() const {
     return static_cast<CTonescribeDoc*>(m_pDocument);
 }
 
-BOOL CTonescribeView::PreCreateWindow(CREATESTRUCT& cs) { return CView::PreCreateWindow(cs); }
+BOOL CTonescribeView::PreCreateWindow(CREATESTRUCT& cs) {
+    return CView::PreCreateWindow(cs);
+}
 
 void CTonescribeView::OnWaveInData(MSG* msg) {
     CRect client;
@@ -56,7 +58,9 @@ void CTonescribeView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     CView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
-BOOL CTonescribeView::OnEraseBkgnd(CDC* /*dc*/) { return TRUE; }
+BOOL CTonescribeView::OnEraseBkgnd(CDC* /*dc*/) {
+    return TRUE;
+}
 
 void CTonescribeView::OnDraw(CDC* dc) {
     CRect client;

@@ -16,7 +16,7 @@ class CTonescribeDoc;
 class CTonescribeView : public CView {
     DECLARE_DYNCREATE(CTonescribeView)
 
-public:
+  public:
     static constexpr UINT_PTR kWatchdogTimer = 100;
     static constexpr UINT kWatchdogPeriodMs = 500;
 
@@ -33,7 +33,7 @@ public:
 
     int m_nIdleTicks;
 
-protected:
+  protected:
     BOOL OnEraseBkgnd(CDC* dc);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnTimer(UINT_PTR id);

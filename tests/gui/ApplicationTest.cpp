@@ -1,0 +1,233 @@
+// The whole application, offscreen, on the virtual sound card with its real
+// clock: what a pupil does, step by step.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QEventLoop>
+#include <QImage>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+
+#include "app/CMainFrame.h"
+#include "app/CTonescribeApp.h"
+#include "app/Resource.h"
+#include "display/OscilloscopeReadout.h"
+#include "doc/CTonescribeDoc.h"
+#include "platform/framework/AfxMessageBox.h"
+#include "platform/framework/CCmdUI.h"
+#include "platform/winmm/AudioSystem.h"
+#include "platform/winmm/FaultInjector.h"
+#include "platform/winmm/virtual/VirtualSoundCard.h"
+#include "res/TonescribeResources.h"
+#include "view/CTonescribeView.h"
+
+namespace {
+
+constexpr double kBin = 44100.0 / 4096;
+
+bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void RunFor(int ms) {
+    RunUntil([] { return false; }, ms);
+}
+
+long Count(const std::vector<std::string>& trace, const char* name) {
+    return std::count(trace.begin(), trace.end(), name);
+}
+
+class Application : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterTonescribeResources();
+        AudioSystem::Instance().Use(
+            std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::RealTime));
+        FaultInjector::Instance().Clear();
+        AfxSetMessageBoxHook([this](const CString& text, UINT) {
+            boxes.push_back(text.str());
+            return IDOK;
+        });
+        g_lastFrequency = 0;
+        g_levelDb = 0;
+        char name[] = "tonescribe";
+        char* argv[] = {name};
+        AfxWinInit(&theApp, 1, argv);
+        ASSERT_TRUE(theApp.InitInstance());
+        frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        view = theApp.m_pView;
+        ASSERT_NE(view, nullptr);
+        doc = view->GetDocument();
+        frame->Widget()->resize(1000, 700);
+        RunFor(50);
+    }
+
+    void TearDown() override {
+        if (theApp.m_pMainWnd != nullptr) {
+            AfxDeliverCommand(theApp.m_pMainWnd, ID_APP_EXIT);
+        }
+        theApp.ExitInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AfxSetMessageBoxHook({});
+        FaultInjector::Instance().Clear();
+        FaultInjector::Instance().TakeTrace();
+    }
+
+    QAction* Button(UINT id) {
+        for (QAction* a : frame->m_wndToolBar.Buttons()) {
+            if (a->property("tonescribeCommand").toUInt() == id)
+                return a;
+        }
+        return nullptr;
+    }
+
+    int Check(UINT id) {
+        CCmdUI ui(id);
+        ui.DoUpdate(frame);
+        return ui.m_nCheck;
+    }
+
+    // Frames drawn while `ms` pass: each one hands its buffer back.
+    long FramesDuring(int ms) {
+        FaultInjector::Instance().StartTrace();
+        RunFor(ms);
+        return Count(FaultInjector::Instance().TakeTrace(), "waveInAddBuffer");
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(view->Widget(), key, modifiers);
+    }
+
+    CMainFrame* frame = nullptr;
+    CTonescribeView* view = nullptr;
+    CTonescribeDoc* doc = nullptr;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(Application, StartsWithItsCaptionMenuAndCheckMarks) {
+    EXPECT_EQ(frame->GetWindowText(), "Oscilloscope - Tonescribe");
+    const std::vector<QMenu*> menus = frame->Menus();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0]->title(), "&Display");
+    frame->UpdateMenu(menus[0]);
+    QStringList texts;
+    std::vector<bool> checked;
+    for (QAction* a : menus[0]->actions()) {
+        texts << (a->isSeparator() ? QString("-") : a->text());
+        checked.push_back(a->isChecked());
+    }
+    EXPECT_EQ(texts, (QStringList{"Oscilloscope                  (amplitude vs time)",
+                                  "Fourier Transform       (amplitude vs frequency)", "-",
+                                  "Show Labels", "Signal Generator", "-", "E&xit"}));
+    EXPECT_EQ(checked, (std::vector<bool>{true, false, false, true, false, false, false}));
+    RunFor(50);  // idle: the toolbar follows
+    EXPECT_FALSE(Button(ID_PLAY_PAUSE)->isChecked());
+    EXPECT_TRUE(Button(ID_OSCILLOSCOPE)->isChecked());
+    EXPECT_EQ(Button(ID_FOURIER_TRANSFORM)->toolTip(), "Fourier Transform");
+    EXPECT_EQ(view->TimerCount(), 1);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Application, APupilPlaysTheToneAndWatchesIt) {
+    Key(Qt::Key_Right);
+    EXPECT_EQ(doc->m_bGeneratorOn, 1);
+    EXPECT_EQ(doc->m_nGenFrequency, 230);
+
+    Button(ID_PLAY_PAUSE)->trigger();
+    ASSERT_EQ(doc->m_bRecording, 1);
+    ASSERT_TRUE(RunUntil([] { return g_lastFrequency > 0; }, 3000));
+    const long frames = FramesDuring(3000);
+    EXPECT_GT(frames, 20);  // about 10.8 a second; the machine is shared
+    EXPECT_LT(frames, 45);
+    EXPECT_NEAR(g_lastFrequency, 230, kBin);
+    RunFor(50);
+    EXPECT_TRUE(Button(ID_PLAY_PAUSE)->isChecked());
+
+    // Fourier: the caption changes at once, the next frames mark the peak.
+    Button(ID_FOURIER_TRANSFORM)->trigger();
+    EXPECT_EQ(frame->GetWindowText(), "Fourier Transform - Tonescribe");
+    ASSERT_GT(FramesDuring(500), 0);
+    ASSERT_GT(doc->m_nPeaks, 0);
+    const QImage& surface = *view->SurfaceImage();
+    const int W = surface.width(), H = surface.height();
+    const int L = W / 8, PW = W * 7 / 8 - L, T = H / 8;
+    const int x = static_cast<int>(PW * (std::log10(doc->m_peakFreq[0]) - 1) / 4 + L);
+    int arrow = 0;
+    for (int y = T - 20; y < T - 5; ++y) {
+        const QRgb p = surface.pixel(x, y);
+        arrow += qRed(p) == 0xFF && qGreen(p) == 0xB4 && qBlue(p) == 0xB4;
+    }
+    EXPECT_GT(arrow, 5);
+
+    // The timebase keys; Ctrl+N brings the title back and keeps the display.
+    Key(Qt::Key_PageUp);
+    EXPECT_EQ(doc->m_nTimebase, 1);
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(doc->m_nTimebase, 0);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(frame->GetWindowText(), "Oscilloscope - Tonescribe");
+    EXPECT_EQ(doc->m_nDisplayMode, 1);
+    EXPECT_EQ(Check(ID_FOURIER_TRANSFORM), 1);
+    EXPECT_EQ(view->TimerCount(), 1);
+    EXPECT_EQ(theApp.m_pView, view);
+    EXPECT_EQ(doc->m_bRecording, 1);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Application, TheWatchdogRestartsADeviceThatStopsDelivering) {
+    Button(ID_PLAY_PAUSE)->trigger();
+    ASSERT_GT(FramesDuring(400), 0);
+    // The device falls silent behind the application's back: its buffers come
+    // back once, are queued again, and are never filled.
+    FaultInjector::Instance().StartTrace();
+    waveInReset(doc->m_hWaveIn);
+    RunFor(1300);  // the second tick comes 500 to 1000 ms after the last buffer
+    const auto trace = FaultInjector::Instance().TakeTrace();
+    EXPECT_GE(Count(trace, "waveInClose"), 1);
+    EXPECT_GE(Count(trace, "waveInOpen"), 1);
+    EXPECT_EQ(doc->m_bRecording, 1);
+    EXPECT_GT(FramesDuring(500), 0);  // drawing again
+}
+
+TEST_F(Application, AFailedStartIsReportedAndLeavesRecordingOff) {
+    FaultInjector::Instance().Inject("waveInStart", 1, 11);
+    Button(ID_PLAY_PAUSE)->trigger();
+    EXPECT_EQ(boxes, std::vector<std::string>{"Error starting record! -- 0000000B\n"});
+    EXPECT_EQ(doc->m_bRecording, 0);
+    EXPECT_EQ(FramesDuring(1200), 0);  // and the watchdog leaves it off
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(Application, ClosingWhileRecordingStopsEverythingInOrder) {
+    Button(ID_PLAY_PAUSE)->trigger();
+    ASSERT_GT(FramesDuring(300), 0);
+    FaultInjector::Instance().StartTrace();
+    AfxDeliverCommand(frame, ID_APP_EXIT);
+    const auto trace = FaultInjector::Instance().TakeTrace();
+    const auto at = [&](const char* name) {
+        return std::find(trace.begin(), trace.end(), name) - trace.begin();
+    };
+    EXPECT_LT(at("waveInReset"), at("waveInClose"));
+    EXPECT_LT(at("waveInClose"), at("waveOutReset"));
+    EXPECT_LT(at("waveOutReset"), at("waveOutClose"));
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(theApp.m_pView, nullptr);
+    EXPECT_EQ(AudioSystem::Instance().OpenDeviceCount(), 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
