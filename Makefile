@@ -1,13 +1,14 @@
 # The two commands of the README, and a few more for developers.
 #   make run    install what is missing, build, start Tonescribe
 #   make test   install what is missing, build, run every test
-#   make bench  build and run the benchmarks
+#   make bench  build and run the benchmarks and the application's measurements
+#   make install  install tonescribe, tonescribe-analyse, the desktop entry and icon
 #   make asan / make tsan   the tests under the sanitizers
 
 PRESET ?= release
 BUILD  := build/$(PRESET)
 
-.PHONY: run test bench deps build asan tsan format clean
+.PHONY: run test bench deps build install asan tsan format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,17 +18,20 @@ build: deps
 	cmake --build --preset $(PRESET)
 
 run: build
-	@if [ -x $(BUILD)/tonescribe ]; then exec $(BUILD)/tonescribe; \
-	else echo "The Tonescribe window is not built yet; so far there is the command-line analyser: $(BUILD)/tonescribe-analyse FILE"; exit 1; fi
+	$(BUILD)/tonescribe
+
+install: build
+	cmake --install $(BUILD)
 
 test: build
 	ctest --preset $(PRESET)
 
 bench: deps
 	cmake --preset release >/dev/null
-	cmake --build --preset release --target analysis_bench render_bench
+	cmake --build --preset release --target analysis_bench render_bench app_measure
 	build/release/bench/analysis_bench
 	build/release/bench/render_bench
+	build/release/bench/app_measure
 
 asan:
 	$(MAKE) test PRESET=asan

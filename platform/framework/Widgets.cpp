@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
 
@@ -29,13 +30,15 @@ ViewWidget::ViewWidget(CWnd* window) : m_window(window) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ViewWidget::paintEvent(QPaintEvent* /*event*/) {
+void ViewWidget::paintEvent(QPaintEvent* event) {
     if (m_window != nullptr) {
         m_window->PaintNow();
     }
     QPainter painter(this);
     if (!m_surface.isNull()) {
-        painter.drawImage(0, 0, m_surface);
+        // Opaque: a straight copy of the exposed part, no blending.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(event->rect(), m_surface, event->rect());
     }
 }
 

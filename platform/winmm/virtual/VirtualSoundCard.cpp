@@ -158,14 +158,14 @@ void VirtualSoundCard::Advance(int frames) {
 
 void VirtualSoundCard::ClockThread() {
     using namespace std::chrono;
-    constexpr int kTickFrames = kRate / 100;  // 10 ms
+    constexpr int kTickFrames = kRate / 50;  // 20 ms: few wake-ups, well inside a buffer
     auto next = steady_clock::now();
     while (m_running) {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             Tick(kTickFrames);
         }
-        next += milliseconds(10);
+        next += milliseconds(20);
         const auto now = steady_clock::now();
         if (now - next > milliseconds(200)) {
             next = now;  // fell far behind (machine suspended): do not race to catch up

@@ -9,7 +9,7 @@
 // unless a test gives them samples. The mixer lists microphone, analogue
 // input and playback mix in a MUX with the microphone on.
 //
-// Clock::RealTime runs a clock thread (10 ms ticks) while any stream is open;
+// Clock::RealTime runs a clock thread (20 ms ticks) while any stream is open;
 // it is stopped and joined before the last stream's release returns.
 // Clock::Manual runs no thread: Advance(frames) runs the card on the caller's
 // thread. Scripting (SetMixer, SetInput) is for tests. Formats: PCM at 44100
