@@ -20,7 +20,7 @@ ON_UPDATE_COMMAND_UI(ID_SIGNAL_GENERATOR, OnUpdateSignalGenerator)
 END_MESSAGE_MAP()
 
 // Fields the construction steps leave unset start at zero; nothing reads them
-// before the Part that owns them writes them.
+// before the code that owns them (analysis, capture, display) writes them.
 CTonescribeDoc::CTonescribeDoc()
     : m_nPeaks(0),
       m_nBufferBlocks(0),

@@ -39,11 +39,11 @@ PulseStream::PulseStream(PulseBackend& backend, CaptureSink* sink, PlaybackSourc
 MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, const char* device,
                            CaptureSink* sink, PlaybackSource* source,
                            std::unique_ptr<AudioStream>& out) {
-    pa_sample_spec spec{};
-    spec.format = format.wBitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = format.nSamplesPerSec;
-    spec.channels = static_cast<uint8_t>(format.nChannels);
-    if (!pa_sample_spec_valid(&spec)) {
+    pa_sample_spec sampleSpec{};
+    sampleSpec.format = format.wBitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    sampleSpec.rate = format.nSamplesPerSec;
+    sampleSpec.channels = static_cast<uint8_t>(format.nChannels);
+    if (!pa_sample_spec_valid(&sampleSpec)) {
         return WAVERR_BADFORMAT;
     }
     std::unique_ptr<PulseStream> self(new PulseStream(
@@ -55,7 +55,7 @@ MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, co
     }
     self->m_stream =
         pa_stream_new(backend.Context(), sink != nullptr ? "Tonescribe capture" : "Tonescribe tone",
-                      &spec, nullptr);
+                      &sampleSpec, nullptr);
     if (self->m_stream == nullptr) {
         return MMSYSERR_ERROR;
     }
