@@ -31,7 +31,7 @@ qint64 g_firstPaintNs = -1;
 
 // Notes the first paint of any widget that belongs to the view.
 class FirstPaint : public QObject {
-public:
+  public:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Paint && g_firstPaintNs < 0 && theApp.m_pView != nullptr &&
             object == theApp.m_pView->Widget()) {
@@ -106,8 +106,9 @@ int main(int argc, char** argv) {
         RunFor(seconds * 1000);
         const double cpu = CpuSeconds() - cpu0;
         const double elapsed = wall.nsecsElapsed() / 1e9;
-        std::printf("%s, recording at 1280 x 800: %.2f %% of one core over %.0f s, resident %.1f MiB\n",
-                    mode.name, 100.0 * cpu / elapsed, elapsed, ResidentMiB());
+        std::printf(
+            "%s, recording at 1280 x 800: %.2f %% of one core over %.0f s, resident %.1f MiB\n",
+            mode.name, 100.0 * cpu / elapsed, elapsed, ResidentMiB());
     }
     AfxDeliverCommand(frame, ID_APP_EXIT);
     return theApp.ExitInstance();

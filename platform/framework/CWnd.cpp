@@ -34,18 +34,24 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
     *m_alive = false;
+    ForgetHandleAndWidget();
+    if (m_bOwnsWidget) {
+        delete m_pWidget;
+    }
+}
+
+void CWnd::ForgetHandleAndWidget() {
     if (m_hWnd != nullptr) {
         Windows().erase(m_hWnd);
         m_hWnd = nullptr;
     }
+    // The widget may outlive this window for a moment (deleteLater): it must
+    // not call back into it.
     if (auto* frame = dynamic_cast<FrameWidget*>(m_pWidget)) {
         frame->Detach();
     }
     if (auto* view = dynamic_cast<ViewWidget*>(m_pWidget)) {
         view->Detach();
-    }
-    if (m_bOwnsWidget) {
-        delete m_pWidget;
     }
 }
 
@@ -267,14 +273,7 @@ BOOL CWnd::DestroyWindow() {
         m_bridge->killTimer(qtId);
     }
     m_timers.clear();
-    Windows().erase(m_hWnd);
-    m_hWnd = nullptr;
-    if (auto* frame = dynamic_cast<FrameWidget*>(m_pWidget)) {
-        frame->Detach();
-    }
-    if (auto* view = dynamic_cast<ViewWidget*>(m_pWidget)) {
-        view->Detach();
-    }
+    ForgetHandleAndWidget();
     if (m_pWidget != nullptr) {
         m_pWidget->hide();
         if (m_bOwnsWidget) {

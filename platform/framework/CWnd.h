@@ -109,6 +109,8 @@ class CWnd : public CCmdTarget, public DrawingSurface {
     bool m_bPaintNeeded = true;
 
   private:
+    void ForgetHandleAndWidget();
+
     MSG m_current;
     // Cleared by the destructor: a handler may destroy its own window.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

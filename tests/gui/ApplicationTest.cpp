@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 
+#include "EventLoop.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
 #include "app/Resource.h"
@@ -26,25 +27,10 @@
 
 namespace {
 
+using testloop::RunFor;
+using testloop::RunUntil;
+
 constexpr double kBin = 44100.0 / 4096;
-
-bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(5);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-void RunFor(int ms) {
-    RunUntil([] { return false; }, ms);
-}
 
 long Count(const std::vector<std::string>& trace, const char* name) {
     return std::count(trace.begin(), trace.end(), name);

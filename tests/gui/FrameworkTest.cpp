@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "EventLoop.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CDocument.h"
@@ -33,6 +34,10 @@
 #include "platform/framework/ResourceTable.h"
 
 namespace {
+
+using testloop::InsideLoop;
+using testloop::RunFor;
+using testloop::RunUntil;
 
 constexpr UINT IDR_TEST = 200;
 constexpr UINT ID_ALL = 40001;            // handled by view, document, frame and application
@@ -228,37 +233,6 @@ void RegisterResources() {
     r.AddAccelerators(IDR_TEST, {{FVIRTKEY | FCONTROL, 'T', ID_ACCEL},
                                  {FVIRTKEY | FCONTROL, 'N', ID_FILE_NEW},
                                  {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE}});
-}
-
-// Runs an event loop, as the application's own loop would run (level 1, so
-// that idle processing happens), until `done` or `timeoutMs`.
-bool RunUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(5);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!done()) {
-        loop.exec();
-    }
-    return done();
-}
-
-void RunFor(int ms) {
-    RunUntil([] { return false; }, ms);
-}
-
-// Runs `work` from inside the application's own loop.
-void InsideLoop(const std::function<void()>& work) {
-    QEventLoop loop;
-    QTimer::singleShot(0, [&] {
-        work();
-        loop.quit();
-    });
-    loop.exec();
 }
 
 std::string Slurp(const std::filesystem::path& p) {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <string>
 
+#include "EventLoop.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
 #include "app/Resource.h"
@@ -34,11 +35,7 @@ namespace {
 
 std::string g_screenshotDir;
 
-void RunFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+using testloop::RunFor;
 
 // Pixels of colour 0xRRGGBB in `image`.
 int Count(const QImage& image, QRgb rgb) {

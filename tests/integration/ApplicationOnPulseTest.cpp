@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "EventLoop.h"
 #include "PulseServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
@@ -23,19 +24,7 @@
 
 namespace {
 
-bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(10);
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    if (!done())
-        loop.exec();
-    return done();
-}
+using testloop::RunUntil;
 
 TEST(ApplicationOnPulse, PlaysRecordsAndReadsOutTheTone) {
     PulseServer server;

@@ -1,4 +1,5 @@
 #include "platform/winmm/pulse/PulseBackend.h"
+#include "platform/winmm/pulse/PulseLoopLock.h"
 
 #include <pulse/pulseaudio.h>
 #include <pulse/rtclock.h>
@@ -12,19 +13,6 @@
 namespace {
 
 constexpr int kRequestTimeoutMs = 1000;
-
-class LoopLock {
-  public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : m_loop(loop) {
-        pa_threaded_mainloop_lock(loop);
-    }
-    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
-    LoopLock(const LoopLock&) = delete;
-    LoopLock& operator=(const LoopLock&) = delete;
-
-  private:
-    pa_threaded_mainloop* m_loop;
-};
 
 struct SourceFacts {
     std::string name;
@@ -60,7 +48,7 @@ PulseBackend::~PulseBackend() {
         return;
     }
     if (m_context != nullptr) {
-        LoopLock lock(m_loop);
+        PulseLoopLock lock(m_loop);
         pa_context_set_state_callback(m_context, nullptr, nullptr);
         pa_context_disconnect(m_context);
         pa_context_unref(m_context);
@@ -111,7 +99,7 @@ bool PulseBackend::Connect(int timeoutMs, std::string& why) {
         why = "the PulseAudio client could not start";
         return false;
     }
-    LoopLock lock(m_loop);
+    PulseLoopLock lock(m_loop);
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tonescribe");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.tonescribe.Tonescribe");
@@ -168,7 +156,7 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
     Query query;
     query.loop = m_loop;
     {
-        LoopLock lock(m_loop);
+        PulseLoopLock lock(m_loop);
         pa_operation* op = pa_context_get_server_info(
             m_context,
             [](pa_context*, const pa_server_info* info, void* raw) {

@@ -5,24 +5,13 @@
 #include <cstring>
 
 #include "platform/winmm/pulse/PulseBackend.h"
+#include "platform/winmm/pulse/PulseLoopLock.h"
 
 namespace {
 
 constexpr int kConnectTimeoutMs = 2000;
 
 // Holds the main loop's lock for a scope.
-class LoopLock {
-  public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : m_loop(loop) {
-        pa_threaded_mainloop_lock(loop);
-    }
-    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
-    LoopLock(const LoopLock&) = delete;
-    LoopLock& operator=(const LoopLock&) = delete;
-
-  private:
-    pa_threaded_mainloop* m_loop;
-};
 
 void Unref(pa_operation* op) {
     if (op != nullptr) {
@@ -49,7 +38,7 @@ MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, co
     std::unique_ptr<PulseStream> self(new PulseStream(
         backend, sink, source, format.wBitsPerSample == 8 ? static_cast<char>(0x80) : 0));
 
-    LoopLock lock(backend.MainLoop());
+    PulseLoopLock lock(backend.MainLoop());
     if (!backend.Alive()) {
         return MMSYSERR_NODRIVER;
     }
@@ -104,7 +93,7 @@ PulseStream::~PulseStream() {
     if (m_stream == nullptr) {
         return;
     }
-    LoopLock lock(m_backend.MainLoop());
+    PulseLoopLock lock(m_backend.MainLoop());
     m_active = false;
     pa_stream_set_state_callback(m_stream, nullptr, nullptr);
     pa_stream_set_read_callback(m_stream, nullptr, nullptr);
@@ -114,7 +103,7 @@ PulseStream::~PulseStream() {
 }
 
 MMRESULT PulseStream::Start() {
-    LoopLock lock(m_backend.MainLoop());
+    PulseLoopLock lock(m_backend.MainLoop());
     if (!m_backend.Alive()) {
         return MMSYSERR_NODRIVER;
     }
@@ -124,7 +113,7 @@ MMRESULT PulseStream::Start() {
 }
 
 MMRESULT PulseStream::Stop() {
-    LoopLock lock(m_backend.MainLoop());
+    PulseLoopLock lock(m_backend.MainLoop());
     m_active = false;  // callbacks run under this lock: none can be mid-delivery now
     if (!m_backend.Alive()) {
         return MMSYSERR_NODRIVER;
