@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -109,16 +108,19 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     close(pipeFds[1]);
-    char display[32] = {};
-    const ssize_t got = read(pipeFds[0], display, sizeof display - 1);
+    // Xvfb writes the number and then a line feed, in two writes: read up to
+    // the line feed before closing, or its second write fails and it exits.
+    std::string number;
+    char c = 0;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
     close(pipeFds[0]);
-    if (got <= 0) {
+    if (number.empty()) {
         std::fprintf(stderr, "Xvfb did not start (is it installed?)\n");
         return 1;
     }
-    std::string displayName(":");
-    displayName.append(display, std::strcspn(display, "\n"));
-    setenv("DISPLAY", displayName.c_str(), 1);
+    setenv("DISPLAY", (std::string(":") += number).c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     int result = 1;
     {
