@@ -47,12 +47,16 @@ def toolbar():
         half = 7 - abs(y - 11.5)
         for x in range(8, 8 + int(half * 1.6) + 1):
             img[y][x] = 'G'
-    # 2: a grid with a green zigzag.
+    # 2: a grid with a green zigzag wave across it.
     grid(img, 24)
-    for x in range(2, 22):
-        y = 12 + int(round(7 * math.sin((x - 2) * math.pi / 5)))
-        for dy in (0, 1):
-            img[min(21, y + dy)][24 + x] = 'g'
+    corners = [(2, 12), (5, 5), (10, 19), (15, 5), (20, 19), (21, 16)]
+    for (x0, y0), (x1, y1) in zip(corners, corners[1:]):
+        steps = max(abs(x1 - x0), abs(y1 - y0))
+        for i in range(steps + 1):
+            x = x0 + round((x1 - x0) * i / steps)
+            y = y0 + round((y1 - y0) * i / steps)
+            img[y][24 + x] = 'g'
+            img[y][24 + min(x + 1, 21)] = 'g'
     # 3: a grid with dark red lines rising from its base, a spectrum.
     grid(img, 48)
     for x, height in ((5, 6), (8, 16), (11, 9), (14, 13), (17, 4), (19, 7)):
