@@ -24,8 +24,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr const char* kCommandProperty = "tonescribeCommand";
-
 void AddMenuItems(CFrameWnd* frame, QMenu* menu, const std::vector<MenuItemResource>& items) {
     for (const MenuItemResource& item : items) {
         if (!item.children.empty()) {

@@ -9,6 +9,7 @@
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/ResourceTable.h"
+#include "platform/framework/Widgets.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CWnd)
 
@@ -75,7 +76,7 @@ BOOL CToolBar::LoadToolBar(UINT id) {
         CFrameWnd* frame = m_pFrame;
         QObject::connect(action, &QAction::triggered,
                          [frame, command] { AfxDeliverCommand(frame, command); });
-        action->setProperty("tonescribeCommand", command);
+        action->setProperty(kCommandProperty, command);
         m_buttons.push_back(action);
     }
     return TRUE;
@@ -102,7 +103,7 @@ void CToolBar::EnableDocking(DWORD dockStyle) {
 
 void CToolBar::UpdateButtons(CCmdTarget* route) {
     for (QAction* action : m_buttons) {
-        CCmdUI ui(action->property("tonescribeCommand").toUInt());
+        CCmdUI ui(action->property(kCommandProperty).toUInt());
         ui.DoUpdate(route);
         action->setEnabled(ui.m_bEnabled);
         if (ui.m_bCheckChanged) {

@@ -12,6 +12,9 @@
 
 class CWnd;
 
+// The Qt property on a menu or toolbar QAction that holds its command identifier.
+inline constexpr const char* kCommandProperty = "tonescribeCommand";
+
 // Receives a window's Qt timer events.
 class WindowBridge : public QObject {
   public:

@@ -93,6 +93,15 @@ bool PulseBackend::WaitLocked(const std::function<bool()>& done, int timeoutMs) 
     return done();
 }
 
+bool PulseBackend::FinishRequest(pa_operation* op, const bool& done) {
+    const bool answered = op != nullptr && WaitLocked([&] { return done; }, kRequestTimeoutMs);
+    if (op != nullptr) {
+        pa_operation_cancel(op);  // no callback after this, answered or not
+        pa_operation_unref(op);
+    }
+    return answered;
+}
+
 bool PulseBackend::Connect(int timeoutMs, std::string& why) {
     m_loop = pa_threaded_mainloop_new();
     if (m_loop == nullptr || pa_threaded_mainloop_start(m_loop) < 0) {
@@ -169,13 +178,7 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
                 pa_threaded_mainloop_signal(q->loop, 0);
             },
             &query);
-        const bool answered =
-            op != nullptr && WaitLocked([&] { return query.done; }, kRequestTimeoutMs);
-        if (op != nullptr) {
-            pa_operation_cancel(op);
-            pa_operation_unref(op);
-        }
-        if (!answered) {
+        if (!FinishRequest(op, query.done)) {
             return m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
         }
 
@@ -202,13 +205,7 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
                 q->sources.push_back(facts);
             },
             &query);
-        const bool listed =
-            op != nullptr && WaitLocked([&] { return query.done; }, kRequestTimeoutMs);
-        if (op != nullptr) {
-            pa_operation_cancel(op);
-            pa_operation_unref(op);
-        }
-        if (!listed) {
+        if (!FinishRequest(op, query.done)) {
             return m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
         }
     }

@@ -24,6 +24,7 @@
 #include "platform/winmm/AudioBackend.h"
 
 struct pa_context;
+struct pa_operation;
 struct pa_threaded_mainloop;
 
 class PulseBackend : public AudioBackend {
@@ -59,6 +60,9 @@ class PulseBackend : public AudioBackend {
 
   private:
     static void OnContextState(pa_context* context, void* self);
+    // Waits (lock held) for a request's callback to set `done`, bounded; then
+    // makes sure the callback cannot run any more. True when it answered.
+    bool FinishRequest(pa_operation* op, const bool& done);
 
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;

@@ -73,13 +73,7 @@ MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, co
                            kConnectTimeoutMs) &&
                        pa_stream_get_state(s) == PA_STREAM_READY;
     if (!ready) {
-        // The destructor disconnects; it takes the lock itself.
-        pa_stream_set_state_callback(s, nullptr, nullptr);
-        pa_stream_set_read_callback(s, nullptr, nullptr);
-        pa_stream_set_write_callback(s, nullptr, nullptr);
-        pa_stream_disconnect(s);
-        pa_stream_unref(s);
-        self->m_stream = nullptr;
+        self->ReleaseLocked();
         return backend.Alive() ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
     }
     if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(s)) {
@@ -90,16 +84,20 @@ MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, co
 }
 
 PulseStream::~PulseStream() {
-    if (m_stream == nullptr) {
-        return;
+    if (m_stream != nullptr) {
+        PulseLoopLock lock(m_backend.MainLoop());
+        ReleaseLocked();
     }
-    PulseLoopLock lock(m_backend.MainLoop());
+}
+
+void PulseStream::ReleaseLocked() {
     m_active = false;
     pa_stream_set_state_callback(m_stream, nullptr, nullptr);
     pa_stream_set_read_callback(m_stream, nullptr, nullptr);
     pa_stream_set_write_callback(m_stream, nullptr, nullptr);
     pa_stream_disconnect(m_stream);
     pa_stream_unref(m_stream);
+    m_stream = nullptr;
 }
 
 MMRESULT PulseStream::Start() {

@@ -36,6 +36,9 @@ class PulseStream : public AudioStream {
 
   private:
     PulseStream(PulseBackend& backend, CaptureSink* sink, PlaybackSource* source, char silence);
+    // Detaches the callbacks, disconnects and drops the stream; with the main
+    // loop's lock held.
+    void ReleaseLocked();
     static void OnRead(pa_stream* stream, std::size_t bytes, void* self);
     static void OnWrite(pa_stream* stream, std::size_t bytes, void* self);
     static void OnState(pa_stream* stream, void* self);

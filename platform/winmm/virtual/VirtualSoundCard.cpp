@@ -226,26 +226,17 @@ void VirtualSoundCard::Tick(int frames) {
             }
             const auto input = m_inputs.find(line);
             if (input != m_inputs.end() && !input->second.empty()) {
-                std::size_t& pos = m_inputPositions[line];
+                const std::vector<short>& samples = input->second;
+                const std::size_t pos = m_inputPositions[line];
                 for (int i = 0; i < frames; ++i) {
-                    recorded[i] += input->second[pos];
-                    pos = (pos + 1) % input->second.size();
+                    recorded[i] += samples[(pos + static_cast<std::size_t>(i)) % samples.size()];
                 }
             }
         }
     }
-    // Lines that are not selected still run on.
+    // Every line runs on, selected or not.
     for (auto& [line, samples] : m_inputs) {
-        const bool selected = selection != nullptr && [&] {
-            for (std::size_t i = 0; i < selection->itemLineIds.size(); ++i) {
-                if (selection->itemLineIds[i] == line && i < selection->values.size() &&
-                    selection->values[i] != 0) {
-                    return true;
-                }
-            }
-            return false;
-        }();
-        if (!selected && !samples.empty()) {
+        if (!samples.empty()) {
             m_inputPositions[line] = (m_inputPositions[line] + frames) % samples.size();
         }
     }
