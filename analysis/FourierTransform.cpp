@@ -1,5 +1,5 @@
 // The spectrum transform: an in-place radix-2 transform with the positive
-// exponent over m_real/m_imag, then the scaled power of the lower half.
+// exponent over re/im, then the scaled power of the lower half.
 //
 // Results are bit-identical to the plain triple loop (stage, twiddle index m,
 // group) because every butterfly does the same arithmetic on the same
@@ -14,22 +14,22 @@
 #include <cmath>
 
 #include "analysis/BinPower.h"
+#include "analysis/SpectrumAnalysis.h"
 #include "analysis/TargetClones.h"
-#include "doc/CTonescribeDoc.h"
 
+namespace analysis {
 namespace {
 
 constexpr double kTwoPi = 6.28318530717959;  // 15 significant digits, as the results depend on it
-constexpr double kSampleRate = 44100.0;
 
 // The twiddle factors of every stage, in the order the recurrence makes them:
 // stage `half` starts at entry half - 1 and has `half` entries (4095 in all).
 struct TwiddleTable {
-    double wr[CTonescribeDoc::kMaxSamples - 1];
-    double wi[CTonescribeDoc::kMaxSamples - 1];
+    double wr[kMaxSamples - 1];
+    double wi[kMaxSamples - 1];
 
     TwiddleTable() {
-        for (int half = 1; half < CTonescribeDoc::kMaxSamples; half *= 2) {
+        for (int half = 1; half < kMaxSamples; half *= 2) {
             const double theta = kTwoPi / (4 * half);
             const double sinTheta = std::sin(theta);
             const double wpr = -2.0 * (sinTheta * sinTheta);
@@ -180,7 +180,7 @@ TONESCRIBE_TARGET_CLONES void Powers(const double* __restrict re, const double* 
 
 }  // namespace
 
-void CTonescribeDoc::BuildBitReverseTable(int n) {
+int BuildBitReverseTable(int n, int* table) {
     n = std::clamp(n, 0, kMaxSamples);
     for (int i = 0; i < n; ++i) {
         int entry = 0;
@@ -191,21 +191,14 @@ void CTonescribeDoc::BuildBitReverseTable(int n) {
             }
             weight /= 2;
         }
-        m_bitReverse[i] = entry;
+        table[i] = entry;
     }
-    m_nBitReverseSize = n;
+    return n;
 }
 
-void CTonescribeDoc::ComputeSpectrum(const short* samples, int count) {
-    const int n = samples == nullptr ? 0 : std::clamp(count, 0, kMaxSamples);
-    if (n != m_nBitReverseSize) {
-        BuildBitReverseTable(n);
-    }
-    m_binWidth = kSampleRate / n;
-    m_nBins = n / 2;
-
-    double* const re = m_real;
-    double* const im = m_imag;
+void Transform(const short* samples, int n, const int* table, double* re, double* im,
+               double* power) {
+    n = std::clamp(n, 0, kMaxSamples);
     const TwiddleTable& tw = Twiddles();
     if (n >= 4 && (n & (n - 1)) == 0) {
         // The samples loaded in bit-reversed order together with the
@@ -213,10 +206,10 @@ void CTonescribeDoc::ComputeSpectrum(const short* samples, int count) {
         const double w1r = tw.wr[0], w1i = tw.wi[0];
         const double w2r0 = tw.wr[1], w2i0 = tw.wi[1], w2r1 = tw.wr[2], w2i1 = tw.wi[2];
         for (int g = 0; g < n; g += 4) {
-            double ar = samples[m_bitReverse[g]], ai = 0.0;
-            double br = samples[m_bitReverse[g + 1]], bi = 0.0;
-            double cr = samples[m_bitReverse[g + 2]], ci = 0.0;
-            double dr = samples[m_bitReverse[g + 3]], di = 0.0;
+            double ar = samples[table[g]], ai = 0.0;
+            double br = samples[table[g + 1]], bi = 0.0;
+            double cr = samples[table[g + 2]], ci = 0.0;
+            double dr = samples[table[g + 3]], di = 0.0;
             Butterfly(ar, ai, br, bi, w1r, w1i);
             Butterfly(cr, ci, dr, di, w1r, w1i);
             Butterfly(ar, ai, cr, ci, w2r0, w2i0);
@@ -228,7 +221,7 @@ void CTonescribeDoc::ComputeSpectrum(const short* samples, int count) {
     } else {
         for (int i = 0; i < n; ++i) {
             im[i] = 0.0;
-            re[i] = static_cast<double>(samples[m_bitReverse[i]]);
+            re[i] = static_cast<double>(samples[table[i]]);
         }
         // The first stage; the last pair of an odd count reaches position n,
         // which still holds what the previous call left there.
@@ -237,9 +230,7 @@ void CTonescribeDoc::ComputeSpectrum(const short* samples, int count) {
         }
         LaterStagesAnyCount(re, im, n, tw);
     }
-
-    Powers(re, im, m_power, m_nBins);
-
-    SmoothSpectrum();
-    FindPeaks();
+    Powers(re, im, power, n / 2);
 }
+
+}  // namespace analysis

@@ -12,9 +12,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "analysis/SpectrumAnalysis.h"
 #include "analysis/TargetClones.h"
-#include "doc/CTonescribeDoc.h"
 
+namespace analysis {
 namespace {
 
 constexpr int kStartSpacing = 3;
@@ -50,26 +51,27 @@ TONESCRIBE_TARGET_CLONES void TruncateAndMark(const double* __restrict slope,
 
 }  // namespace
 
-void CTonescribeDoc::FindPeaks() {
-    m_nPeaks = 0;
+int FindPeaks(const double* slope, const double* smoothed, int bins, double binWidth, int margin,
+              double* peakFreq, double* peakAmp) {
+    int peaks = 0;
     double last = 0.0;
-    const int bins = std::min(m_nBins, kMaxSamples);
-    const int lo = m_nFilterWidth;
-    const int hi = bins - m_nFilterWidth;
+    bins = std::min(bins, kMaxSamples);
+    const int lo = margin;
+    const int hi = bins - margin;
     // The pair (hi, hi + 1) must stay inside the arrays whatever the margin.
     if (lo < 0 || hi + 1 >= kMaxSamples) {
-        return;
+        return peaks;
     }
 
     if (hi <= lo) {
-        return;
+        return peaks;
     }
 
     // slopes[x]: truncated slope of bin x, for lo <= x <= hi + 1.
     // strongBefore[x - lo]: strong sign changes (x', x' + 1) with lo <= x' < x.
     int slopes[kMaxSamples];
     int strong[kMaxSamples];
-    TruncateAndMark(m_slope, m_smoothed, slopes, strong, lo, hi);
+    TruncateAndMark(slope, smoothed, slopes, strong, lo, hi);
     int strongBefore[kMaxSamples + 1];
     strongBefore[0] = 0;
     for (int x = lo; x <= hi; ++x) {
@@ -93,22 +95,22 @@ void CTonescribeDoc::FindPeaks() {
             if (s0 > 0 && s1 < 0) {
                 // 64-bit so that -INT_MIN cannot overflow.
                 const std::int64_t q = -static_cast<std::int64_t>(s1) / s0;
-                const double f = (x + 1.0 / (static_cast<double>(q) + 1.0)) * m_binWidth;
-                const double a = m_smoothed[x] + m_smoothed[x + 1];
+                const double f = (x + 1.0 / (static_cast<double>(q) + 1.0)) * binWidth;
+                const double a = smoothed[x] + smoothed[x + 1];
                 bool keep = f - last > kMinSpacingHz && a > kStrengthThreshold;
-                for (int j = 0; keep && j < m_nPeaks; ++j) {
-                    const double r = f / m_peakFreq[j];
+                for (int j = 0; keep && j < peaks; ++j) {
+                    const double r = f / peakFreq[j];
                     const double h = std::floor(r + 0.5);
-                    if (std::fabs(r - h) / h < kHarmonicTolerance && m_peakAmp[j] > a) {
+                    if (std::fabs(r - h) / h < kHarmonicTolerance && peakAmp[j] > a) {
                         keep = false;
                     }
                 }
                 if (keep) {
-                    m_peakFreq[m_nPeaks] = f;
-                    m_peakAmp[m_nPeaks] = a;
-                    ++m_nPeaks;
-                    if (m_nPeaks == kMaxPeaks) {
-                        return;
+                    peakFreq[peaks] = f;
+                    peakAmp[peaks] = a;
+                    ++peaks;
+                    if (peaks == kMaxPeaks) {
+                        return peaks;
                     }
                     last = f;
                 }
@@ -116,4 +118,7 @@ void CTonescribeDoc::FindPeaks() {
             x += s0 > 0 ? 1 : -1;
         }
     }
+    return peaks;
 }
+
+}  // namespace analysis

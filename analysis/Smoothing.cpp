@@ -1,12 +1,14 @@
 // Three-point smoothing and central slope of the raw power, bin by bin.
-// Both series come from m_power; the slope is not taken from the smoothed
+// Both series come from the raw power; the slope is not taken from the smoothed
 // series. Products and sums run left neighbour, centre, right neighbour.
 #include <algorithm>
 
+#include "analysis/SpectrumAnalysis.h"
 #include "analysis/TargetClones.h"
-#include "doc/CTonescribeDoc.h"
 
+namespace analysis {
 namespace {
+
 constexpr double kSmoothWeight[3] = {0.1, 0.8, 0.1};
 constexpr double kSlopeWeight[3] = {-0.5, 0.0, 0.5};
 // Inner bins 1..n-2 of both series; the AVX2 clone is chosen at load time.
@@ -21,15 +23,16 @@ TONESCRIBE_TARGET_CLONES void SmoothInner(const double* __restrict p, double* __
 
 }  // namespace
 
-void CTonescribeDoc::SmoothSpectrum() {
-    const int n = std::min(m_nBins, kMaxSamples);
+void SmoothSpectrum(const double* power, int bins, double* smoothed, double* slope) {
+    const int n = std::min(bins, kMaxSamples);
     if (n <= 0) {
         return;
     }
-    const double* p = m_power;
-    m_smoothed[0] = p[0];
-    m_slope[0] = 0.0;
-    m_smoothed[n - 1] = p[n - 1];
-    m_slope[n - 1] = 0.0;
-    SmoothInner(p, m_smoothed, m_slope, n);
+    smoothed[0] = power[0];
+    slope[0] = 0.0;
+    smoothed[n - 1] = power[n - 1];
+    slope[n - 1] = 0.0;
+    SmoothInner(power, smoothed, slope, n);
 }
+
+}  // namespace analysis

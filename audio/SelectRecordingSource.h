@@ -11,6 +11,6 @@
 // every path. User-interface thread only.
 #pragma once
 
-#include "platform/framework/AfxTypes.h"
+#include "platform/base/AfxTypes.h"
 
 int SelectRecordingSource(DWORD componentType);

@@ -11,7 +11,7 @@
 // the device reads the buffer on its own thread.
 #pragma once
 
-#include "platform/framework/AfxTypes.h"
+#include "platform/base/AfxTypes.h"
 #include "platform/winmm/MMSystem.h"
 
 inline constexpr int kToneBufferBytes = 44100;

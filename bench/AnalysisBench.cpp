@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "doc/CTonescribeDoc.h"
+#include "analysis/Spectrum.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ std::vector<short> Signal() {
 
 void BM_ComputeSpectrum(benchmark::State& state) {
     const auto x = Signal();
-    auto doc = std::make_unique<CTonescribeDoc>();
+    auto spectrum = std::make_unique<analysis::Spectrum>();
     for (auto _ : state) {
-        doc->ComputeSpectrum(x.data(), kN);
-        benchmark::DoNotOptimize(doc->m_nPeaks);
+        spectrum->Compute(x.data(), kN);
+        benchmark::DoNotOptimize(spectrum->peaks);
         benchmark::ClobberMemory();
     }
 }
@@ -83,7 +83,6 @@ class MedianReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("TONESCRIBE_AUDIO", "virtual", 0);  // the document opens the tone generator
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

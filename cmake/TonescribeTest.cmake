@@ -19,6 +19,7 @@ function(tonescribe_test name label)
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   endif()
+  target_link_libraries(${name} PRIVATE tonescribe_options)
   # Outside the integration tier the sound goes to the virtual card, so that
   # no test depends on, or disturbs, a sound server on the machine.
   if(label STREQUAL "integration")
@@ -29,4 +30,24 @@ function(tonescribe_test name label)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${label} TIMEOUT 120 ENVIRONMENT "${audio}")
+endfunction()
+
+# tonescribe_include_test(<name> <target> <header> ALLOWED|FORBIDDEN)
+#
+# A unit-tier test that compiles a file holding only `#include "<header>"`
+# with the include paths <target> builds with: ALLOWED passes when it
+# compiles, FORBIDDEN when the compiler cannot find the header, so that the
+# layer boundaries the build draws are themselves tested.
+function(tonescribe_include_test name target header verdict)
+  set(probe ${CMAKE_CURRENT_BINARY_DIR}/include_probes/${name}.cpp)
+  file(WRITE ${probe} "#include \"${header}\"\n")
+  add_test(NAME Layers.${name}
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 -fsyntax-only
+      "-I$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,;-I>" ${probe}
+    COMMAND_EXPAND_LISTS)
+  set_tests_properties(Layers.${name} PROPERTIES LABELS unit)
+  if(verdict STREQUAL "FORBIDDEN")
+    set_tests_properties(Layers.${name} PROPERTIES
+      PASS_REGULAR_EXPRESSION "${header}: No such file or directory")
+  endif()
 endfunction()

@@ -3,6 +3,6 @@
 // most negative value keeps its sign and all ten digits). Any thread.
 #pragma once
 
-#include "platform/framework/CString.h"
+#include "platform/base/CString.h"
 
 CString IntToText(int value);

@@ -37,7 +37,7 @@ void CTonescribeDoc::DrawOscilloscope(CDC* dc, CRect client, const short* sample
 
     if (m_bShowLabels) {
         dc->SelectObject(&m_fontLarge);
-        const FrequencyReadout frequency = UpdateFrequencyReadout(*this);
+        const FrequencyReadout frequency = UpdateFrequencyReadout(m_peakFreq, m_peakAmp, m_nPeaks);
         if (frequency.kind != FrequencyReadout::None) {
             dc->SetTextColor(frequency.kind == FrequencyReadout::Fresh ? kFresh : kStale);
             dc->TextOut(5, 5, IntToText(frequency.hz) + " Hz");

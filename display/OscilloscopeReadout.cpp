@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "doc/CTonescribeDoc.h"
-
 double g_lastFrequency = 0.0;
 double g_levelDb = 0.0;
 
@@ -13,15 +11,15 @@ constexpr int kLevelSamples = 2048;
 constexpr double kLevelWeight = 0.06;
 }  // namespace
 
-FrequencyReadout UpdateFrequencyReadout(const CTonescribeDoc& doc) {
+FrequencyReadout UpdateFrequencyReadout(const double* peakFreq, const double* peakAmp, int peaks) {
     FrequencyReadout readout;
-    if (doc.m_nPeaks > 0) {
+    if (peaks > 0) {
         double best = 0.0;
         double chosen = 0.0;
-        for (int r = 0; r < doc.m_nPeaks; ++r) {
-            if (doc.m_peakAmp[r] > best) {
-                best = doc.m_peakAmp[r];
-                chosen = doc.m_peakFreq[r];
+        for (int r = 0; r < peaks; ++r) {
+            if (peakAmp[r] > best) {
+                best = peakAmp[r];
+                chosen = peakFreq[r];
             }
         }
         readout.kind = FrequencyReadout::Fresh;

@@ -5,10 +5,9 @@
 // g_lastFrequency (Hz) is the frequency last shown fresh; g_levelDb the
 // smoothed level in dB, which may be negative (only the shown value is held
 // at 0). Both start at 0 when the program starts and are never reset.
+// Plain C++ (no Qt, no framework), so the analyser links it alone.
 // User-interface thread only.
 #pragma once
-
-class CTonescribeDoc;
 
 extern double g_lastFrequency;
 extern double g_levelDb;
@@ -19,10 +18,11 @@ struct FrequencyReadout {
     int hz = 0;  // the frequency shown, truncated toward zero
 };
 
-// The frequency read-out after the analysis of a buffer: with peaks, the
-// strongest (the earliest among equals) is shown fresh and remembered; with
-// none, the remembered one is shown stale if there is one.
-FrequencyReadout UpdateFrequencyReadout(const CTonescribeDoc& doc);
+// The frequency read-out after the analysis of a buffer, from its peak table
+// (`peaks` rows of Hz and strength): with peaks, the strongest (the earliest
+// among equals) is shown fresh and remembered; with none, the remembered one
+// is shown stale if there is one.
+FrequencyReadout UpdateFrequencyReadout(const double* peakFreq, const double* peakAmp, int peaks);
 
 // Smooths the level of samples 0..2047 (20 log10((max - min) / 40), max and
 // min starting from 0) into g_levelDb with weight 0.06 and returns the dB

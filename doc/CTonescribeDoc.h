@@ -6,7 +6,8 @@
 // it once (by its run-time class) and deletes it when the application closes;
 // a new-document or open command only changes its title. Its behaviour lives
 // in the folders of the subsystems:
-//   analysis/  ComputeSpectrum -> SmoothSpectrum -> FindPeaks
+//   doc/       ComputeSpectrum -> SmoothSpectrum -> FindPeaks, each a call
+//              into the analysis library (analysis/SpectrumAnalysis.h)
 //   audio/     OnPlayPause, StopRecording, ReleaseCaptureBlock (capture);
 //              OnSignalGenerator (tone generator)
 //   display/   RenderBuffer, DrawOscilloscope, DrawFourier, RepaintView
@@ -30,9 +31,10 @@
 //   object is large (about 300 KiB): the framework creates it on the heap.
 #pragma once
 
-#include "platform/framework/AfxTypes.h"
+#include "analysis/SpectrumAnalysis.h"
+#include "platform/base/AfxTypes.h"
+#include "platform/base/CRect.h"
 #include "platform/framework/CDocument.h"
-#include "platform/framework/CRect.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
@@ -45,8 +47,8 @@ class CTonescribeDoc : public CDocument {
     DECLARE_DYNCREATE(CTonescribeDoc)
 
   public:
-    static constexpr int kMaxSamples = 4096;  // capacity of every array
-    static constexpr int kMaxPeaks = 100;     // rows the peak search may fill
+    static constexpr int kMaxSamples = analysis::kMaxSamples;  // capacity of every array
+    static constexpr int kMaxPeaks = analysis::kMaxPeaks;      // rows the peak search may fill
 
     // Creates the drawing resources and opens the tone generator, which is
     // ready but silent (see the construction order in the source).
@@ -57,7 +59,7 @@ class CTonescribeDoc : public CDocument {
     void Serialize(CArchive& archive) override;
     BOOL OnNewDocument() override;
 
-    // ---- Spectrum analysis (analysis/) ----
+    // ---- Spectrum analysis (analysis/SpectrumAnalysis.h over these fields) ----
 
     // Analyses `count` samples read in place from `samples` (which may be null
     // only when count <= 0): rebuilds the bit-reversal table when the count

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "platform/framework/AfxTypes.h"
-#include "platform/framework/CString.h"
+#include "platform/base/AfxTypes.h"
+#include "platform/base/CString.h"
 
 inline constexpr UINT MB_OK = 0x0;
 inline constexpr int IDOK = 1;

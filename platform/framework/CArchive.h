@@ -3,7 +3,7 @@
 // no data; it only answers whether it is storing or loading.
 #pragma once
 
-#include "platform/framework/AfxTypes.h"
+#include "platform/base/AfxTypes.h"
 
 class CArchive {
   public:

@@ -12,7 +12,7 @@
 // the user-interface thread.
 #pragma once
 
-#include "platform/framework/AfxTypes.h"
+#include "platform/base/AfxTypes.h"
 #include "platform/framework/CObject.h"
 
 class CCmdTarget;

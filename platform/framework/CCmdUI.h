@@ -4,7 +4,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "platform/framework/AfxTypes.h"
+#include "platform/base/AfxTypes.h"
 
 class CCmdTarget;
 

@@ -4,7 +4,7 @@
 // ignored: the application defines none.
 #pragma once
 
-#include "platform/framework/CString.h"
+#include "platform/base/CString.h"
 
 class CCommandLineInfo {
   public:

@@ -6,8 +6,8 @@
 // extension, file type identifier, file type name. User-interface thread.
 #pragma once
 
+#include "platform/base/CString.h"
 #include "platform/framework/CCmdTarget.h"
-#include "platform/framework/CString.h"
 
 class CDocument;
 class CFrameWnd;

@@ -11,9 +11,9 @@
 
 #include <vector>
 
+#include "platform/base/CString.h"
 #include "platform/framework/CArchive.h"
 #include "platform/framework/CCmdTarget.h"
-#include "platform/framework/CString.h"
 
 class CDocTemplate;
 class CView;

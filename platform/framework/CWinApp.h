@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/CString.h"
 #include "platform/framework/CCmdTarget.h"
 #include "platform/framework/CCommandLineInfo.h"
-#include "platform/framework/CString.h"
 
 class CDocTemplate;
 class CDocument;

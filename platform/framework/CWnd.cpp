@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/base/MessageQueue.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/MessagePump.h"
-#include "platform/framework/MessageQueue.h"
 #include "platform/framework/Widgets.h"
 #include "platform/gdi/CPaintDC.h"
 

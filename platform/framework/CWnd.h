@@ -16,10 +16,10 @@
 #include <map>
 #include <memory>
 
-#include "platform/framework/AfxTypes.h"
+#include "platform/base/AfxTypes.h"
+#include "platform/base/CRect.h"
+#include "platform/base/CString.h"
 #include "platform/framework/CCmdTarget.h"
-#include "platform/framework/CRect.h"
-#include "platform/framework/CString.h"
 #include "platform/gdi/DrawingSurface.h"
 
 class CDC;

@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QSocketNotifier>
 
+#include "platform/base/MessageQueue.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/CWnd.h"
-#include "platform/framework/MessageQueue.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/AfxTypes.h"
-#include "platform/framework/CString.h"
+#include "platform/base/AfxTypes.h"
+#include "platform/base/CString.h"
 
 // One menu entry: a command (id != 0), a separator (text empty, id 0, no
 // children) or a pop-up (children).

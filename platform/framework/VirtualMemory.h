@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "platform/framework/AfxTypes.h"
+#include "platform/base/AfxTypes.h"
 
 inline constexpr DWORD MEM_COMMIT = 0x1000;
 inline constexpr DWORD MEM_RESERVE = 0x2000;

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include "platform/framework/AfxTypes.h"
+#include "platform/base/AfxTypes.h"
 
 class CWnd;
 

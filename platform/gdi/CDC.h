@@ -19,9 +19,9 @@
 
 #include <memory>
 
-#include "platform/framework/AfxTypes.h"
-#include "platform/framework/CRect.h"
-#include "platform/framework/CString.h"
+#include "platform/base/AfxTypes.h"
+#include "platform/base/CRect.h"
+#include "platform/base/CString.h"
 #include "platform/gdi/GdiTypes.h"
 
 class CBitmap;

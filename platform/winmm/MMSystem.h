@@ -24,7 +24,7 @@
 
 #include <cstddef>
 
-#include "platform/framework/AfxTypes.h"
+#include "platform/base/AfxTypes.h"
 
 using MMRESULT = UINT;
 

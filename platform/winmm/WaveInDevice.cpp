@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/framework/MessageQueue.h"
+#include "platform/base/MessageQueue.h"
 
 WaveInDevice::WaveInDevice(HWAVEIN handle, HWND notify, const WAVEFORMATEX& format)
     : m_handle(handle), m_notify(notify), m_format(format) {}

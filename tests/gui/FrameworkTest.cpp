@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "EventLoop.h"
+#include "platform/base/MessageQueue.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CDocument.h"
@@ -30,7 +31,6 @@
 #include "platform/framework/CView.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/MessagePump.h"
-#include "platform/framework/MessageQueue.h"
 #include "platform/framework/ResourceTable.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "PulseServer.h"
-#include "platform/framework/MessageQueue.h"
+#include "platform/base/MessageQueue.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/MMSystem.h"
 #include "platform/winmm/pulse/PulseBackend.h"

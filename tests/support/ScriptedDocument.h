@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "doc/CTonescribeDoc.h"
+#include "platform/base/MessageQueue.h"
 #include "platform/framework/AfxMessageBox.h"
-#include "platform/framework/MessageQueue.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/FaultInjector.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"

@@ -142,7 +142,8 @@ std::vector<Frame> Expected(const std::vector<short>& samples) {
         Frame f{static_cast<int>(frames.size()), n, doc->m_nBins, doc->m_binWidth, {}, {}};
         for (int r = 0; r < doc->m_nPeaks; ++r)
             f.peaks.emplace_back(doc->m_peakFreq[r], doc->m_peakAmp[r]);
-        const FrequencyReadout hz = UpdateFrequencyReadout(*doc);
+        const FrequencyReadout hz =
+            UpdateFrequencyReadout(doc->m_peakFreq, doc->m_peakAmp, doc->m_nPeaks);
         const int level = UpdateLevelReadout(buffer.data());
         f.readout = (hz.kind == FrequencyReadout::None ? std::string("-") : std::to_string(hz.hz)) +
                     " Hz level " + std::to_string(level) + " dB";

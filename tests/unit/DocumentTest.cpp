@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
 
 #include "ScriptedDocument.h"
+#include "analysis/Spectrum.h"
 #include "app/Resource.h"
 #include "audio/ToneGenerator.h"
 #include "platform/framework/CCmdUI.h"
@@ -46,6 +52,40 @@ TEST_F(Document, FreshDocumentDefaults) {
     EXPECT_TRUE(ToneGeneratorReady());
     EXPECT_EQ(g_toneBuffer[0], 147);
     EXPECT_FALSE(g_toneHeader.dwFlags & WHDR_INQUEUE);
+}
+
+// The document's four analysis methods are calls into the analysis library
+// over its own fields: every array and count equals the library's, buffer
+// after buffer, including counts that reach into what the last one left.
+TEST_F(Document, AnalysisFieldsEqualTheLibraryBitForBit) {
+    Create();
+    auto spectrum = std::make_unique<analysis::Spectrum>();
+    std::mt19937 gen(3);
+    std::uniform_int_distribution<int> dist(-20000, 20000);
+    std::vector<short> x(4096);
+    for (const int n : {4096, 4096, 1000, 2048, 3, 4096}) {
+        SCOPED_TRACE("count " + std::to_string(n));
+        for (std::size_t t = 0; t < x.size(); ++t) {
+            x[t] = static_cast<short>(10000 * std::sin(0.05 * static_cast<double>(t)) + dist(gen));
+        }
+        doc->ComputeSpectrum(x.data(), n);
+        spectrum->Compute(x.data(), n);
+        EXPECT_EQ(doc->m_nBitReverseSize, spectrum->bitReverseSize);
+        EXPECT_EQ(doc->m_nBins, spectrum->bins);
+        EXPECT_EQ(doc->m_binWidth, spectrum->binWidth);
+        EXPECT_EQ(std::memcmp(doc->m_bitReverse, spectrum->bitReverse, sizeof spectrum->bitReverse),
+                  0);
+        EXPECT_EQ(std::memcmp(doc->m_real, spectrum->re, sizeof spectrum->re), 0);
+        EXPECT_EQ(std::memcmp(doc->m_imag, spectrum->im, sizeof spectrum->im), 0);
+        const std::size_t bins = sizeof(double) * static_cast<std::size_t>(spectrum->bins);
+        EXPECT_EQ(std::memcmp(doc->m_power, spectrum->power, bins), 0);
+        EXPECT_EQ(std::memcmp(doc->m_smoothed, spectrum->smoothed, bins), 0);
+        EXPECT_EQ(std::memcmp(doc->m_slope, spectrum->slope, bins), 0);
+        ASSERT_EQ(doc->m_nPeaks, spectrum->peaks);
+        const std::size_t rows = sizeof(double) * static_cast<std::size_t>(spectrum->peaks);
+        EXPECT_EQ(std::memcmp(doc->m_peakFreq, spectrum->peakFreq, rows), 0);
+        EXPECT_EQ(std::memcmp(doc->m_peakAmp, spectrum->peakAmp, rows), 0);
+    }
 }
 
 TEST_F(Document, ClosingWhileRecordingStopsCaptureThenClosesTheTone) {

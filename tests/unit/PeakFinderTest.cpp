@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Signals.h"
-#include "doc/CTonescribeDoc.h"
+#include "analysis/Spectrum.h"
 
 namespace {
 
@@ -15,25 +15,26 @@ using testsignals::Tone;
 
 constexpr double kBinWidth = 44100.0 / 4096.0;
 
-std::vector<double> Frequencies(const CTonescribeDoc& doc) {
-    return {doc.m_peakFreq, doc.m_peakFreq + doc.m_nPeaks};
+template <typename Table>
+std::vector<double> Frequencies(const Table& t) {
+    return {t.peakFreq, t.peakFreq + t.peaks};
 }
 
-std::unique_ptr<CTonescribeDoc> Analysed(const std::vector<short>& x) {
-    auto doc = std::make_unique<CTonescribeDoc>();
-    doc->ComputeSpectrum(x.data(), static_cast<int>(x.size()));
-    return doc;
+std::unique_ptr<analysis::Spectrum> Analysed(const std::vector<short>& x) {
+    auto spectrum = std::make_unique<analysis::Spectrum>();
+    spectrum->Compute(x.data(), static_cast<int>(x.size()));
+    return spectrum;
 }
 
 // ---- Whole analysis on synthesised buffers of 4096 samples ----
 
 TEST(PeakFinderOnSignals, SineOf1000HzLiesExactlyOnBin93) {
-    auto doc = Analysed(Sines({{1000, 10000}}));
-    EXPECT_NEAR(doc->m_slope[92], 1992927, 1.0);
-    EXPECT_NEAR(doc->m_slope[93], -13897, 1.0);
-    ASSERT_EQ(doc->m_nPeaks, 1);
-    EXPECT_EQ(doc->m_peakFreq[0], 1001.2939453125);
-    EXPECT_NEAR(doc->m_peakAmp[0], 3674797, 1.0);
+    auto spectrum = Analysed(Sines({{1000, 10000}}));
+    EXPECT_NEAR(spectrum->slope[92], 1992927, 1.0);
+    EXPECT_NEAR(spectrum->slope[93], -13897, 1.0);
+    ASSERT_EQ(spectrum->peaks, 1);
+    EXPECT_EQ(spectrum->peakFreq[0], 1001.2939453125);
+    EXPECT_NEAR(spectrum->peakAmp[0], 3674797, 1.0);
 }
 
 TEST(PeakFinderOnSignals, Table) {
@@ -56,10 +57,10 @@ TEST(PeakFinderOnSignals, Table) {
         {"silence", std::vector<short>(4096, 0), {}},
     };
     for (const Row& row : rows) {
-        auto doc = Analysed(row.samples);
-        ASSERT_EQ(doc->m_nPeaks, static_cast<int>(row.approxFrequencies.size())) << row.name;
-        for (int r = 0; r < doc->m_nPeaks; ++r) {
-            EXPECT_NEAR(doc->m_peakFreq[r], row.approxFrequencies[static_cast<size_t>(r)],
+        auto spectrum = Analysed(row.samples);
+        ASSERT_EQ(spectrum->peaks, static_cast<int>(row.approxFrequencies.size())) << row.name;
+        for (int r = 0; r < spectrum->peaks; ++r) {
+            EXPECT_NEAR(spectrum->peakFreq[r], row.approxFrequencies[static_cast<size_t>(r)],
                         kBinWidth)
                 << row.name << " row " << r;
         }
@@ -67,10 +68,10 @@ TEST(PeakFinderOnSignals, Table) {
 }
 
 TEST(PeakFinderOnSignals, WhiteNoiseStaysFarBelowTheThreshold) {
-    auto doc = Analysed(testsignals::Noise(10000, 5));
+    auto spectrum = Analysed(testsignals::Noise(10000, 5));
     double strongest = 0.0;
-    for (int k = 0; k + 1 < doc->m_nBins; ++k) {
-        strongest = std::max(strongest, doc->m_smoothed[k] + doc->m_smoothed[k + 1]);
+    for (int k = 0; k + 1 < spectrum->bins; ++k) {
+        strongest = std::max(strongest, spectrum->smoothed[k] + spectrum->smoothed[k + 1]);
     }
     EXPECT_LT(strongest, 30000.0);
 }
@@ -82,27 +83,43 @@ TEST(PeakFinderOnSignals, WhiteNoiseStaysFarBelowTheThreshold) {
 class PeakFixture : public ::testing::Test {
   protected:
     void Spectrum(int bins, double binWidth) {
-        doc.reset();  // one document at a time, as in the application
-        doc = std::make_unique<CTonescribeDoc>();
-        doc->m_nBins = bins;
-        doc->m_binWidth = binWidth;
-        std::fill(doc->m_slope, doc->m_slope + bins, 0.0);
-        std::fill(doc->m_smoothed, doc->m_smoothed + bins, 0.0);
-        doc->m_peakFreq[100] = kSentinel;
+        t = std::make_unique<Table>();
+        t->bins = bins;
+        t->binWidth = binWidth;
+        std::fill(t->slope, t->slope + bins, 0.0);
+        std::fill(t->smoothed, t->smoothed + bins, 0.0);
+        t->peakFreq[analysis::kMaxPeaks] = kSentinel;
+    }
+
+    // The peak search as the application runs it, with a margin of 3 bins.
+    void Find() {
+        t->peaks = analysis::FindPeaks(t->slope, t->smoothed, t->bins, t->binWidth,
+                                       analysis::Spectrum::kMargin, t->peakFreq, t->peakAmp);
     }
 
     // A maximum between bins x and x + 1 with slopes s0, s1 (a fall smaller
     // than the rise puts it on bin x + 1) and a strength
     // (sum of the smoothed power of the two bins) of `strength`.
     void Candidate(int x, double s0, double s1, double strength) {
-        doc->m_slope[x] = s0;
-        doc->m_slope[x + 1] = s1;
-        doc->m_smoothed[x] = strength / 2;
-        doc->m_smoothed[x + 1] = strength / 2;
+        t->slope[x] = s0;
+        t->slope[x + 1] = s1;
+        t->smoothed[x] = strength / 2;
+        t->smoothed[x + 1] = strength / 2;
     }
 
+    // One row more than the search may fill, to see that it fills no more.
+    struct Table {
+        double slope[analysis::kMaxSamples] = {};
+        double smoothed[analysis::kMaxSamples] = {};
+        double peakFreq[analysis::kMaxPeaks + 1] = {};
+        double peakAmp[analysis::kMaxPeaks + 1] = {};
+        int bins = 0;
+        double binWidth = 0.0;
+        int peaks = 0;
+    };
+
     static constexpr double kSentinel = -123.0;
-    std::unique_ptr<CTonescribeDoc> doc;
+    std::unique_ptr<Table> t;
 };
 
 TEST_F(PeakFixture, OffsetFollowsTheRatioOfTruncatedSlopes) {
@@ -121,8 +138,8 @@ TEST_F(PeakFixture, OffsetFollowsTheRatioOfTruncatedSlopes) {
     for (const Row& row : rows) {
         Spectrum(2048, kBinWidth);
         Candidate(100, row.s0, row.s1, 1e6);
-        doc->FindPeaks();
-        EXPECT_EQ(Frequencies(*doc), row.frequencies) << row.name;
+        Find();
+        EXPECT_EQ(Frequencies(*t), row.frequencies) << row.name;
     }
 }
 
@@ -140,8 +157,8 @@ TEST_F(PeakFixture, StrengthMustExceedTheThreshold) {
     for (const Row& row : rows) {
         Spectrum(2048, kBinWidth);
         Candidate(100, 10, -10, row.strength);
-        doc->FindPeaks();
-        EXPECT_EQ(doc->m_nPeaks, row.peaks) << row.name;
+        Find();
+        EXPECT_EQ(t->peaks, row.peaks) << row.name;
     }
 }
 
@@ -151,14 +168,14 @@ TEST_F(PeakFixture, NextPeakMustLieMoreThanOneHertzAbove) {
     Candidate(20, 10, -5, 1e6);
     Candidate(28, 10, -5, 2e6);
     Candidate(40, 10, -5, 3e6);
-    doc->FindPeaks();
-    EXPECT_EQ(Frequencies(*doc), (std::vector<double>{2.625, 5.125}));
+    Find();
+    EXPECT_EQ(Frequencies(*t), (std::vector<double>{2.625, 5.125}));
 
     Spectrum(200, 0.125);
     Candidate(20, 10, -5, 1e6);
     Candidate(29, 10, -5, 2e6);
-    doc->FindPeaks();
-    EXPECT_EQ(Frequencies(*doc), (std::vector<double>{2.625, 3.75}));
+    Find();
+    EXPECT_EQ(Frequencies(*t), (std::vector<double>{2.625, 3.75}));
 }
 
 TEST_F(PeakFixture, HarmonicsOfStrongerPeaksAreDropped) {
@@ -182,10 +199,10 @@ TEST_F(PeakFixture, HarmonicsOfStrongerPeaksAreDropped) {
         Spectrum(2048, kBinWidth);
         Candidate(99, 10, -5, row.firstStrength);
         Candidate(row.secondBin, 10, row.secondFall, row.secondStrength);
-        doc->FindPeaks();
-        ASSERT_EQ(doc->m_nPeaks, row.peaks) << row.name;
-        EXPECT_EQ(doc->m_peakFreq[0], 100 * kBinWidth) << row.name;
-        EXPECT_EQ(doc->m_peakAmp[0], row.firstStrength) << row.name;
+        Find();
+        ASSERT_EQ(t->peaks, row.peaks) << row.name;
+        EXPECT_EQ(t->peakFreq[0], 100 * kBinWidth) << row.name;
+        EXPECT_EQ(t->peakAmp[0], row.firstStrength) << row.name;
     }
 }
 
@@ -195,10 +212,10 @@ TEST_F(PeakFixture, SearchEndsAtTheHundredthPeak) {
     for (int i = 0; i < 150; ++i) {
         Candidate(6 + 3 * i, 10, -5, 1e6 + i);
     }
-    doc->FindPeaks();
-    ASSERT_EQ(doc->m_nPeaks, 100);
-    EXPECT_EQ(doc->m_peakFreq[99], (6 + 3 * 99 + 1) * kBinWidth);
-    EXPECT_EQ(doc->m_peakFreq[100], kSentinel);
+    Find();
+    ASSERT_EQ(t->peaks, 100);
+    EXPECT_EQ(t->peakFreq[99], (6 + 3 * 99 + 1) * kBinWidth);
+    EXPECT_EQ(t->peakFreq[analysis::kMaxPeaks], kSentinel);
 }
 
 TEST_F(PeakFixture, MarginsBoundTheWalk) {
@@ -219,10 +236,10 @@ TEST_F(PeakFixture, MarginsBoundTheWalk) {
     };
     for (const Row& row : rows) {
         Spectrum(row.bins, kBinWidth);
-        std::fill(doc->m_slope + row.climbFrom, doc->m_slope + row.candidate, 10.0);
+        std::fill(t->slope + row.climbFrom, t->slope + row.candidate, 10.0);
         Candidate(row.candidate, 10, -10, 1e6);
-        doc->FindPeaks();
-        EXPECT_EQ(doc->m_nPeaks, row.peaks) << row.name;
+        Find();
+        EXPECT_EQ(t->peaks, row.peaks) << row.name;
     }
 }
 
@@ -247,8 +264,8 @@ TEST_F(PeakFixture, SlopesBeyondTheIntegerRangeAreClamped) {
     for (const Row& row : rows) {
         Spectrum(2048, kBinWidth);
         Candidate(100, row.s0, row.s1, 1e6);
-        doc->FindPeaks();
-        EXPECT_EQ(Frequencies(*doc), row.frequencies) << row.name;
+        Find();
+        EXPECT_EQ(Frequencies(*t), row.frequencies) << row.name;
     }
 }
 

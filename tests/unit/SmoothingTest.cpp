@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
-#include "doc/CTonescribeDoc.h"
+#include "analysis/SpectrumAnalysis.h"
 
 namespace {
 
@@ -41,22 +40,21 @@ TEST(SpectrumSmoothing, Table) {
         {"no_bins", {}, {}, {}},
     };
     for (const Row& row : rows) {
-        auto doc = std::make_unique<CTonescribeDoc>();
-        std::fill(std::begin(doc->m_smoothed), std::end(doc->m_smoothed), kUntouched);
-        std::fill(std::begin(doc->m_slope), std::end(doc->m_slope), kUntouched);
+        std::vector<double> power(analysis::kMaxSamples, 0.0);
+        std::vector<double> smoothed(analysis::kMaxSamples, kUntouched);
+        std::vector<double> slope(analysis::kMaxSamples, kUntouched);
         const int n = static_cast<int>(row.power.size());
-        std::copy(row.power.begin(), row.power.end(), doc->m_power);
-        doc->m_nBins = n;
-        doc->SmoothSpectrum();
+        std::copy(row.power.begin(), row.power.end(), power.begin());
+        analysis::SmoothSpectrum(power.data(), n, smoothed.data(), slope.data());
         for (int i = 0; i < n; ++i) {
-            EXPECT_DOUBLE_EQ(doc->m_smoothed[i], row.smoothed[static_cast<size_t>(i)])
+            EXPECT_DOUBLE_EQ(smoothed[static_cast<size_t>(i)], row.smoothed[static_cast<size_t>(i)])
                 << row.name << " bin " << i;
-            EXPECT_DOUBLE_EQ(doc->m_slope[i], row.slope[static_cast<size_t>(i)])
+            EXPECT_DOUBLE_EQ(slope[static_cast<size_t>(i)], row.slope[static_cast<size_t>(i)])
                 << row.name << " bin " << i;
         }
         // Nothing past the last bin is written.
-        EXPECT_EQ(doc->m_smoothed[n], kUntouched) << row.name;
-        EXPECT_EQ(doc->m_slope[n], kUntouched) << row.name;
+        EXPECT_EQ(smoothed[static_cast<size_t>(n)], kUntouched) << row.name;
+        EXPECT_EQ(slope[static_cast<size_t>(n)], kUntouched) << row.name;
     }
 }
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/framework/MessageQueue.h"
+#include "platform/base/MessageQueue.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/FaultInjector.h"
 #include "platform/winmm/MMSystem.h"

@@ -1,14 +1,13 @@
 // tonescribe-analyse FILE — prints the peak table Tonescribe computes for each
-// 4096-sample buffer of a recording, using the application's own document.
+// 4096-sample buffer of a recording, with the application's own analysis
+// library and read-outs.
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "analysis/Spectrum.h"
 #include "display/OscilloscopeReadout.h"
-#include "doc/CTonescribeDoc.h"
-#include "platform/winmm/AudioSystem.h"
-#include "platform/winmm/virtual/VirtualSoundCard.h"
 #include "tools/analyse/AudioFileReader.h"
 
 namespace {
@@ -36,16 +35,16 @@ constexpr const char* kHelp =
 // Collects samples into capture-sized buffers and prints each buffer's analysis.
 class FramePrinter {
   public:
-    FramePrinter() : m_doc(std::make_unique<CTonescribeDoc>()) {}
+    FramePrinter() : m_analysis(std::make_unique<analysis::Spectrum>()) {}
 
     void Add(const short* samples, int count) {
         while (count > 0) {
-            const int take = std::min(count, CTonescribeDoc::kMaxSamples - m_fill);
+            const int take = std::min(count, analysis::kMaxSamples - m_fill);
             std::memcpy(m_buffer + m_fill, samples, sizeof(short) * static_cast<size_t>(take));
             m_fill += take;
             samples += take;
             count -= take;
-            if (m_fill == CTonescribeDoc::kMaxSamples) {
+            if (m_fill == analysis::kMaxSamples) {
                 Flush();
             }
         }
@@ -55,17 +54,17 @@ class FramePrinter {
         if (m_fill == 0) {
             return;
         }
-        CTonescribeDoc& doc = *m_doc;
-        doc.ComputeSpectrum(m_buffer, m_fill);
-        std::printf("frame %d samples %d bins %d binwidth %.17g\n", m_frame, m_fill, doc.m_nBins,
-                    doc.m_binWidth);
-        for (int r = 0; r < doc.m_nPeaks; ++r) {
-            std::printf("peak %.17g %.17g\n", doc.m_peakFreq[r], doc.m_peakAmp[r]);
+        analysis::Spectrum& a = *m_analysis;
+        a.Compute(m_buffer, m_fill);
+        std::printf("frame %d samples %d bins %d binwidth %.17g\n", m_frame, m_fill, a.bins,
+                    a.binWidth);
+        for (int r = 0; r < a.peaks; ++r) {
+            std::printf("peak %.17g %.17g\n", a.peakFreq[r], a.peakAmp[r]);
         }
         // What the oscilloscope would show after this buffer, labels on. Like
         // the capture buffer, m_buffer holds 4096 samples: after a short last
         // buffer its tail still holds the previous buffer's samples.
-        const FrequencyReadout frequency = UpdateFrequencyReadout(doc);
+        const FrequencyReadout frequency = UpdateFrequencyReadout(a.peakFreq, a.peakAmp, a.peaks);
         const int level = UpdateLevelReadout(m_buffer);
         if (frequency.kind == FrequencyReadout::None) {
             std::printf("readout - Hz level %d dB\n", level);
@@ -77,8 +76,8 @@ class FramePrinter {
     }
 
   private:
-    std::unique_ptr<CTonescribeDoc> m_doc;
-    short m_buffer[CTonescribeDoc::kMaxSamples] = {};
+    std::unique_ptr<analysis::Spectrum> m_analysis;
+    short m_buffer[analysis::kMaxSamples] = {};
     int m_fill = 0;
     int m_frame = 0;
 };
@@ -111,10 +110,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The document opens the tone generator; here it goes to a virtual card
-    // with a manual clock: no sound server, no thread, nothing heard.
-    AudioSystem::Instance().Use(
-        std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::Manual));
     auto printer = std::make_unique<FramePrinter>();
     std::string error;
     const bool ok = AudioFileReader::Read(

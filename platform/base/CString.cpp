@@ -1,4 +1,4 @@
-#include "platform/framework/CString.h"
+#include "platform/base/CString.h"
 
 #include <cstdarg>
 #include <cstdio>

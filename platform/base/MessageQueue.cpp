@@ -1,4 +1,4 @@
-#include "platform/framework/MessageQueue.h"
+#include "platform/base/MessageQueue.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>

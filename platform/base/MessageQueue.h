@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <mutex>
 
-#include "platform/framework/AfxTypes.h"
+#include "platform/base/AfxTypes.h"
 
 class MessageQueue {
   public:

@@ -2,7 +2,7 @@
 // bottom exclusive, so Width() = right - left. A value type; any thread.
 #pragma once
 
-#include "platform/framework/AfxTypes.h"
+#include "platform/base/AfxTypes.h"
 
 class CRect {
   public:
