@@ -16,6 +16,20 @@ namespace {
 
 constexpr UINT kHeaderSize = sizeof(WAVEHDR);
 
+// Takes the input device down: reset (every queued buffer comes back),
+// unprepare the first `prepared` headers, close. The one teardown of a
+// failing start and of a stop.
+void CloseCapture(HWAVEIN device, WAVEHDR* first, WAVEHDR* second, int prepared) {
+    waveInReset(device);
+    if (prepared >= 1) {
+        waveInUnprepareHeader(device, first, kHeaderSize);
+    }
+    if (prepared >= 2) {
+        waveInUnprepareHeader(device, second, kHeaderSize);
+    }
+    waveInClose(device);
+}
+
 void ShowFailure(const char* format, MMRESULT code) {
     CString text;
     text.Format(format, code);
@@ -91,12 +105,7 @@ void CTonescribeDoc::OnPlayPause() {
     for (const Step& step : steps) {
         const MMRESULT result = step.call(m_hWaveIn, step.header, kHeaderSize);
         if (result != MMSYSERR_NOERROR) {
-            waveInReset(m_hWaveIn);
-            if (prepared >= 1)
-                waveInUnprepareHeader(m_hWaveIn, &m_waveHdr1, kHeaderSize);
-            if (prepared >= 2)
-                waveInUnprepareHeader(m_hWaveIn, &m_waveHdr2, kHeaderSize);
-            waveInClose(m_hWaveIn);
+            CloseCapture(m_hWaveIn, &m_waveHdr1, &m_waveHdr2, prepared);
             ShowFailure(step.message, result);
             return;
         }
@@ -105,10 +114,7 @@ void CTonescribeDoc::OnPlayPause() {
         }
     }
     if (const MMRESULT result = waveInStart(m_hWaveIn); result != MMSYSERR_NOERROR) {
-        waveInReset(m_hWaveIn);
-        waveInUnprepareHeader(m_hWaveIn, &m_waveHdr1, kHeaderSize);
-        waveInUnprepareHeader(m_hWaveIn, &m_waveHdr2, kHeaderSize);
-        waveInClose(m_hWaveIn);
+        CloseCapture(m_hWaveIn, &m_waveHdr1, &m_waveHdr2, 2);
         ShowFailure("Error starting record! -- %08X\n", result);
         return;
     }
@@ -125,10 +131,7 @@ void CTonescribeDoc::StopRecording() {
     if (!m_bRecording) {
         return;
     }
-    waveInReset(m_hWaveIn);
-    waveInUnprepareHeader(m_hWaveIn, &m_waveHdr1, kHeaderSize);
-    waveInUnprepareHeader(m_hWaveIn, &m_waveHdr2, kHeaderSize);
-    waveInClose(m_hWaveIn);
+    CloseCapture(m_hWaveIn, &m_waveHdr1, &m_waveHdr2, 2);
     m_bRecording = 0;
     SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_MICROPHONE);
 }

@@ -42,14 +42,6 @@ void AddMenuItems(CFrameWnd* frame, QMenu* menu, const std::vector<MenuItemResou
     }
 }
 
-void ApplyUpdate(QAction* action, const CCmdUI& ui) {
-    action->setEnabled(ui.m_bEnabled);
-    if (ui.m_bCheckChanged) {
-        action->setCheckable(true);
-        action->setChecked(ui.m_nCheck != 0);
-    }
-}
-
 }  // namespace
 
 CFrameWnd::CFrameWnd() = default;
@@ -241,13 +233,7 @@ void CFrameWnd::OnIdleUpdateCmdUI() {
 
 void CFrameWnd::UpdateMenu(QMenu* menu) {
     for (QAction* action : menu->actions()) {
-        const QVariant id = action->property(kCommandProperty);
-        if (!id.isValid()) {
-            continue;
-        }
-        CCmdUI ui(id.toUInt());
-        ui.DoUpdate(this);
-        ApplyUpdate(action, ui);
+        UpdateCommandAction(action, this);
     }
 }
 

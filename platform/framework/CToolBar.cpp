@@ -103,12 +103,6 @@ void CToolBar::EnableDocking(DWORD dockStyle) {
 
 void CToolBar::UpdateButtons(CCmdTarget* route) {
     for (QAction* action : m_buttons) {
-        CCmdUI ui(action->property(kCommandProperty).toUInt());
-        ui.DoUpdate(route);
-        action->setEnabled(ui.m_bEnabled);
-        if (ui.m_bCheckChanged) {
-            action->setCheckable(true);
-            action->setChecked(ui.m_nCheck != 0);
-        }
+        UpdateCommandAction(action, route);
     }
 }

@@ -1,5 +1,9 @@
 #include "platform/framework/Widgets.h"
 
+#include <QAction>
+
+#include "platform/framework/CCmdUI.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -136,4 +140,18 @@ UINT KeyFlagsFromQt(Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::AltModifier)
         flags |= MK_ALTKEY;
     return flags;
+}
+
+void UpdateCommandAction(QAction* action, CCmdTarget* route) {
+    const QVariant id = action->property(kCommandProperty);
+    if (!id.isValid()) {
+        return;
+    }
+    CCmdUI ui(id.toUInt());
+    ui.DoUpdate(route);
+    action->setEnabled(ui.m_bEnabled);
+    if (ui.m_bCheckChanged) {
+        action->setCheckable(true);
+        action->setChecked(ui.m_nCheck != 0);
+    }
 }

@@ -10,10 +10,18 @@
 
 #include "platform/base/AfxTypes.h"
 
+class CCmdTarget;
 class CWnd;
+class QAction;
 
 // The Qt property on a menu or toolbar QAction that holds its command identifier.
 inline constexpr const char* kCommandProperty = "tonescribeCommand";
+
+// Runs the update handler of `action`'s command along `route` and shows its
+// result on the action: enabled or not, and the check mark when the handler
+// set one. Menus before they open and the toolbar at idle time both use it.
+// Actions without a command are left alone.
+void UpdateCommandAction(QAction* action, CCmdTarget* route);
 
 // Receives a window's Qt timer events.
 class WindowBridge : public QObject {

@@ -62,7 +62,6 @@ struct MixerModel {
     DWORD waveInLineId = 0xFFFF0000;
     std::vector<Source> sources;
     std::vector<Control> controls;  // controls of the wave-input line
-    bool refuseWrites = false;
 };
 
 class AudioBackend {

@@ -9,14 +9,18 @@
 // User-interface thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "platform/winmm/AudioBackend.h"
+#include "platform/winmm/WaveInDevice.h"
+#include "platform/winmm/WaveOutDevice.h"
 
-class WaveInDevice;
-class WaveOutDevice;
+// An open mixer holds nothing of its own: every call asks the backend.
+struct MixerDevice {};
 
 class AudioSystem {
   public:
@@ -28,17 +32,29 @@ class AudioSystem {
     // Why the backend was chosen, for the log line and tests.
     const std::string& Reason() const { return m_reason; }
 
-    HWAVEIN AddWaveIn(std::unique_ptr<WaveInDevice> device);
-    WaveInDevice* WaveIn(HWAVEIN handle);
-    std::unique_ptr<WaveInDevice> RemoveWaveIn(HWAVEIN handle);
-    HWAVEOUT AddWaveOut(std::unique_ptr<WaveOutDevice> device);
-    WaveOutDevice* WaveOut(HWAVEOUT handle);
-    std::unique_ptr<WaveOutDevice> RemoveWaveOut(HWAVEOUT handle);
-    HMIXER AddMixer();
-    bool IsMixer(HMIXER handle);
-    bool RemoveMixer(HMIXER handle);
-    // The handle the next AddWaveIn will return (devices know their handle).
-    HWAVEIN NextWaveInHandle() const;
+    // The open devices of every kind, in one table. Handles are never reused,
+    // so a closed handle stays invalid; a handle of another kind is not found.
+    template <typename Handle, typename Device>
+    Handle Add(std::unique_ptr<Device> device) {
+        m_devices.emplace(++m_nextHandle, std::move(device));
+        return reinterpret_cast<Handle>(m_nextHandle);
+    }
+    template <typename Device>
+    Device* Find(const void* handle) {
+        const auto it = m_devices.find(reinterpret_cast<std::uintptr_t>(handle));
+        if (it == m_devices.end()) {
+            return nullptr;
+        }
+        const auto* device = std::get_if<std::unique_ptr<Device>>(&it->second);
+        return device != nullptr ? device->get() : nullptr;
+    }
+    // Releases the device; false when no device has that handle.
+    bool Remove(const void* handle);
+    // The handle the next Add will return (devices know their handle).
+    template <typename Handle>
+    Handle NextHandle() const {
+        return reinterpret_cast<Handle>(m_nextHandle + 1);
+    }
 
     int OpenDeviceCount() const;
 
@@ -47,10 +63,11 @@ class AudioSystem {
     ~AudioSystem();
     void Choose();
 
+    using Device = std::variant<std::unique_ptr<WaveInDevice>, std::unique_ptr<WaveOutDevice>,
+                                std::unique_ptr<MixerDevice>>;
+
     std::unique_ptr<AudioBackend> m_backend;
     std::string m_reason;
     std::uintptr_t m_nextHandle = 0x100;
-    std::map<HWAVEIN, std::unique_ptr<WaveInDevice>> m_waveIns;
-    std::map<HWAVEOUT, std::unique_ptr<WaveOutDevice>> m_waveOuts;
-    std::map<HMIXER, bool> m_mixers;
+    std::map<std::uintptr_t, Device> m_devices;
 };

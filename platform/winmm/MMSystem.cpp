@@ -12,10 +12,11 @@
 
 namespace {
 
-#define TONESCRIBE_FAULT(name)                                             \
-    if (const MMRESULT injected = FaultInjector::Instance().Check(name)) { \
-        return injected;                                                   \
-    }
+// An injected failure for this call of `function`, or 0; also records the
+// call when a test traces them.
+MMRESULT Fault(const char* function) {
+    return FaultInjector::Instance().Check(function);
+}
 
 MMRESULT CheckFormat(const WAVEFORMATEX* f) {
     if (f->wFormatTag != WAVE_FORMAT_PCM || f->nChannels < 1 || f->nChannels > 2 ||
@@ -83,160 +84,149 @@ MMRESULT CheckQueueable(const WAVEHDR* header, UINT size) {
     return AudioSystem::Instance().Backend().Alive() ? MMSYSERR_NOERROR : MMSYSERR_NODRIVER;
 }
 
+// ---- The wave calls of both directions, by device type ----
+
+// Runs `action` on the open device of type Device with `handle`, after the
+// call's injected fault; MMSYSERR_INVALHANDLE when there is no such device.
+template <typename Device, typename Action>
+MMRESULT OnDevice(const char* function, const void* handle, Action action) {
+    if (const MMRESULT injected = Fault(function)) {
+        return injected;
+    }
+    Device* device = AudioSystem::Instance().Find<Device>(handle);
+    if (device == nullptr) {
+        return MMSYSERR_INVALHANDLE;
+    }
+    return action(*device);
+}
+
+// Opens a device made by `make` (given the handle it will have) and stores
+// its handle in `*handle`. A device that `reports` may notify a window.
+template <typename Handle, typename Make>
+MMRESULT OpenDevice(const char* function, Handle* handle, UINT deviceId, const WAVEFORMATEX* format,
+                    DWORD flags, bool reports, Make make) {
+    if (const MMRESULT injected = Fault(function)) {
+        return injected;
+    }
+    if (const MMRESULT bad = CheckOpen(handle, deviceId, format, flags)) {
+        return bad;
+    }
+    if (!reports && flags != CALLBACK_NULL) {
+        return MMSYSERR_INVALFLAG;
+    }
+    AudioSystem& system = AudioSystem::Instance();
+    AudioBackend& backend = system.Backend();
+    if (!backend.Alive()) {
+        return MMSYSERR_NODRIVER;
+    }
+    auto device = make(system.NextHandle<Handle>());
+    if (const MMRESULT failed = device->Open(backend)) {
+        return failed;
+    }
+    *handle = system.Add<Handle>(std::move(device));
+    return MMSYSERR_NOERROR;
+}
+
+template <typename Device>
+MMRESULT PrepareOn(const char* function, const void* handle, WAVEHDR* header, UINT size) {
+    return OnDevice<Device>(function, handle, [&](Device&) { return Prepare(header, size); });
+}
+
+template <typename Device>
+MMRESULT UnprepareOn(const char* function, const void* handle, WAVEHDR* header, UINT size) {
+    return OnDevice<Device>(function, handle, [&](Device&) { return Unprepare(header, size); });
+}
+
+template <typename Device>
+MMRESULT CloseOn(const char* function, const void* handle) {
+    return OnDevice<Device>(function, handle, [&](Device& device) {
+        if (const MMRESULT busy = device.Close()) {
+            return busy;
+        }
+        AudioSystem::Instance().Remove(handle);
+        return MMSYSERR_NOERROR;
+    });
+}
+
 }  // namespace
 
 // ---- Wave input ----
 
 MMRESULT waveInOpen(HWAVEIN* handle, UINT deviceId, const WAVEFORMATEX* format, DWORD_PTR callback,
                     DWORD_PTR /*instance*/, DWORD flags) {
-    TONESCRIBE_FAULT("waveInOpen");
-    if (const MMRESULT bad = CheckOpen(handle, deviceId, format, flags)) {
-        return bad;
-    }
-    AudioSystem& system = AudioSystem::Instance();
-    AudioBackend& backend = system.Backend();
-    if (!backend.Alive()) {
-        return MMSYSERR_NODRIVER;
-    }
     const HWND notify = flags == CALLBACK_WINDOW ? reinterpret_cast<HWND>(callback) : nullptr;
-    auto device = std::make_unique<WaveInDevice>(system.NextWaveInHandle(), notify, *format);
-    if (const MMRESULT failed = device->Open(backend)) {
-        return failed;
-    }
-    *handle = system.AddWaveIn(std::move(device));
-    return MMSYSERR_NOERROR;
+    return OpenDevice("waveInOpen", handle, deviceId, format, flags, true, [&](HWAVEIN next) {
+        return std::make_unique<WaveInDevice>(next, notify, *format);
+    });
 }
 
 MMRESULT waveInPrepareHeader(HWAVEIN handle, WAVEHDR* header, UINT headerSize) {
-    TONESCRIBE_FAULT("waveInPrepareHeader");
-    if (AudioSystem::Instance().WaveIn(handle) == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    return Prepare(header, headerSize);
+    return PrepareOn<WaveInDevice>("waveInPrepareHeader", handle, header, headerSize);
 }
 
 MMRESULT waveInUnprepareHeader(HWAVEIN handle, WAVEHDR* header, UINT headerSize) {
-    TONESCRIBE_FAULT("waveInUnprepareHeader");
-    if (AudioSystem::Instance().WaveIn(handle) == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    return Unprepare(header, headerSize);
+    return UnprepareOn<WaveInDevice>("waveInUnprepareHeader", handle, header, headerSize);
 }
 
 MMRESULT waveInAddBuffer(HWAVEIN handle, WAVEHDR* header, UINT headerSize) {
-    TONESCRIBE_FAULT("waveInAddBuffer");
-    WaveInDevice* device = AudioSystem::Instance().WaveIn(handle);
-    if (device == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    if (const MMRESULT bad = CheckQueueable(header, headerSize)) {
-        return bad;
-    }
-    return device->AddBuffer(header);
+    return OnDevice<WaveInDevice>("waveInAddBuffer", handle, [&](WaveInDevice& device) {
+        if (const MMRESULT bad = CheckQueueable(header, headerSize)) {
+            return bad;
+        }
+        return device.AddBuffer(header);
+    });
 }
 
 MMRESULT waveInStart(HWAVEIN handle) {
-    TONESCRIBE_FAULT("waveInStart");
-    WaveInDevice* device = AudioSystem::Instance().WaveIn(handle);
-    if (device == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    if (!AudioSystem::Instance().Backend().Alive()) {
-        return MMSYSERR_NODRIVER;
-    }
-    return device->Start();
+    return OnDevice<WaveInDevice>("waveInStart", handle, [](WaveInDevice& device) {
+        if (!AudioSystem::Instance().Backend().Alive()) {
+            return MMSYSERR_NODRIVER;
+        }
+        return device.Start();
+    });
 }
 
 MMRESULT waveInReset(HWAVEIN handle) {
-    TONESCRIBE_FAULT("waveInReset");
-    WaveInDevice* device = AudioSystem::Instance().WaveIn(handle);
-    return device != nullptr ? device->Reset() : MMSYSERR_INVALHANDLE;
+    return OnDevice<WaveInDevice>("waveInReset", handle,
+                                  [](WaveInDevice& device) { return device.Reset(); });
 }
 
 MMRESULT waveInClose(HWAVEIN handle) {
-    TONESCRIBE_FAULT("waveInClose");
-    AudioSystem& system = AudioSystem::Instance();
-    WaveInDevice* device = system.WaveIn(handle);
-    if (device == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    if (const MMRESULT busy = device->Close()) {
-        return busy;
-    }
-    system.RemoveWaveIn(handle);
-    return MMSYSERR_NOERROR;
+    return CloseOn<WaveInDevice>("waveInClose", handle);
 }
 
 // ---- Wave output ----
 
 MMRESULT waveOutOpen(HWAVEOUT* handle, UINT deviceId, const WAVEFORMATEX* format,
                      DWORD_PTR /*callback*/, DWORD_PTR /*instance*/, DWORD flags) {
-    TONESCRIBE_FAULT("waveOutOpen");
-    if (const MMRESULT bad = CheckOpen(handle, deviceId, format, flags)) {
-        return bad;
-    }
-    if (flags != CALLBACK_NULL) {
-        return MMSYSERR_INVALFLAG;  // output reports nothing
-    }
-    AudioSystem& system = AudioSystem::Instance();
-    AudioBackend& backend = system.Backend();
-    if (!backend.Alive()) {
-        return MMSYSERR_NODRIVER;
-    }
-    auto device = std::make_unique<WaveOutDevice>(*format);
-    if (const MMRESULT failed = device->Open(backend)) {
-        return failed;
-    }
-    *handle = system.AddWaveOut(std::move(device));
-    return MMSYSERR_NOERROR;
+    return OpenDevice("waveOutOpen", handle, deviceId, format, flags, false,
+                      [&](HWAVEOUT) { return std::make_unique<WaveOutDevice>(*format); });
 }
 
 MMRESULT waveOutPrepareHeader(HWAVEOUT handle, WAVEHDR* header, UINT headerSize) {
-    TONESCRIBE_FAULT("waveOutPrepareHeader");
-    if (AudioSystem::Instance().WaveOut(handle) == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    return Prepare(header, headerSize);
+    return PrepareOn<WaveOutDevice>("waveOutPrepareHeader", handle, header, headerSize);
 }
 
 MMRESULT waveOutUnprepareHeader(HWAVEOUT handle, WAVEHDR* header, UINT headerSize) {
-    TONESCRIBE_FAULT("waveOutUnprepareHeader");
-    if (AudioSystem::Instance().WaveOut(handle) == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    return Unprepare(header, headerSize);
+    return UnprepareOn<WaveOutDevice>("waveOutUnprepareHeader", handle, header, headerSize);
 }
 
 MMRESULT waveOutWrite(HWAVEOUT handle, WAVEHDR* header, UINT headerSize) {
-    TONESCRIBE_FAULT("waveOutWrite");
-    WaveOutDevice* device = AudioSystem::Instance().WaveOut(handle);
-    if (device == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    if (const MMRESULT bad = CheckQueueable(header, headerSize)) {
-        return bad;
-    }
-    return device->Write(header);
+    return OnDevice<WaveOutDevice>("waveOutWrite", handle, [&](WaveOutDevice& device) {
+        if (const MMRESULT bad = CheckQueueable(header, headerSize)) {
+            return bad;
+        }
+        return device.Write(header);
+    });
 }
 
 MMRESULT waveOutReset(HWAVEOUT handle) {
-    TONESCRIBE_FAULT("waveOutReset");
-    WaveOutDevice* device = AudioSystem::Instance().WaveOut(handle);
-    return device != nullptr ? device->Reset() : MMSYSERR_INVALHANDLE;
+    return OnDevice<WaveOutDevice>("waveOutReset", handle,
+                                   [](WaveOutDevice& device) { return device.Reset(); });
 }
 
 MMRESULT waveOutClose(HWAVEOUT handle) {
-    TONESCRIBE_FAULT("waveOutClose");
-    AudioSystem& system = AudioSystem::Instance();
-    WaveOutDevice* device = system.WaveOut(handle);
-    if (device == nullptr) {
-        return MMSYSERR_INVALHANDLE;
-    }
-    if (const MMRESULT busy = device->Close()) {
-        return busy;
-    }
-    system.RemoveWaveOut(handle);
-    return MMSYSERR_NOERROR;
+    return CloseOn<WaveOutDevice>("waveOutClose", handle);
 }
 
 // ---- Mixer ----
@@ -249,7 +239,7 @@ MMRESULT MixerOf(HMIXEROBJ handle, DWORD flags, MixerModel& model) {
         return MMSYSERR_INVALFLAG;
     }
     AudioSystem& system = AudioSystem::Instance();
-    if (!system.IsMixer(handle)) {
+    if (system.Find<MixerDevice>(handle) == nullptr) {
         return MMSYSERR_INVALHANDLE;
     }
     if (!system.Backend().Alive()) {
@@ -316,7 +306,9 @@ MMRESULT CheckDetails(const MixerModel& model, const MIXERCONTROLDETAILS* detail
 
 MMRESULT mixerOpen(HMIXER* handle, UINT mixerId, DWORD_PTR /*callback*/, DWORD_PTR /*instance*/,
                    DWORD flags) {
-    TONESCRIBE_FAULT("mixerOpen");
+    if (const MMRESULT injected = Fault("mixerOpen")) {
+        return injected;
+    }
     if (handle == nullptr) {
         return MMSYSERR_INVALPARAM;
     }
@@ -334,17 +326,26 @@ MMRESULT mixerOpen(HMIXER* handle, UINT mixerId, DWORD_PTR /*callback*/, DWORD_P
     if (mixerId != 0 || !model.present) {
         return MMSYSERR_BADDEVICEID;
     }
-    *handle = system.AddMixer();
+    *handle = system.Add<HMIXER>(std::make_unique<MixerDevice>());
     return MMSYSERR_NOERROR;
 }
 
 MMRESULT mixerClose(HMIXER handle) {
-    TONESCRIBE_FAULT("mixerClose");
-    return AudioSystem::Instance().RemoveMixer(handle) ? MMSYSERR_NOERROR : MMSYSERR_INVALHANDLE;
+    if (const MMRESULT injected = Fault("mixerClose")) {
+        return injected;
+    }
+    AudioSystem& system = AudioSystem::Instance();
+    if (system.Find<MixerDevice>(handle) == nullptr) {
+        return MMSYSERR_INVALHANDLE;
+    }
+    system.Remove(handle);
+    return MMSYSERR_NOERROR;
 }
 
 MMRESULT mixerGetLineInfoA(HMIXEROBJ handle, MIXERLINEA* line, DWORD flags) {
-    TONESCRIBE_FAULT("mixerGetLineInfoA");
+    if (const MMRESULT injected = Fault("mixerGetLineInfoA")) {
+        return injected;
+    }
     MixerModel model;
     if (const MMRESULT failed = MixerOf(handle, flags, model)) {
         return failed;
@@ -380,7 +381,9 @@ MMRESULT mixerGetLineInfoA(HMIXEROBJ handle, MIXERLINEA* line, DWORD flags) {
 }
 
 MMRESULT mixerGetLineControlsA(HMIXEROBJ handle, MIXERLINECONTROLSA* controls, DWORD flags) {
-    TONESCRIBE_FAULT("mixerGetLineControlsA");
+    if (const MMRESULT injected = Fault("mixerGetLineControlsA")) {
+        return injected;
+    }
     MixerModel model;
     if (const MMRESULT failed = MixerOf(handle, flags, model)) {
         return failed;
@@ -413,7 +416,9 @@ MMRESULT mixerGetLineControlsA(HMIXEROBJ handle, MIXERLINECONTROLSA* controls, D
 }
 
 MMRESULT mixerGetControlDetailsA(HMIXEROBJ handle, MIXERCONTROLDETAILS* details, DWORD flags) {
-    TONESCRIBE_FAULT("mixerGetControlDetailsA");
+    if (const MMRESULT injected = Fault("mixerGetControlDetailsA")) {
+        return injected;
+    }
     MixerModel model;
     if (const MMRESULT failed = MixerOf(handle, flags, model)) {
         return failed;
@@ -449,7 +454,9 @@ MMRESULT mixerGetControlDetailsA(HMIXEROBJ handle, MIXERCONTROLDETAILS* details,
 }
 
 MMRESULT mixerSetControlDetails(HMIXEROBJ handle, MIXERCONTROLDETAILS* details, DWORD flags) {
-    TONESCRIBE_FAULT("mixerSetControlDetails");
+    if (const MMRESULT injected = Fault("mixerSetControlDetails")) {
+        return injected;
+    }
     MixerModel model;
     if (const MMRESULT failed = MixerOf(handle, flags, model)) {
         return failed;
@@ -470,9 +477,6 @@ MMRESULT mixerSetControlDetails(HMIXEROBJ handle, MIXERCONTROLDETAILS* details, 
     if (control->controlType == MIXERCONTROL_CONTROLTYPE_MUX &&
         std::count(values.begin(), values.end(), 1) != 1) {
         return MIXERR_INVALVALUE;  // a selection has exactly one item on
-    }
-    if (model.refuseWrites) {
-        return MIXERR_INVALVALUE;
     }
     return AudioSystem::Instance().Backend().SetMixerValues(control->controlId, values);
 }

@@ -6,14 +6,11 @@
 #include "platform/base/MessageQueue.h"
 
 WaveInDevice::WaveInDevice(HWAVEIN handle, HWND notify, const WAVEFORMATEX& format)
-    : m_handle(handle), m_notify(notify), m_format(format) {}
+    : WaveDevice(format, kQueueCapacity), m_handle(handle), m_notify(notify) {}
 
 // Stop, then release: the stream is gone before the queue it fills.
 WaveInDevice::~WaveInDevice() {
-    if (m_stream) {
-        m_stream->Stop();
-        m_stream.reset();
-    }
+    ReleaseStream();
 }
 
 MMRESULT WaveInDevice::Open(AudioBackend& backend) {
@@ -22,14 +19,8 @@ MMRESULT WaveInDevice::Open(AudioBackend& backend) {
 
 MMRESULT WaveInDevice::AddBuffer(WAVEHDR* header) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_count == kQueueCapacity) {
-        return MMSYSERR_NOMEM;
-    }
     header->dwBytesRecorded = 0;
-    header->dwFlags = (header->dwFlags | WHDR_INQUEUE) & ~WHDR_DONE;
-    m_queue[(m_head + m_count) % kQueueCapacity] = header;
-    ++m_count;
-    return MMSYSERR_NOERROR;
+    return m_queue.Push(header) ? MMSYSERR_NOERROR : MMSYSERR_NOMEM;
 }
 
 MMRESULT WaveInDevice::Start() {
@@ -37,18 +28,15 @@ MMRESULT WaveInDevice::Start() {
 }
 
 void WaveInDevice::ReturnFront() {
-    WAVEHDR* header = m_queue[m_head];
-    m_head = (m_head + 1) % kQueueCapacity;
-    --m_count;
-    header->dwFlags = (header->dwFlags & ~WHDR_INQUEUE) | WHDR_DONE;
+    WAVEHDR* header = m_queue.PopDone();
     PostMessage(m_notify, MM_WIM_DATA, reinterpret_cast<WPARAM>(m_handle),
                 reinterpret_cast<LPARAM>(header));
 }
 
 void WaveInDevice::Deliver(const char* bytes, std::size_t count) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    while (count > 0 && m_count > 0) {
-        WAVEHDR* header = m_queue[m_head];
+    while (count > 0 && !m_queue.Empty()) {
+        WAVEHDR* header = m_queue.Front();
         const std::size_t room = header->dwBufferLength - header->dwBytesRecorded;
         const std::size_t take = std::min(room, count);
         std::memcpy(header->lpData + header->dwBytesRecorded, bytes, take);
@@ -64,22 +52,8 @@ void WaveInDevice::Deliver(const char* bytes, std::size_t count) {
 MMRESULT WaveInDevice::Reset() {
     const MMRESULT stopped = m_stream->Stop();
     std::lock_guard<std::mutex> lock(m_mutex);
-    while (m_count > 0) {
+    while (!m_queue.Empty()) {
         ReturnFront();
     }
     return stopped == MMSYSERR_NODRIVER ? MMSYSERR_NOERROR : stopped;
-}
-
-bool WaveInDevice::HasQueued() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_count > 0;
-}
-
-MMRESULT WaveInDevice::Close() {
-    if (HasQueued()) {
-        return WAVERR_STILLPLAYING;
-    }
-    m_stream->Stop();
-    m_stream.reset();
-    return MMSYSERR_NOERROR;
 }

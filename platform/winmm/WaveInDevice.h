@@ -12,25 +12,19 @@
 // thread.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <mutex>
+#include "platform/winmm/WaveDevice.h"
 
-#include "platform/winmm/AudioBackend.h"
-
-class WaveInDevice : public CaptureSink {
+class WaveInDevice : public WaveDevice, public CaptureSink {
   public:
     static constexpr std::size_t kQueueCapacity = 32;
 
     WaveInDevice(HWAVEIN handle, HWND notify, const WAVEFORMATEX& format);
-    ~WaveInDevice();
+    ~WaveInDevice() override;
 
-    MMRESULT Open(AudioBackend& backend);
+    MMRESULT Open(AudioBackend& backend) override;
     MMRESULT AddBuffer(WAVEHDR* header);
     MMRESULT Start();
     MMRESULT Reset();
-    MMRESULT Close();
-    bool HasQueued();
 
     void Deliver(const char* bytes, std::size_t count) override;
 
@@ -39,11 +33,4 @@ class WaveInDevice : public CaptureSink {
 
     const HWAVEIN m_handle;
     const HWND m_notify;
-    const WAVEFORMATEX m_format;
-    std::unique_ptr<AudioStream> m_stream;
-
-    std::mutex m_mutex;
-    std::array<WAVEHDR*, kQueueCapacity> m_queue{};
-    std::size_t m_head = 0;
-    std::size_t m_count = 0;
 };

@@ -4,14 +4,12 @@
 #include <cstring>
 
 WaveOutDevice::WaveOutDevice(const WAVEFORMATEX& format)
-    : m_format(format), m_silence(format.wBitsPerSample == 8 ? static_cast<char>(0x80) : 0) {}
+    : WaveDevice(format, kQueueCapacity),
+      m_silence(format.wBitsPerSample == 8 ? static_cast<char>(0x80) : 0) {}
 
-// Stop, then release.
+// Stop, then release: the stream is gone before the queue it reads.
 WaveOutDevice::~WaveOutDevice() {
-    if (m_stream) {
-        m_stream->Stop();
-        m_stream.reset();
-    }
+    ReleaseStream();
 }
 
 MMRESULT WaveOutDevice::Open(AudioBackend& backend) {
@@ -29,16 +27,14 @@ DWORD LoopsOf(const WAVEHDR* header) {
 MMRESULT WaveOutDevice::Write(WAVEHDR* header) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_count == kQueueCapacity) {
+        const bool first = m_queue.Empty();
+        if (!m_queue.Push(header)) {
             return MMSYSERR_NOMEM;
         }
-        header->dwFlags = (header->dwFlags | WHDR_INQUEUE) & ~WHDR_DONE;
-        m_queue[(m_head + m_count) % kQueueCapacity] = header;
-        if (m_count == 0) {
+        if (first) {
             m_position = 0;
             m_loopsLeft = LoopsOf(header);
         }
-        ++m_count;
     }
     if (!m_started) {
         const MMRESULT started = m_stream->Start();
@@ -51,18 +47,14 @@ MMRESULT WaveOutDevice::Write(WAVEHDR* header) {
     return MMSYSERR_NOERROR;
 }
 
-void WaveOutDevice::Finish(WAVEHDR* header) {
-    header->dwFlags = (header->dwFlags & ~WHDR_INQUEUE) | WHDR_DONE;
-}
-
 void WaveOutDevice::Read(char* bytes, std::size_t count) {
     std::lock_guard<std::mutex> lock(m_mutex);
     while (count > 0) {
-        if (m_count == 0) {
+        if (m_queue.Empty()) {
             std::memset(bytes, m_silence, count);
             return;
         }
-        WAVEHDR* header = m_queue[m_head];
+        WAVEHDR* header = m_queue.Front();
         const std::size_t length = header->dwBufferLength;
         // The owner may rewrite the buffer while it plays: read each byte once,
         // as a relaxed atomic load, so the race is a defined one.
@@ -74,11 +66,9 @@ void WaveOutDevice::Read(char* bytes, std::size_t count) {
         if (m_position == length) {
             m_position = 0;
             if (--m_loopsLeft == 0) {
-                Finish(header);
-                m_head = (m_head + 1) % kQueueCapacity;
-                --m_count;
-                if (m_count > 0) {
-                    m_loopsLeft = LoopsOf(m_queue[m_head]);
+                m_queue.PopDone();
+                if (!m_queue.Empty()) {
+                    m_loopsLeft = LoopsOf(m_queue.Front());
                 }
             }
         }
@@ -91,25 +81,9 @@ MMRESULT WaveOutDevice::Reset() {
         m_started = false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
-    while (m_count > 0) {
-        Finish(m_queue[m_head]);
-        m_head = (m_head + 1) % kQueueCapacity;
-        --m_count;
+    while (!m_queue.Empty()) {
+        m_queue.PopDone();
     }
     m_position = 0;
-    return MMSYSERR_NOERROR;
-}
-
-bool WaveOutDevice::HasQueued() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_count > 0;
-}
-
-MMRESULT WaveOutDevice::Close() {
-    if (HasQueued()) {
-        return WAVERR_STILLPLAYING;
-    }
-    m_stream->Stop();
-    m_stream.reset();
     return MMSYSERR_NOERROR;
 }

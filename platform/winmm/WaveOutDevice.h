@@ -7,39 +7,24 @@
 // All but Read: user-interface thread.
 #pragma once
 
-#include <array>
-#include <memory>
-#include <mutex>
+#include "platform/winmm/WaveDevice.h"
 
-#include "platform/winmm/AudioBackend.h"
-
-class WaveOutDevice : public PlaybackSource {
+class WaveOutDevice : public WaveDevice, public PlaybackSource {
   public:
     static constexpr std::size_t kQueueCapacity = 16;
 
     explicit WaveOutDevice(const WAVEFORMATEX& format);
-    ~WaveOutDevice();
+    ~WaveOutDevice() override;
 
-    MMRESULT Open(AudioBackend& backend);
+    MMRESULT Open(AudioBackend& backend) override;
     MMRESULT Write(WAVEHDR* header);
     MMRESULT Reset();
-    MMRESULT Close();
-    bool HasQueued();
 
     void Read(char* bytes, std::size_t count) override;
 
   private:
-    void Finish(WAVEHDR* header);  // with m_mutex held
-
-    const WAVEFORMATEX m_format;
     const char m_silence;
-    std::unique_ptr<AudioStream> m_stream;
     bool m_started = false;
-
-    std::mutex m_mutex;
-    std::array<WAVEHDR*, kQueueCapacity> m_queue{};
-    std::size_t m_head = 0;
-    std::size_t m_count = 0;
-    std::size_t m_position = 0;  // in the front header
-    DWORD m_loopsLeft = 0;       // of the front header
+    std::size_t m_position = 0;  // in the front header; guarded by m_mutex
+    DWORD m_loopsLeft = 0;       // of the front header; guarded by m_mutex
 };

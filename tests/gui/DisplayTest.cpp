@@ -171,6 +171,7 @@ TEST_F(Display, LevelReadout) {
         {"silence_stays_finite", 0, 0, 0.0, 0, 0.06 * 20 * std::log10(1 / 40.0)},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         std::vector<short> s(4096, 0);
         s[10] = static_cast<short>(row.high);
         s[20] = static_cast<short>(row.low);

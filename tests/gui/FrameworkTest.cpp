@@ -319,6 +319,7 @@ TEST_F(Framework, CommandsRouteViewDocumentFrameApplication) {
         {"nobody", ID_NOBODY, {}},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         g_log.clear();
         Command(row.id);
         EXPECT_EQ(g_log, row.handled) << row.name;

@@ -197,7 +197,8 @@ TEST_F(AnalyseTool, FormatsAreBroughtToMono16At44100) {
         {"unsigned_8_bit", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 44100, 1, false},
         {"resampled_from_48000", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 1, false},
     };
-    for (const Row& row : rows) {
+    // A failed assertion ends its own row only.
+    const auto check = [&](const Row& row) {
         const int count = row.rate * 5000 / 44100;  // at least one full buffer after conversion
         const auto tones = testsignals::Sines({{1000, 10000}, {1500, 5000}}, count, row.rate);
         std::vector<short> frames;
@@ -214,12 +215,16 @@ TEST_F(AnalyseTool, FormatsAreBroughtToMono16At44100) {
         ASSERT_GE(got.size(), 1u) << row.name;
         if (row.exact) {
             EXPECT_EQ(got[0].peaks, Expected(mono)[0].peaks) << row.name;
-            continue;
+            return;
         }
         // Converted: the same two tones, each within one bin.
         ASSERT_EQ(got[0].peaks.size(), 2u) << row.name;
         EXPECT_NEAR(got[0].peaks[0].first, 1000, 11) << row.name;
         EXPECT_NEAR(got[0].peaks[1].first, 1500, 11) << row.name;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        check(row);
     }
 }
 
@@ -255,6 +260,7 @@ TEST_F(AnalyseTool, FilesThatCannotBeAnalysed) {
         {"directory", (dir / "folder").string(), "is a directory"},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         const Result r = Run({row.file});
         EXPECT_EQ(r.status, 2) << row.name;
         EXPECT_EQ(r.out, "") << row.name;
@@ -283,6 +289,7 @@ TEST_F(AnalyseTool, CommandLine) {
         {"silence_has_no_frequency", {"--", path}, 0, "readout ", ""},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         const Result r = Run(row.args);
         EXPECT_EQ(r.status, row.status) << row.name << ": " << r.err;
         EXPECT_NE(r.out.find(row.inOut), std::string::npos) << row.name << ": " << r.out;

@@ -45,8 +45,6 @@ TEST_F(Capture, SelectRecordingSourceOverMixerTopologies) {
     noLine.hasWaveInLine = false;
     MixerModel unreadable = Topology({kWaveOut, kAnalog}, {{kMux, {1, 0}}});
     unreadable.sources[0].readable = false;
-    MixerModel refused = Topology({kMic, kWaveOut}, {{kMux, {1, 0}}});
-    refused.refuseWrites = true;
 
     struct Row {
         const char* name;
@@ -55,6 +53,7 @@ TEST_F(Capture, SelectRecordingSourceOverMixerTopologies) {
         int result;
         size_t control;            // the control whose values are checked
         std::vector<LONG> values;  // after the call
+        bool refuseWrites = false;
     };
     const Row rows[] = {
         {"mux_playback_mix",
@@ -101,14 +100,21 @@ TEST_F(Capture, SelectRecordingSourceOverMixerTopologies) {
          {0, 0, 1}},
         {"type_missing", Topology({kMic, kAnalog}, {{kMux, {1, 0}}}), kWaveOut, 0, 0, {1, 0}},
         {"unreadable_line_skipped", unreadable, kWaveOut, 0, 0, {1, 0}},
-        {"write_refused", refused, kWaveOut, 0, 0, {1, 0}},
+        {"write_refused",
+         Topology({kMic, kWaveOut}, {{kMux, {1, 0}}}),
+         kWaveOut,
+         0,
+         0,
+         {1, 0},
+         true},
         {"no_items", Topology({kMic}, {{kMux, {}}}), kMic, 0, 0, {}},
         {"no_mixer", none, kWaveOut, 0, 0, {1, 0}},
         {"no_wave_input_line", noLine, kWaveOut, 0, 0, {1, 0}},
         {"no_selection_control", Topology({kMic, kWaveOut}, {}), kWaveOut, 0, 0, {}},
     };
     for (const Row& row : rows) {
-        card->SetMixer(row.model);
+        SCOPED_TRACE(row.name);
+        card->SetMixer(row.model, row.refuseWrites);
         EXPECT_EQ(SelectRecordingSource(row.wanted), row.result) << row.name;
         MixerModel after;
         card->GetMixer(after);
@@ -182,6 +188,7 @@ TEST_F(Capture, EveryFailingStepIsReportedAndLeavesNoDevice) {
         {"start", "waveInStart", 1, "Error starting record! -- 0000000B\n"},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         Create();
         boxes.clear();
         FaultInjector::Instance().Inject(row.function, row.call, 11);

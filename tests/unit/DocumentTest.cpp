@@ -144,6 +144,7 @@ TEST_F(Document, CommandsAndTheirCheckMarks) {
         {"pause", ID_PLAY_PAUSE, nullptr, 1, 0, 1, 1, 0},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         const CString before = doc->GetTitle();
         if (row.command != 0) {
             ASSERT_TRUE(doc->OnCmdMsg(row.command, CN_COMMAND, nullptr)) << row.name;
@@ -199,6 +200,7 @@ TEST_F(Document, KeyTable) {
         {"letter_ignored", 220, 20, 0, 'A', 220, 20, 0, 0},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         doc->m_nGenFrequency = row.frequency;
         doc->m_nGenVolume = static_cast<signed char>(row.volume);
         doc->m_nTimebase = row.key == VK_NEXT ? 1 : 0;

@@ -111,6 +111,7 @@ TEST(SpectrumTransform, BitReverseTableOfOtherSizes) {
         {"three", 3, {0, 1, 0}},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         auto spectrum = NewSpectrum();
         EXPECT_EQ(analysis::BuildBitReverseTable(row.n, spectrum->bitReverse), row.n) << row.name;
         EXPECT_EQ(std::vector<int>(spectrum->bitReverse, spectrum->bitReverse + row.n), row.entries)

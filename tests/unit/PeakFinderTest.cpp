@@ -56,7 +56,8 @@ TEST(PeakFinderOnSignals, Table) {
         {"white_noise_has_no_peak", testsignals::Noise(10000, 3), {}},
         {"silence", std::vector<short>(4096, 0), {}},
     };
-    for (const Row& row : rows) {
+    // A failed assertion ends its own row only.
+    const auto check = [](const Row& row) {
         auto spectrum = Analysed(row.samples);
         ASSERT_EQ(spectrum->peaks, static_cast<int>(row.approxFrequencies.size())) << row.name;
         for (int r = 0; r < spectrum->peaks; ++r) {
@@ -64,6 +65,10 @@ TEST(PeakFinderOnSignals, Table) {
                         kBinWidth)
                 << row.name << " row " << r;
         }
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        check(row);
     }
 }
 
@@ -136,6 +141,7 @@ TEST_F(PeakFixture, OffsetFollowsTheRatioOfTruncatedSlopes) {
         {"fall_below_one_truncates_to_no_peak", 5, -0.9, {}},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         Spectrum(2048, kBinWidth);
         Candidate(100, row.s0, row.s1, 1e6);
         Find();
@@ -155,6 +161,7 @@ TEST_F(PeakFixture, StrengthMustExceedTheThreshold) {
         {"below", 49999.0, 0},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         Spectrum(2048, kBinWidth);
         Candidate(100, 10, -10, row.strength);
         Find();
@@ -196,11 +203,12 @@ TEST_F(PeakFixture, HarmonicsOfStrongerPeaksAreDropped) {
         {"weaker_but_no_harmonic", 2e6, 1e6, 150, -5, 2},      // 151 bins
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         Spectrum(2048, kBinWidth);
         Candidate(99, 10, -5, row.firstStrength);
         Candidate(row.secondBin, 10, row.secondFall, row.secondStrength);
         Find();
-        ASSERT_EQ(t->peaks, row.peaks) << row.name;
+        EXPECT_EQ(t->peaks, row.peaks) << row.name;
         EXPECT_EQ(t->peakFreq[0], 100 * kBinWidth) << row.name;
         EXPECT_EQ(t->peakAmp[0], row.firstStrength) << row.name;
     }
@@ -235,6 +243,7 @@ TEST_F(PeakFixture, MarginsBoundTheWalk) {
         {"past_the_upper_margin", 100, 98, 96, 0},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         Spectrum(row.bins, kBinWidth);
         std::fill(t->slope + row.climbFrom, t->slope + row.candidate, 10.0);
         Candidate(row.candidate, 10, -10, 1e6);
@@ -262,6 +271,7 @@ TEST_F(PeakFixture, SlopesBeyondTheIntegerRangeAreClamped) {
         {"nan_fall_is_zero", 5, nan, {}},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         Spectrum(2048, kBinWidth);
         Candidate(100, row.s0, row.s1, 1e6);
         Find();

@@ -40,6 +40,7 @@ TEST(SpectrumSmoothing, Table) {
         {"no_bins", {}, {}, {}},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         std::vector<double> power(analysis::kMaxSamples, 0.0);
         std::vector<double> smoothed(analysis::kMaxSamples, kUntouched);
         std::vector<double> slope(analysis::kMaxSamples, kUntouched);

@@ -222,6 +222,7 @@ TEST_F(SoundServices, RefusesBadArgumentsWithTheirCodes) {
         {"mixer_as_input", mixerClose(reinterpret_cast<HMIXER>(in)), MMSYSERR_INVALHANDLE},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         EXPECT_EQ(row.got, row.want) << row.name;
     }
     CloseCapture(in, a, b);
@@ -411,6 +412,7 @@ TEST_F(SoundServices, ScriptedMixerTopologies) {
         {"no_wave_input_line", noLine, 0, MMSYSERR_NOERROR, MIXERR_INVALLINE},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         card->SetMixer(row.model);
         HMIXER mixer = nullptr;
         ASSERT_EQ(mixerOpen(&mixer, row.mixerId, 0, 0, 0), row.open) << row.name;
@@ -431,8 +433,7 @@ TEST_F(SoundServices, ScriptedMixerTopologies) {
 TEST_F(SoundServices, UnreadableLinesAndRefusedWrites) {
     MixerModel model = VirtualSoundCard::StandardMixer();
     model.sources[1].readable = false;
-    model.refuseWrites = true;
-    card->SetMixer(model);
+    card->SetMixer(model, true);
     HMIXER mixer = nullptr;
     ASSERT_EQ(mixerOpen(&mixer, 0, 0, 0, 0), MMSYSERR_NOERROR);
     const auto obj = reinterpret_cast<HMIXEROBJ>(mixer);
@@ -531,6 +532,7 @@ TEST(BackendChoice, FallsBackToTheVirtualCardAndSaysWhy) {
     };
     setenv("PULSE_SERVER", "unix:/nonexistent/tonescribe-test-socket", 1);
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         if (row.forced != nullptr) {
             setenv("TONESCRIBE_AUDIO", row.forced, 1);
         } else {

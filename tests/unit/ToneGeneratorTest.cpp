@@ -31,6 +31,7 @@ TEST_F(ToneGenerator, SamplesOfKnownTones) {
         {"silent", 440, 0, {127, 127, 127}, 127, 127},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         FillToneBuffer(row.frequency, static_cast<signed char>(row.volume), 0.0f);
         EXPECT_EQ(First(static_cast<int>(row.first.size())), row.first) << row.name;
         const auto [lo, hi] = std::minmax_element(g_toneBuffer, g_toneBuffer + kToneBufferBytes);

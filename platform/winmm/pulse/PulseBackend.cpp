@@ -14,19 +14,12 @@ namespace {
 
 constexpr int kRequestTimeoutMs = 1000;
 
-struct SourceFacts {
-    std::string name;
-    bool monitor = false;
-    bool lineInput = false;
-};
-
 struct Query {
     pa_threaded_mainloop* loop = nullptr;
     bool done = false;
     std::string defaultSink;
     std::string defaultSource;
-    std::string sinkMonitor;
-    std::vector<SourceFacts> sources;
+    std::vector<PulseSourceFacts> sources;
 };
 
 bool ContainsLine(const char* text) {
@@ -154,8 +147,12 @@ MMRESULT PulseBackend::OpenPlayback(const WAVEFORMATEX& format, PlaybackSource* 
 }
 
 std::string PulseBackend::CaptureSource() const {
-    const auto it = m_lineSources.find(m_selectedLine);
-    return it != m_lineSources.end() ? it->second : std::string();
+    for (const PulseSourceLine& line : m_lines) {
+        if (line.lineId == m_selectedLine) {
+            return line.source;
+        }
+    }
+    return std::string();
 }
 
 MMRESULT PulseBackend::GetMixer(MixerModel& model) {
@@ -192,16 +189,15 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
                     pa_threaded_mainloop_signal(q->loop, 0);
                     return;
                 }
-                SourceFacts facts;
+                PulseSourceFacts facts;
                 facts.name = info->name;
-                facts.monitor = info->monitor_of_sink != PA_INVALID_INDEX;
+                if (info->monitor_of_sink != PA_INVALID_INDEX) {
+                    facts.monitorOfSink =
+                        info->monitor_of_sink_name != nullptr ? info->monitor_of_sink_name : "?";
+                }
                 facts.lineInput =
                     info->active_port != nullptr && (ContainsLine(info->active_port->name) ||
                                                      ContainsLine(info->active_port->description));
-                if (facts.monitor && info->monitor_of_sink_name != nullptr &&
-                    q->defaultSink == info->monitor_of_sink_name) {
-                    q->sinkMonitor = info->name;
-                }
                 q->sources.push_back(facts);
             },
             &query);
@@ -210,45 +206,24 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
         }
     }
 
-    std::map<DWORD, std::string> lines;
-    for (const SourceFacts& s : query.sources) {
-        if (!s.monitor && s.name == query.defaultSource) {
-            lines[kMicrophoneLine] = s.name;
-        }
+    m_lines = PulseMixerPolicy::Lines(query.sources, query.defaultSource, query.defaultSink);
+    const auto presented = [this](DWORD line) {
+        return std::any_of(m_lines.begin(), m_lines.end(),
+                           [line](const PulseSourceLine& l) { return l.lineId == line; });
+    };
+    if (!presented(m_selectedLine) && !m_lines.empty()) {
+        m_selectedLine = m_lines.front().lineId;
     }
-    for (const SourceFacts& s : query.sources) {
-        if (!s.monitor && lines.count(kMicrophoneLine) == 0) {
-            lines[kMicrophoneLine] = s.name;
-        }
-        if (!s.monitor && s.lineInput && lines.count(kAnalogLine) == 0) {
-            lines[kAnalogLine] = s.name;
-        }
-    }
-    if (!query.sinkMonitor.empty()) {
-        lines[kPlaybackMixLine] = query.sinkMonitor;
-    }
-    m_lineSources = lines;
 
     model = MixerModel();
     model.present = true;
     MixerModel::Control mux;
     mux.controlId = kMuxControl;
     mux.controlType = MIXERCONTROL_CONTROLTYPE_MUX;
-    const std::pair<DWORD, DWORD> kinds[] = {
-        {kMicrophoneLine, MIXERLINE_COMPONENTTYPE_SRC_MICROPHONE},
-        {kAnalogLine, MIXERLINE_COMPONENTTYPE_SRC_ANALOG},
-        {kPlaybackMixLine, MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT}};
-    if (lines.count(m_selectedLine) == 0 && !lines.empty()) {
-        m_selectedLine = lines.begin()->first;
-    }
-    for (const auto& [line, type] : kinds) {
-        const auto it = lines.find(line);
-        if (it == lines.end()) {
-            continue;
-        }
-        model.sources.push_back({line, type, true, it->second});
-        mux.itemLineIds.push_back(line);
-        mux.values.push_back(line == m_selectedLine ? 1 : 0);
+    for (const PulseSourceLine& line : m_lines) {
+        model.sources.push_back({line.lineId, line.componentType, true, line.source});
+        mux.itemLineIds.push_back(line.lineId);
+        mux.values.push_back(line.lineId == m_selectedLine ? 1 : 0);
     }
     model.controls.push_back(mux);
     return MMSYSERR_NOERROR;
@@ -261,16 +236,13 @@ MMRESULT PulseBackend::SetMixerValues(DWORD controlId, const std::vector<LONG>& 
     if (controlId != kMuxControl) {
         return MIXERR_INVALCONTROL;
     }
-    std::vector<DWORD> items;
-    for (const auto& [line, source] : m_lineSources) {
-        items.push_back(line);
-    }
-    if (values.size() != items.size()) {
+    // The items are the lines in the order GetMixer presented them.
+    if (values.size() != m_lines.size()) {
         return MIXERR_INVALVALUE;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (values[i] != 0) {
-            m_selectedLine = items[i];
+            m_selectedLine = m_lines[i].lineId;
         }
     }
     return MMSYSERR_NOERROR;

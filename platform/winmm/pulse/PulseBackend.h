@@ -2,10 +2,8 @@
 // pipewire-pulse included), through libpulse's threaded main loop.
 //
 // The client is named "Tonescribe" and never spawns a server. The mixer is
-// made from the server's devices: the microphone line is the default source
-// when it is not a monitor (else the first source that is not), the analogue
-// line a source whose active port is a line input, the playback-mix line the
-// default sink's monitor; one MUX control lists those that exist. The
+// made from the server's devices as PulseMixerPolicy assigns them to lines;
+// one MUX control lists the lines that exist, in that order. The
 // selection only decides which source Tonescribe's own capture stream
 // records; the user's default source is never changed. When the server goes
 // away, Alive() turns false: streams stop delivering and the sound calls fail
@@ -18,10 +16,11 @@
 
 #include <atomic>
 #include <functional>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/winmm/AudioBackend.h"
+#include "platform/winmm/pulse/PulseMixerPolicy.h"
 
 struct pa_context;
 struct pa_operation;
@@ -29,9 +28,9 @@ struct pa_threaded_mainloop;
 
 class PulseBackend : public AudioBackend {
   public:
-    static constexpr DWORD kMicrophoneLine = 1;
-    static constexpr DWORD kAnalogLine = 2;
-    static constexpr DWORD kPlaybackMixLine = 3;
+    static constexpr DWORD kMicrophoneLine = PulseMixerPolicy::kMicrophoneLine;
+    static constexpr DWORD kAnalogLine = PulseMixerPolicy::kAnalogLine;
+    static constexpr DWORD kPlaybackMixLine = PulseMixerPolicy::kPlaybackMixLine;
     static constexpr DWORD kMuxControl = 1;
 
     PulseBackend();
@@ -52,13 +51,15 @@ class PulseBackend : public AudioBackend {
     // The source the next capture stream records (tests).
     std::string CaptureSource() const;
 
+  private:
+    friend class PulseStream;  // its requests use the loop, the context and the bounded wait
+
     // Waits (with the main loop locked) until `done` or `timeoutMs`; false on
-    // time-out or when the server went away. For this backend's streams.
+    // time-out or when the server went away.
     bool WaitLocked(const std::function<bool()>& done, int timeoutMs);
     pa_threaded_mainloop* MainLoop() const { return m_loop; }
     pa_context* Context() const { return m_context; }
 
-  private:
     static void OnContextState(pa_context* context, void* self);
     // Waits (lock held) for a request's callback to set `done`, bounded; then
     // makes sure the callback cannot run any more. True when it answered.
@@ -68,6 +69,6 @@ class PulseBackend : public AudioBackend {
     pa_context* m_context = nullptr;
     std::atomic<bool> m_alive{false};
     std::atomic<bool> m_failed{false};
-    std::map<DWORD, std::string> m_lineSources;  // line id -> source name
+    std::vector<PulseSourceLine> m_lines;  // as the mixer last presented them
     DWORD m_selectedLine = kMicrophoneLine;
 };

@@ -87,7 +87,7 @@ MMRESULT VirtualSoundCard::GetMixer(MixerModel& model) {
 
 MMRESULT VirtualSoundCard::SetMixerValues(DWORD controlId, const std::vector<LONG>& values) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_mixer.refuseWrites) {
+    if (m_refuseMixerWrites) {
         return MIXERR_INVALVALUE;
     }
     for (auto& control : m_mixer.controls) {
@@ -99,9 +99,10 @@ MMRESULT VirtualSoundCard::SetMixerValues(DWORD controlId, const std::vector<LON
     return MIXERR_INVALCONTROL;
 }
 
-void VirtualSoundCard::SetMixer(const MixerModel& model) {
+void VirtualSoundCard::SetMixer(const MixerModel& model, bool refuseWrites) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_mixer = model;
+    m_refuseMixerWrites = refuseWrites;
 }
 
 void VirtualSoundCard::SetInput(DWORD lineId, std::vector<short> samples) {

@@ -51,8 +51,9 @@ class VirtualSoundCard : public AudioBackend {
 
     // The standard topology described above.
     static MixerModel StandardMixer();
-    // Replaces the mixer (tests: no mixer, no line, other controls, refusals).
-    void SetMixer(const MixerModel& model);
+    // Replaces the mixer (tests: no mixer, no line, other controls); with
+    // `refuseWrites`, every new selection is refused with MIXERR_INVALVALUE.
+    void SetMixer(const MixerModel& model, bool refuseWrites = false);
     // The line with `lineId` produces these samples, repeated, instead of silence.
     void SetInput(DWORD lineId, std::vector<short> samples);
     // Manual clock: runs the card for `frames` frames now.
@@ -75,6 +76,7 @@ class VirtualSoundCard : public AudioBackend {
     std::mutex m_mutex;
     std::vector<Stream*> m_streams;
     MixerModel m_mixer;
+    bool m_refuseMixerWrites = false;
     std::map<DWORD, std::vector<short>> m_inputs;
     std::map<DWORD, std::size_t> m_inputPositions;
 

@@ -1,0 +1,84 @@
+// Which PulseAudio source the recording mixer presents as which line, from
+// what a server reports; no server needed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/winmm/pulse/PulseMixerPolicy.h"
+
+namespace {
+
+constexpr DWORD kMic = PulseMixerPolicy::kMicrophoneLine;
+constexpr DWORD kAnalog = PulseMixerPolicy::kAnalogLine;
+constexpr DWORD kMix = PulseMixerPolicy::kPlaybackMixLine;
+constexpr DWORD kMicType = MIXERLINE_COMPONENTTYPE_SRC_MICROPHONE;
+constexpr DWORD kAnalogType = MIXERLINE_COMPONENTTYPE_SRC_ANALOG;
+constexpr DWORD kMixType = MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT;
+
+PulseSourceFacts Input(const std::string& name, bool lineInput = false) {
+    return {name, "", lineInput};
+}
+
+PulseSourceFacts Monitor(const std::string& sink) {
+    return {sink + ".monitor", sink, false};
+}
+
+struct Row {
+    const char* name;
+    std::vector<PulseSourceFacts> sources;
+    std::string defaultSource;
+    std::string defaultSink;
+    std::vector<PulseSourceLine> lines;
+};
+
+class PulseMixerPolicyTable : public ::testing::TestWithParam<Row> {};
+
+TEST_P(PulseMixerPolicyTable, PresentsTheLines) {
+    const Row& row = GetParam();
+    EXPECT_EQ(PulseMixerPolicy::Lines(row.sources, row.defaultSource, row.defaultSink), row.lines);
+}
+
+const Row kRows[] = {
+    {"null_sink_only_has_the_playback_mix",
+     {Monitor("test_sink")},
+     "test_sink.monitor",
+     "test_sink",
+     {{kMix, kMixType, "test_sink.monitor"}}},
+    {"laptop_microphone_and_speakers",
+     {Monitor("speakers"), Input("mic")},
+     "mic",
+     "speakers",
+     {{kMic, kMicType, "mic"}, {kMix, kMixType, "speakers.monitor"}}},
+    {"default_source_wins_the_microphone_line",
+     {Input("webcam"), Input("headset"), Monitor("speakers")},
+     "headset",
+     "speakers",
+     {{kMic, kMicType, "headset"}, {kMix, kMixType, "speakers.monitor"}}},
+    {"monitor_as_default_leaves_the_first_input",
+     {Input("webcam"), Input("headset"), Monitor("speakers")},
+     "speakers.monitor",
+     "speakers",
+     {{kMic, kMicType, "webcam"}, {kMix, kMixType, "speakers.monitor"}}},
+    {"line_input_is_the_analogue_line",
+     {Input("mic"), Input("line-in", true), Monitor("speakers")},
+     "mic",
+     "speakers",
+     {{kMic, kMicType, "mic"},
+      {kAnalog, kAnalogType, "line-in"},
+      {kMix, kMixType, "speakers.monitor"}}},
+    {"monitor_of_another_sink_is_no_playback_mix",
+     {Input("mic"), Monitor("hdmi")},
+     "mic",
+     "speakers",
+     {{kMic, kMicType, "mic"}}},
+    {"no_default_sink_no_playback_mix", {Monitor("speakers")}, "", "", {}},
+    {"nothing_at_all", {}, "", "", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Servers, PulseMixerPolicyTable, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
