@@ -1,12 +1,18 @@
 #include "platform/winmm/WaveInDevice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "platform/base/MessageQueue.h"
 
 WaveInDevice::WaveInDevice(HWAVEIN handle, HWND notify, const WAVEFORMATEX& format)
     : WaveDevice(format, kQueueCapacity), m_handle(handle), m_notify(notify) {}
+
+std::chrono::microseconds WaveInDevice::Lasts(std::size_t bytes) const {
+    const auto perSecond = std::max<std::uint64_t>(m_format.nAvgBytesPerSec, 1);
+    return std::chrono::microseconds(bytes * 1000000ull / perSecond);
+}
 
 // Stop, then release: the stream is gone before the queue it fills.
 WaveInDevice::~WaveInDevice() {
@@ -17,10 +23,51 @@ MMRESULT WaveInDevice::Open(AudioBackend& backend) {
     return backend.OpenCapture(m_format, this, m_stream);
 }
 
+MSG WaveInDevice::Notice(WAVEHDR* header) const {
+    MSG msg;
+    msg.hwnd = m_notify;
+    msg.message = MM_WIM_DATA;
+    msg.wParam = reinterpret_cast<WPARAM>(m_handle);
+    msg.lParam = reinterpret_cast<LPARAM>(header);
+    return msg;
+}
+
 MMRESULT WaveInDevice::AddBuffer(WAVEHDR* header) {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_queue.Count() == kQueueCapacity) {
+        return MMSYSERR_NOMEM;
+    }
+    // An unread notice of this buffer, from this device or one closed since,
+    // is stale now that the caller hands the buffer back to be written.
+    const auto named = reinterpret_cast<LPARAM>(header);
+    MessageQueue::Instance().Withdraw(
+        [named](const MSG& msg) { return msg.message == MM_WIM_DATA && msg.lParam == named; });
+    if (m_lastPosted == header) {
+        m_lastPosted = nullptr;
+    }
     header->dwBytesRecorded = 0;
-    return m_queue.Push(header) ? MMSYSERR_NOERROR : MMSYSERR_NOMEM;
+    m_queue.Push(header);
+    // A full buffer whose notice has waited unread for longer than a buffer
+    // lasts holds audio older than what this one will hold when it is full:
+    // take it back behind this one, so that the next frame shows fresh audio.
+    WAVEHDR* waiting = m_lastPosted;
+    if (waiting != nullptr &&
+        std::chrono::steady_clock::now() - m_lastPostedAt > Lasts(waiting->dwBytesRecorded) &&
+        Withdraw(waiting)) {
+        m_lastPosted = nullptr;
+        m_dropped += waiting->dwBytesRecorded;
+        waiting->dwBytesRecorded = 0;
+        m_queue.Push(waiting);
+    }
+    return MMSYSERR_NOERROR;
+}
+
+bool WaveInDevice::Withdraw(WAVEHDR* header) {
+    const MSG unread = Notice(header);
+    return MessageQueue::Instance().Withdraw([&unread](const MSG& msg) {
+        return msg.hwnd == unread.hwnd && msg.message == unread.message &&
+               msg.wParam == unread.wParam && msg.lParam == unread.lParam;
+    }) > 0;
 }
 
 MMRESULT WaveInDevice::Start() {
@@ -29,8 +76,21 @@ MMRESULT WaveInDevice::Start() {
 
 void WaveInDevice::ReturnFront() {
     WAVEHDR* header = m_queue.PopDone();
-    PostMessage(m_notify, MM_WIM_DATA, reinterpret_cast<WPARAM>(m_handle),
-                reinterpret_cast<LPARAM>(header));
+    MessageQueue::Instance().Post(Notice(header));
+    m_lastPosted = header;
+    m_lastPostedAt = std::chrono::steady_clock::now();
+}
+
+void WaveInDevice::ReturnFilled() {
+    WAVEHDR* older = m_lastPosted;
+    if (older != nullptr && Withdraw(older)) {
+        m_dropped += older->dwBytesRecorded;
+        older->dwBytesRecorded = 0;
+        ReturnFront();
+        m_queue.Push(older);
+        return;
+    }
+    ReturnFront();
 }
 
 void WaveInDevice::Deliver(const char* bytes, std::size_t count) {
@@ -44,9 +104,10 @@ void WaveInDevice::Deliver(const char* bytes, std::size_t count) {
         bytes += take;
         count -= take;
         if (header->dwBytesRecorded == header->dwBufferLength) {
-            ReturnFront();
+            ReturnFilled();
         }
     }
+    m_dropped += count;  // nothing queued to fill
 }
 
 MMRESULT WaveInDevice::Reset() {
@@ -55,5 +116,6 @@ MMRESULT WaveInDevice::Reset() {
     while (!m_queue.Empty()) {
         ReturnFront();
     }
+    m_lastPosted = nullptr;
     return stopped == MMSYSERR_NODRIVER ? MMSYSERR_NOERROR : stopped;
 }
