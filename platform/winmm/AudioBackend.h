@@ -68,9 +68,13 @@ class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
     virtual const char* Name() const = 0;
-    // False once the sound server has gone away; devices then fail with
+    // False while the sound server is gone; devices then fail with
     // MMSYSERR_NODRIVER.
     virtual bool Alive() const = 0;
+    // True when the backend can serve a call now. A backend whose server has
+    // gone looks for it again first, waiting at most a moment, and not again
+    // within the same burst of calls. User-interface thread.
+    virtual bool Available() { return Alive(); }
 
     // A format the backend cannot use gives WAVERR_BADFORMAT. Streams start stopped.
     virtual MMRESULT OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink,

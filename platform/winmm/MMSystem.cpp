@@ -81,7 +81,7 @@ MMRESULT CheckQueueable(const WAVEHDR* header, UINT size) {
     if (header->dwFlags & WHDR_INQUEUE) {
         return WAVERR_STILLPLAYING;
     }
-    return AudioSystem::Instance().Backend().Alive() ? MMSYSERR_NOERROR : MMSYSERR_NODRIVER;
+    return AudioSystem::Instance().Backend().Available() ? MMSYSERR_NOERROR : MMSYSERR_NODRIVER;
 }
 
 // ---- The wave calls of both directions, by device type ----
@@ -116,7 +116,7 @@ MMRESULT OpenDevice(const char* function, Handle* handle, UINT deviceId, const W
     }
     AudioSystem& system = AudioSystem::Instance();
     AudioBackend& backend = system.Backend();
-    if (!backend.Alive()) {
+    if (!backend.Available()) {
         return MMSYSERR_NODRIVER;
     }
     auto device = make(system.NextHandle<Handle>());
@@ -179,7 +179,7 @@ MMRESULT waveInAddBuffer(HWAVEIN handle, WAVEHDR* header, UINT headerSize) {
 
 MMRESULT waveInStart(HWAVEIN handle) {
     return OnDevice<WaveInDevice>("waveInStart", handle, [](WaveInDevice& device) {
-        if (!AudioSystem::Instance().Backend().Alive()) {
+        if (!AudioSystem::Instance().Backend().Available()) {
             return MMSYSERR_NODRIVER;
         }
         return device.Start();
@@ -242,7 +242,7 @@ MMRESULT MixerOf(HMIXEROBJ handle, DWORD flags, MixerModel& model) {
     if (system.Find<MixerDevice>(handle) == nullptr) {
         return MMSYSERR_INVALHANDLE;
     }
-    if (!system.Backend().Alive()) {
+    if (!system.Backend().Available()) {
         return MMSYSERR_NODRIVER;
     }
     return system.Backend().GetMixer(model);
@@ -316,7 +316,7 @@ MMRESULT mixerOpen(HMIXER* handle, UINT mixerId, DWORD_PTR /*callback*/, DWORD_P
         return MMSYSERR_INVALFLAG;
     }
     AudioSystem& system = AudioSystem::Instance();
-    if (!system.Backend().Alive()) {
+    if (!system.Backend().Available()) {
         return MMSYSERR_NODRIVER;
     }
     MixerModel model;

@@ -2,7 +2,6 @@
 #include "platform/winmm/pulse/PulseLoopLock.h"
 
 #include <pulse/pulseaudio.h>
-#include <pulse/rtclock.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,8 +10,6 @@
 #include "platform/winmm/pulse/PulseStream.h"
 
 namespace {
-
-constexpr int kRequestTimeoutMs = 1000;
 
 struct Query {
     pa_threaded_mainloop* loop = nullptr;
@@ -36,30 +33,91 @@ bool ContainsLine(const char* text) {
 
 PulseBackend::PulseBackend() = default;
 
+// Stop the retries and drop the connection, stop the thread, then release
+// the loop. Every stream has been destroyed before.
 PulseBackend::~PulseBackend() {
     if (m_loop == nullptr) {
         return;
     }
-    if (m_context != nullptr) {
+    {
         PulseLoopLock lock(m_loop);
+        if (m_retry != nullptr) {
+            pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
+            m_retry = nullptr;
+        }
+        DropContextLocked();
+    }
+    pa_threaded_mainloop_stop(m_loop);
+    pa_threaded_mainloop_free(m_loop);
+}
+
+void PulseBackend::NewContextLocked() {
+    DropContextLocked();
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tonescribe");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.tonescribe.Tonescribe");
+    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Tonescribe",
+                                             properties);
+    pa_proplist_free(properties);
+    if (m_context == nullptr) {
+        ScheduleRetryLocked();
+        return;
+    }
+    pa_context_set_state_callback(m_context, &PulseBackend::OnContextState, this);
+    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+        ScheduleRetryLocked();
+    }
+}
+
+void PulseBackend::DropContextLocked() {
+    m_alive = false;
+    if (m_context != nullptr) {
         pa_context_set_state_callback(m_context, nullptr, nullptr);
         pa_context_disconnect(m_context);
         pa_context_unref(m_context);
         m_context = nullptr;
     }
-    // Stop the thread, then release the loop.
-    pa_threaded_mainloop_stop(m_loop);
-    pa_threaded_mainloop_free(m_loop);
+}
+
+void PulseBackend::ScheduleRetryLocked() {
+    if (m_retry != nullptr) {
+        return;
+    }
+    timeval when{};
+    pa_gettimeofday(&when);
+    pa_timeval_add(&when, static_cast<pa_usec_t>(kRetryPeriodMs) * 1000);
+    m_retry = pa_threaded_mainloop_get_api(m_loop)->time_new(
+        pa_threaded_mainloop_get_api(m_loop), &when,
+        [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* raw) {
+            auto* self = static_cast<PulseBackend*>(raw);
+            api->time_free(event);
+            self->m_retry = nullptr;
+            self->NewContextLocked();
+        },
+        this);
+}
+
+void PulseBackend::GiveUpLocked() {
+    NewContextLocked();
+    m_quietUntil = std::chrono::steady_clock::now() +
+                   std::chrono::milliseconds(kQuietAfterFailureMs);
 }
 
 void PulseBackend::OnContextState(pa_context* context, void* raw) {
     auto* self = static_cast<PulseBackend*>(raw);
+    if (context != self->m_context) {
+        return;
+    }
     const pa_context_state_t state = pa_context_get_state(context);
     if (state == PA_CONTEXT_READY) {
+        ++self->m_generation;
         self->m_alive = true;
+        for (PulseStream* stream : self->m_streams) {
+            stream->ReconnectLocked();
+        }
     } else if (!PA_CONTEXT_IS_GOOD(state)) {
         self->m_alive = false;
-        self->m_failed = true;
+        self->ScheduleRetryLocked();
     }
     pa_threaded_mainloop_signal(self->m_loop, 0);
 }
@@ -69,28 +127,36 @@ bool PulseBackend::WaitLocked(const std::function<bool()>& done, int timeoutMs) 
         pa_threaded_mainloop* loop;
         bool expired;
     } timer{m_loop, false};
-    pa_time_event* event = pa_context_rttime_new(
-        m_context, pa_rtclock_now() + static_cast<pa_usec_t>(timeoutMs) * 1000,
-        [](pa_mainloop_api*, pa_time_event*, const struct timeval*, void* raw) {
+    timeval when{};
+    pa_gettimeofday(&when);
+    pa_timeval_add(&when, static_cast<pa_usec_t>(timeoutMs) * 1000);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+    pa_time_event* event = api->time_new(
+        api, &when,
+        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* raw) {
             auto* t = static_cast<Timer*>(raw);
             t->expired = true;
             pa_threaded_mainloop_signal(t->loop, 0);
         },
         &timer);
-    while (!done() && !timer.expired && !m_failed) {
+    while (!done() && !timer.expired) {
         pa_threaded_mainloop_wait(m_loop);
     }
     if (event != nullptr) {
-        pa_threaded_mainloop_get_api(m_loop)->time_free(event);
+        api->time_free(event);
     }
     return done();
 }
 
 bool PulseBackend::FinishRequest(pa_operation* op, const bool& done) {
-    const bool answered = op != nullptr && WaitLocked([&] { return done; }, kRequestTimeoutMs);
+    const bool answered = op != nullptr && WaitLocked([&] { return done || !m_alive; },
+                                                      kRequestTimeoutMs) && done;
     if (op != nullptr) {
         pa_operation_cancel(op);  // no callback after this, answered or not
         pa_operation_unref(op);
+    }
+    if (!answered && m_alive) {
+        GiveUpLocked();  // connected, but the server does not answer
     }
     return answered;
 }
@@ -102,35 +168,68 @@ bool PulseBackend::Connect(int timeoutMs, std::string& why) {
         return false;
     }
     PulseLoopLock lock(m_loop);
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tonescribe");
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.tonescribe.Tonescribe");
-    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Tonescribe",
-                                             properties);
-    pa_proplist_free(properties);
+    NewContextLocked();
     if (m_context == nullptr) {
         why = "the PulseAudio client could not start";
         return false;
     }
-    pa_context_set_state_callback(m_context, &PulseBackend::OnContextState, this);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        why = std::string("PulseAudio: ") + pa_strerror(pa_context_errno(m_context));
-        m_failed = true;
-        return false;
-    }
-    WaitLocked([this] { return m_alive.load() || m_failed.load(); }, timeoutMs);
+    pa_context* first = m_context;
+    WaitLocked(
+        [this, first] {
+            return m_alive.load() || m_context != first ||
+                   !PA_CONTEXT_IS_GOOD(pa_context_get_state(first));
+        },
+        timeoutMs);
     if (!m_alive) {
-        why = m_failed ? std::string("PulseAudio: ") + pa_strerror(pa_context_errno(m_context))
-                       : "PulseAudio did not answer within " + std::to_string(timeoutMs) + " ms";
-        m_failed = true;
+        why = m_context == first && pa_context_get_state(first) != PA_CONTEXT_CONNECTING &&
+                      !PA_CONTEXT_IS_GOOD(pa_context_get_state(first))
+                  ? std::string("PulseAudio: ") + pa_strerror(pa_context_errno(first))
+                  : "PulseAudio did not answer within " + std::to_string(timeoutMs) + " ms";
         return false;
     }
     return true;
 }
 
+bool PulseBackend::Available() {
+    if (m_alive) {
+        return true;
+    }
+    if (m_loop == nullptr || std::chrono::steady_clock::now() < m_quietUntil) {
+        return false;
+    }
+    PulseLoopLock lock(m_loop);
+    if (m_retry != nullptr) {
+        pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
+        m_retry = nullptr;
+    }
+    if (m_context == nullptr || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))) {
+        NewContextLocked();
+    }
+    pa_context* attempt = m_context;
+    WaitLocked(
+        [this, attempt] {
+            return m_alive.load() || attempt == nullptr || m_context != attempt ||
+                   !PA_CONTEXT_IS_GOOD(pa_context_get_state(attempt));
+        },
+        kReconnectWaitMs);
+    if (!m_alive) {
+        m_quietUntil = std::chrono::steady_clock::now() +
+                       std::chrono::milliseconds(kQuietAfterFailureMs);
+    }
+    return m_alive;
+}
+
+void PulseBackend::Register(PulseStream* stream) {
+    m_streams.push_back(stream);
+}
+
+void PulseBackend::Unregister(PulseStream* stream) {
+    m_streams.erase(std::remove(m_streams.begin(), m_streams.end(), stream), m_streams.end());
+}
+
 MMRESULT PulseBackend::OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink,
                                    std::unique_ptr<AudioStream>& stream) {
-    if (!m_alive) {
+    if (!Available()) {
         return MMSYSERR_NODRIVER;
     }
     const std::string device = CaptureSource();
@@ -140,7 +239,7 @@ MMRESULT PulseBackend::OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink
 
 MMRESULT PulseBackend::OpenPlayback(const WAVEFORMATEX& format, PlaybackSource* source,
                                     std::unique_ptr<AudioStream>& stream) {
-    if (!m_alive) {
+    if (!Available()) {
         return MMSYSERR_NODRIVER;
     }
     return PulseStream::Open(*this, format, nullptr, nullptr, source, stream);
@@ -156,7 +255,7 @@ std::string PulseBackend::CaptureSource() const {
 }
 
 MMRESULT PulseBackend::GetMixer(MixerModel& model) {
-    if (!m_alive) {
+    if (!Available()) {
         return MMSYSERR_NODRIVER;
     }
     Query query;

@@ -3,18 +3,30 @@
 //
 // The client is named "Tonescribe" and never spawns a server. The mixer is
 // made from the server's devices as PulseMixerPolicy assigns them to lines;
-// one MUX control lists the lines that exist, in that order. The
-// selection only decides which source Tonescribe's own capture stream
-// records; the user's default source is never changed. When the server goes
-// away, Alive() turns false: streams stop delivering and the sound calls fail
-// with MMSYSERR_NODRIVER. Every wait on the server is bounded.
+// one MUX control lists the lines that exist, in that order. The selection
+// only decides which source Tonescribe's own capture stream records; the
+// user's default source is never changed.
 //
-// Threads: the main loop thread runs the callbacks (holding the main loop's
-// lock); everything else is called on the user-interface thread and takes
-// that lock only around short requests.
+// A server that goes away is found again. When the connection fails (the
+// server was stopped, restarted, or crashed) Alive() turns false, the sound
+// calls fail with MMSYSERR_NODRIVER, and the main loop thread tries a new
+// connection every half second. A call that needs the server while it is
+// gone tries once itself, waiting at most kReconnectWaitMs; when that fails,
+// the calls of the next second fail at once, so one burst of calls (a Play
+// press) never stalls for long. A server that stops answering is treated the
+// same way: a request that times out (kRequestTimeoutMs) drops the
+// connection. On every new connection the open streams are made again on the
+// new server with their format, device and state, so that a tone that was
+// playing plays on, and a running capture delivers again.
+//
+// Threads: the main loop thread runs the callbacks and the reconnection
+// (holding the main loop's lock); everything else is called on the
+// user-interface thread and takes that lock only around short requests. No
+// call blocks the user-interface thread for more than half a second.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +37,8 @@
 struct pa_context;
 struct pa_operation;
 struct pa_threaded_mainloop;
+struct pa_time_event;
+class PulseStream;
 
 class PulseBackend : public AudioBackend {
   public:
@@ -33,14 +47,21 @@ class PulseBackend : public AudioBackend {
     static constexpr DWORD kPlaybackMixLine = PulseMixerPolicy::kPlaybackMixLine;
     static constexpr DWORD kMuxControl = 1;
 
+    static constexpr int kRequestTimeoutMs = 400;
+    static constexpr int kReconnectWaitMs = 350;
+    static constexpr int kQuietAfterFailureMs = 1000;
+    static constexpr int kRetryPeriodMs = 500;
+
     PulseBackend();
     ~PulseBackend() override;
 
-    // Connects to the server within `timeoutMs`; on failure `why` says why.
+    // The first connection: to the server within `timeoutMs`; on failure
+    // `why` says why (and the backend keeps looking for a server).
     bool Connect(int timeoutMs, std::string& why);
 
     const char* Name() const override { return "PulseAudio"; }
     bool Alive() const override { return m_alive; }
+    bool Available() override;
     MMRESULT OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink,
                          std::unique_ptr<AudioStream>& stream) override;
     MMRESULT OpenPlayback(const WAVEFORMATEX& format, PlaybackSource* source,
@@ -50,25 +71,38 @@ class PulseBackend : public AudioBackend {
 
     // The source the next capture stream records (tests).
     std::string CaptureSource() const;
+    // How many connections have been made, the first one included (tests).
+    int Connections() const { return m_generation.load(); }
 
   private:
     friend class PulseStream;  // its requests use the loop, the context and the bounded wait
 
-    // Waits (with the main loop locked) until `done` or `timeoutMs`; false on
-    // time-out or when the server went away.
+    // All with the main loop's lock held.
+    void NewContextLocked();
+    void DropContextLocked();
+    void ScheduleRetryLocked();
+    // A request or stream did not answer in time: drop the connection as if
+    // the server had gone, and keep the next calls from waiting again.
+    void GiveUpLocked();
+    // Waits until `done` or `timeoutMs`; true when `done`.
     bool WaitLocked(const std::function<bool()>& done, int timeoutMs);
-    pa_threaded_mainloop* MainLoop() const { return m_loop; }
-    pa_context* Context() const { return m_context; }
+    // Waits for a request's callback to set `done`, bounded; then makes sure
+    // the callback cannot run any more. True when it answered.
+    bool FinishRequest(pa_operation* op, const bool& done);
+    void Register(PulseStream* stream);
+    void Unregister(PulseStream* stream);
 
     static void OnContextState(pa_context* context, void* self);
-    // Waits (lock held) for a request's callback to set `done`, bounded; then
-    // makes sure the callback cannot run any more. True when it answered.
-    bool FinishRequest(pa_operation* op, const bool& done);
 
     pa_threaded_mainloop* m_loop = nullptr;
-    pa_context* m_context = nullptr;
+    pa_context* m_context = nullptr;      // the current connection, if any
+    pa_time_event* m_retry = nullptr;     // the next attempt, if one is due
+    std::vector<PulseStream*> m_streams;  // open streams, remade on a new connection
     std::atomic<bool> m_alive{false};
-    std::atomic<bool> m_failed{false};
+    std::atomic<int> m_generation{0};  // connections made so far
+
+    // User-interface thread only.
+    std::chrono::steady_clock::time_point m_quietUntil{};
     std::vector<PulseSourceLine> m_lines;  // as the mixer last presented them
     DWORD m_selectedLine = kMicrophoneLine;
 };

@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int kConnectTimeoutMs = 2000;
-
-// Holds the main loop's lock for a scope.
-
 void Unref(pa_operation* op) {
     if (op != nullptr) {
         pa_operation_unref(op);
@@ -21,77 +17,110 @@ void Unref(pa_operation* op) {
 
 }  // namespace
 
-PulseStream::PulseStream(PulseBackend& backend, CaptureSink* sink, PlaybackSource* source,
-                         char silence)
-    : m_backend(backend), m_sink(sink), m_source(source), m_silence(silence) {}
+PulseStream::PulseStream(PulseBackend& backend, const pa_sample_spec& spec,
+                         const WAVEFORMATEX& format, const char* device, CaptureSink* sink,
+                         PlaybackSource* source)
+    : m_backend(backend),
+      m_spec(spec),
+      m_format(format),
+      m_device(device != nullptr ? device : ""),
+      m_sink(sink),
+      m_source(source),
+      m_silence(format.wBitsPerSample == 8 ? static_cast<char>(0x80) : 0) {}
 
 MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, const char* device,
                            CaptureSink* sink, PlaybackSource* source,
                            std::unique_ptr<AudioStream>& out) {
-    pa_sample_spec sampleSpec{};
-    sampleSpec.format = format.wBitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    sampleSpec.rate = format.nSamplesPerSec;
-    sampleSpec.channels = static_cast<uint8_t>(format.nChannels);
-    if (!pa_sample_spec_valid(&sampleSpec)) {
+    pa_sample_spec spec{};
+    spec.format = format.wBitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    spec.rate = format.nSamplesPerSec;
+    spec.channels = static_cast<uint8_t>(format.nChannels);
+    if (!pa_sample_spec_valid(&spec)) {
         return WAVERR_BADFORMAT;
     }
-    std::unique_ptr<PulseStream> self(new PulseStream(
-        backend, sink, source, format.wBitsPerSample == 8 ? static_cast<char>(0x80) : 0));
+    std::unique_ptr<PulseStream> self(
+        new PulseStream(backend, spec, format, device, sink, source));
 
-    PulseLoopLock lock(backend.MainLoop());
-    if (!backend.Alive()) {
-        return MMSYSERR_NODRIVER;
-    }
-    self->m_stream =
-        pa_stream_new(backend.Context(), sink != nullptr ? "Tonescribe capture" : "Tonescribe tone",
-                      &sampleSpec, nullptr);
-    if (self->m_stream == nullptr) {
-        return MMSYSERR_ERROR;
+    PulseLoopLock lock(backend.m_loop);
+    if (!backend.m_alive || !self->ConnectLocked()) {
+        return backend.m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
     }
     pa_stream* s = self->m_stream;
-    pa_stream_set_state_callback(s, &PulseStream::OnState, self.get());
-    pa_buffer_attr attr;
-    std::memset(&attr, 0xFF, sizeof attr);  // (uint32_t)-1: the server's choice
-    const auto flags =
-        static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
-    int rc = 0;
-    if (sink != nullptr) {
-        attr.fragsize = 1024u * format.nBlockAlign;  // about 23 ms at 44100 Hz
-        pa_stream_set_read_callback(s, &PulseStream::OnRead, self.get());
-        rc = pa_stream_connect_record(s, device, &attr, flags);
-    } else {
-        attr.tlength = format.nAvgBytesPerSec / 10;  // 100 ms: a retuned tone is heard soon
-        pa_stream_set_write_callback(s, &PulseStream::OnWrite, self.get());
-        rc = pa_stream_connect_playback(s, device, &attr, flags, nullptr, nullptr);
-    }
-    const bool ready = rc == 0 &&
-                       backend.WaitLocked(
-                           [s] {
+    const bool ready = backend.WaitLocked(
+                           [s, &backend] {
                                const pa_stream_state_t state = pa_stream_get_state(s);
-                               return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+                               return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state) ||
+                                      !backend.m_alive;
                            },
                            kConnectTimeoutMs) &&
                        pa_stream_get_state(s) == PA_STREAM_READY;
     if (!ready) {
+        const bool hung = backend.m_alive && PA_STREAM_IS_GOOD(pa_stream_get_state(s));
         self->ReleaseLocked();
-        return backend.Alive() ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
+        if (hung) {
+            backend.GiveUpLocked();  // connected, but the server does not answer
+        }
+        return backend.m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
     }
     if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(s)) {
         self->m_granted = *granted;
     }
+    backend.Register(self.get());
     out = std::move(self);
     return MMSYSERR_NOERROR;
 }
 
 PulseStream::~PulseStream() {
+    PulseLoopLock lock(m_backend.m_loop);
+    m_backend.Unregister(this);
     if (m_stream != nullptr) {
-        PulseLoopLock lock(m_backend.MainLoop());
         ReleaseLocked();
     }
 }
 
+bool PulseStream::ConnectLocked() {
+    m_stream = pa_stream_new(m_backend.m_context,
+                             m_sink != nullptr ? "Tonescribe capture" : "Tonescribe tone", &m_spec,
+                             nullptr);
+    if (m_stream == nullptr) {
+        return false;
+    }
+    pa_stream* s = m_stream;
+    pa_stream_set_state_callback(s, &PulseStream::OnState, this);
+    pa_buffer_attr attr;
+    std::memset(&attr, 0xFF, sizeof attr);  // (uint32_t)-1: the server's choice
+    int flags = PA_STREAM_ADJUST_LATENCY;
+    if (!m_active) {
+        flags |= PA_STREAM_START_CORKED;
+    }
+    const char* device = m_device.empty() ? nullptr : m_device.c_str();
+    int rc = 0;
+    if (m_sink != nullptr) {
+        attr.fragsize = 1024u * m_format.nBlockAlign;  // about 23 ms at 44100 Hz
+        attr.maxlength = kMaxQueuedBytes;
+        pa_stream_set_read_callback(s, &PulseStream::OnRead, this);
+        rc = pa_stream_connect_record(s, device, &attr, static_cast<pa_stream_flags_t>(flags));
+    } else {
+        attr.tlength = m_format.nAvgBytesPerSec / 10;  // 100 ms: a retuned tone is heard soon
+        pa_stream_set_write_callback(s, &PulseStream::OnWrite, this);
+        rc = pa_stream_connect_playback(s, device, &attr, static_cast<pa_stream_flags_t>(flags),
+                                        nullptr, nullptr);
+    }
+    if (rc < 0) {
+        ReleaseLocked();
+        return false;
+    }
+    return true;
+}
+
+void PulseStream::ReconnectLocked() {
+    if (m_stream != nullptr) {
+        ReleaseLocked();
+    }
+    ConnectLocked();
+}
+
 void PulseStream::ReleaseLocked() {
-    m_active = false;
     pa_stream_set_state_callback(m_stream, nullptr, nullptr);
     pa_stream_set_read_callback(m_stream, nullptr, nullptr);
     pa_stream_set_write_callback(m_stream, nullptr, nullptr);
@@ -101,24 +130,31 @@ void PulseStream::ReleaseLocked() {
 }
 
 MMRESULT PulseStream::Start() {
-    PulseLoopLock lock(m_backend.MainLoop());
-    if (!m_backend.Alive()) {
+    PulseLoopLock lock(m_backend.m_loop);
+    if (!m_backend.m_alive) {
         return MMSYSERR_NODRIVER;
     }
     m_active = true;
-    Unref(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+    if (m_stream == nullptr) {
+        return ConnectLocked() ? MMSYSERR_NOERROR : MMSYSERR_ERROR;
+    }
+    if (pa_stream_get_state(m_stream) == PA_STREAM_READY) {
+        Unref(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+    }
     return MMSYSERR_NOERROR;
 }
 
 MMRESULT PulseStream::Stop() {
-    PulseLoopLock lock(m_backend.MainLoop());
+    PulseLoopLock lock(m_backend.m_loop);
     m_active = false;  // callbacks run under this lock: none can be mid-delivery now
-    if (!m_backend.Alive()) {
+    if (!m_backend.m_alive) {
         return MMSYSERR_NODRIVER;
     }
-    Unref(pa_stream_cork(m_stream, 1, nullptr, nullptr));
-    if (m_source != nullptr) {
-        Unref(pa_stream_flush(m_stream, nullptr, nullptr));
+    if (m_stream != nullptr && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
+        Unref(pa_stream_cork(m_stream, 1, nullptr, nullptr));
+        if (m_source != nullptr) {
+            Unref(pa_stream_flush(m_stream, nullptr, nullptr));
+        }
     }
     return MMSYSERR_NOERROR;
 }
@@ -160,7 +196,12 @@ void PulseStream::OnWrite(pa_stream* stream, std::size_t bytes, void* raw) {
     }
 }
 
-void PulseStream::OnState(pa_stream* /*stream*/, void* raw) {
+// A stream made anew while running, or started or stopped while it was
+// still being made, gets the running state it should have once it is ready.
+void PulseStream::OnState(pa_stream* stream, void* raw) {
     auto* self = static_cast<PulseStream*>(raw);
-    pa_threaded_mainloop_signal(self->m_backend.MainLoop(), 0);
+    if (pa_stream_get_state(stream) == PA_STREAM_READY) {
+        Unref(pa_stream_cork(stream, self->m_active ? 0 : 1, nullptr, nullptr));
+    }
+    pa_threaded_mainloop_signal(self->m_backend.m_loop, 0);
 }

@@ -2,18 +2,30 @@
 //
 // Record: every fragment the server hands over is passed to the sink while
 // the stream runs (holes are skipped, empty fragments ignored; a fragment
-// larger than the caller's buffer is the device's business). Playback: the
-// server's write requests are filled from the source into buffers the server
-// lends (pa_stream_begin_write), so the main loop thread allocates nothing of
-// its own. Start uncorks; Stop corks (and drops queued playback), and once it
-// returns neither sink nor source is called again. The server's granted
-// buffer attributes are read back after connecting. Open, Start, Stop and
-// destruction: user-interface thread; callbacks: the main loop thread.
+// larger than the caller's buffer is the device's business). The server
+// keeps at most kMaxQueuedBytes of recorded audio for it: should this
+// client ever fall behind, the oldest audio is dropped there rather than
+// queued. Playback: the server's write requests are filled from the source
+// into buffers the server lends (pa_stream_begin_write), so the main loop
+// thread allocates nothing of its own. Start uncorks; Stop corks (and drops
+// queued playback), and once it returns neither sink nor source is called
+// again. The server's granted buffer attributes are read back after
+// connecting.
+//
+// The stream outlives its connection: when the backend connects to a server
+// again, it makes the stream anew there (ReconnectLocked) with the same
+// format, device, sink or source and running state.
+//
+// Open, Start, Stop and destruction: user-interface thread; callbacks and
+// ReconnectLocked: the main loop thread.
 #pragma once
 
 #include <pulse/def.h>
+#include <pulse/sample.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/winmm/AudioBackend.h"
 
@@ -22,6 +34,9 @@ struct pa_stream;
 
 class PulseStream : public AudioStream {
   public:
+    static constexpr int kConnectTimeoutMs = 450;
+    static constexpr uint32_t kMaxQueuedBytes = 3 * 8192;
+
     // Opens a record stream (sink) or a playback stream (source) on `device`
     // (null: the server's default). The stream starts stopped.
     static MMRESULT Open(PulseBackend& backend, const WAVEFORMATEX& format, const char* device,
@@ -35,19 +50,29 @@ class PulseStream : public AudioStream {
     const pa_buffer_attr& Granted() const { return m_granted; }
 
   private:
-    PulseStream(PulseBackend& backend, CaptureSink* sink, PlaybackSource* source, char silence);
-    // Detaches the callbacks, disconnects and drops the stream; with the main
-    // loop's lock held.
+    friend class PulseBackend;
+
+    PulseStream(PulseBackend& backend, const pa_sample_spec& spec, const WAVEFORMATEX& format,
+                const char* device, CaptureSink* sink, PlaybackSource* source);
+    // All with the main loop's lock held. ConnectLocked makes the server's
+    // stream on the backend's current connection, corked unless running.
+    bool ConnectLocked();
+    void ReconnectLocked();
+    // Detaches the callbacks, disconnects and drops the server's stream.
     void ReleaseLocked();
     static void OnRead(pa_stream* stream, std::size_t bytes, void* self);
     static void OnWrite(pa_stream* stream, std::size_t bytes, void* self);
     static void OnState(pa_stream* stream, void* self);
 
     PulseBackend& m_backend;
-    pa_stream* m_stream = nullptr;
+    const pa_sample_spec m_spec;
+    const WAVEFORMATEX m_format;
+    const std::string m_device;  // empty: the server's default
     CaptureSink* const m_sink;
     PlaybackSource* const m_source;
     const char m_silence;
-    bool m_active = false;  // guarded by the main loop's lock
+    // Guarded by the main loop's lock.
+    pa_stream* m_stream = nullptr;
+    bool m_active = false;
     pa_buffer_attr m_granted{};
 };
