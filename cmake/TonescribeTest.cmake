@@ -1,14 +1,16 @@
-# tonescribe_test(<name> <label> <source>... [OWN_MAIN] [LIBS <lib>...])
+# tonescribe_test(<name> <label> <source>... [OWN_MAIN] [THREADS] [LIBS <lib>...])
 #
 # Builds one GoogleTest executable and registers each of its test cases with
 # CTest under <label> (unit, gui or integration), so that `ctest -L <label>`
 # runs one tier. GUI tests get a main that starts a QApplication on Qt's
-# offscreen platform, unless they bring their OWN_MAIN.
+# offscreen platform, unless they bring their OWN_MAIN. THREADS marks tests
+# that run device threads (a sound server's client thread, the virtual card's
+# clock): they also carry the label `threads`, which the tsan preset runs.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(tonescribe_test name label)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN;THREADS" "" "LIBS" ${ARGN})
   if(ARG_OWN_MAIN)
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets GTest::gmock GTest::gtest)
@@ -30,6 +32,14 @@ function(tonescribe_test name label)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${label} TIMEOUT 120 ENVIRONMENT "${audio}")
+  if(ARG_THREADS)
+    # The discovered tests exist only when CTest runs; a script it includes
+    # after discovery gives them their second label.
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_threads.cmake)
+    file(WRITE ${script}
+      "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${label};threads\")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endif()
 endfunction()
 
 # tonescribe_include_test(<name> <target> <header> ALLOWED|FORBIDDEN)

@@ -45,9 +45,14 @@ void CTonescribeView::OnTimer(UINT_PTR id) {
     if (id == kWatchdogTimer) {
         ++m_nIdleTicks;
         CTonescribeDoc* doc = GetDocument();
-        if (m_nIdleTicks >= 2 && doc->m_bRecording) {
+        if (!doc->m_bRecording) {
+            // A capture started later starts fresh: it gets its two ticks
+            // for a first buffer, however long nothing was recorded before.
+            m_nIdleTicks = 0;
+        } else if (m_nIdleTicks >= 2) {
             doc->StopRecording();
             doc->OnPlayPause();
+            m_nIdleTicks = 0;  // the restarted capture starts fresh too
         }
     }
     CView::OnTimer(id);

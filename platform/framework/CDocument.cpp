@@ -1,10 +1,15 @@
 #include "platform/framework/CDocument.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CDocTemplate.h"
@@ -82,17 +87,33 @@ BOOL CDocument::OnNewDocument() {
 }
 
 BOOL CDocument::OnOpenDocument(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
+    // Opened without waiting (a pipe with no writer would block for ever)
+    // and refused unless it is a regular file: a pipe, a device or a folder
+    // is no document.
+    std::string reason;
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0) {
+        reason = std::strerror(errno);
+    } else if (fstat(fd, &info) != 0) {
+        reason = std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        reason = "It is a folder, not a file";
+    } else if (!S_ISREG(info.st_mode)) {
+        reason = "It is not a regular file (a pipe, a socket or a device)";
+    }
+    if (fd >= 0) {
+        close(fd);
+    }
+    if (!reason.empty()) {
         CString message;
-        message.Format("Cannot open \"%s\":\n%s.", path, std::strerror(errno));
+        message.Format("Cannot open \"%s\":\n%s.", path, reason.c_str());
         AfxMessageBox(message);
         return FALSE;
     }
     DeleteContents();
     CArchive archive(CArchive::load);
     Serialize(archive);
-    std::fclose(file);
     SetModifiedFlag(FALSE);
     return TRUE;
 }

@@ -40,8 +40,9 @@ class Application : public ::testing::Test {
   protected:
     void SetUp() override {
         RegisterTonescribeResources();
-        AudioSystem::Instance().Use(
-            std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::RealTime));
+        auto realTime = std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::RealTime);
+        card = realTime.get();
+        AudioSystem::Instance().Use(std::move(realTime));
         FaultInjector::Instance().Clear();
         AfxSetMessageBoxHook([this](const CString& text, UINT) {
             boxes.push_back(text.str());
@@ -100,6 +101,7 @@ class Application : public ::testing::Test {
 
     CMainFrame* frame = nullptr;
     CTonescribeView* view = nullptr;
+    VirtualSoundCard* card = nullptr;
     CTonescribeDoc* doc = nullptr;
     std::vector<std::string> boxes;
 };
@@ -187,6 +189,23 @@ TEST_F(Application, TheWatchdogRestartsADeviceThatStopsDelivering) {
     EXPECT_GE(Count(trace, "waveInOpen"), 1);
     EXPECT_EQ(doc->m_bRecording, 1);
     EXPECT_GT(FramesDuring(500), 0);  // drawing again
+}
+
+// Play pressed after a long pause gives the new capture two ticks for its
+// first buffer, and a capture that still brings none is restarted every
+// second tick, not at every tick: a source that needs a moment gets it.
+TEST_F(Application, AFreshStartGetsTwoTicksBeforeTheWatchdogRestartsIt) {
+    RunFor(1200);  // more than two ticks with nothing recorded
+    card->SetCaptureStalled(true);
+    FaultInjector::Instance().StartTrace();
+    Button(ID_PLAY_PAUSE)->trigger();
+    RunFor(2200);  // ticks 1 to 4 after the press, not yet the sixth
+    const auto trace = FaultInjector::Instance().TakeTrace();
+    EXPECT_EQ(Count(trace, "waveInOpen"), 3);  // the press, and restarts at ticks 2 and 4
+    EXPECT_EQ(doc->m_bRecording, 1);
+    card->SetCaptureStalled(false);
+    EXPECT_GT(FramesDuring(500), 0);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Application, AFailedStartIsReportedAndLeavesRecordingOff) {

@@ -2,6 +2,7 @@
 // document, a view, a frame and an application object that record what
 // reaches them. Real widgets on Qt's offscreen platform, real event loop.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -497,6 +498,50 @@ TEST_F(FrameworkFiles, OpeningAMissingFileTellsAndKeepsTheDocument) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("gone.wav"), std::string::npos);
     EXPECT_EQ(doc->GetTitle(), "Before");
+}
+
+// What is not a regular file is refused at once with the reason, never
+// waited on: a pipe without a writer would otherwise block for ever.
+TEST_F(FrameworkFiles, OpeningWhatIsNoFileTellsAtOnceAndKeepsTheDocument) {
+    const std::filesystem::path pipe = folder / "a pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    struct Row {
+        const char* name;
+        std::string path;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"pipe_without_a_writer", pipe.string(), "not a regular file"},
+        {"device", "/dev/zero", "not a regular file"},
+        {"folder", folder.string(), "a folder"},
+    };
+    Start();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        boxes.clear();
+        doc->SetTitle("Before");
+        theApp.SetFileDialogHook([&](CString& path) {
+            path = row.path;
+            return true;
+        });
+        Command(ID_FILE_OPEN);
+        EXPECT_EQ(boxes.size(), 1u);
+        const std::string said = boxes.empty() ? "" : boxes[0];
+        EXPECT_NE(said.find("\"" + row.path + "\""), std::string::npos) << said;
+        EXPECT_NE(said.find(row.reason), std::string::npos) << said;
+        EXPECT_EQ(doc->GetTitle(), "Before");
+    }
+}
+
+TEST_F(FrameworkFiles, APipeOnTheCommandLineIsRefusedWithoutWaiting) {
+    const std::filesystem::path pipe = folder / "a pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    theApp.SetArguments({"test", pipe.string()});
+    CCommandLineInfo info;
+    theApp.ParseCommandLine(info);
+    theApp.ProcessShellCommand(info);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("not a regular file"), std::string::npos) << boxes[0];
 }
 
 TEST_F(Framework, FrameThatCannotBeCreatedReportsAndEndsStartUp) {

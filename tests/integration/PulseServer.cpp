@@ -37,7 +37,8 @@ bool MakePrivateDir(const std::string& path) {
 }
 }  // namespace
 
-bool PulseServer::Start(std::string& why) {
+bool PulseServer::Start(std::string& why, const std::vector<std::string>& modules) {
+    m_modules = modules;
     char tmpl[] = "/tmp/tonescribe-pulse-XXXXXX";
     if (mkdtemp(tmpl) == nullptr) {
         why = "cannot make a runtime folder";
@@ -59,6 +60,11 @@ bool PulseServer::Start(std::string& why) {
     setenv("PULSE_SERVER", ("unix:" + run + "/native").c_str(), 1);
     unsetenv("PULSE_SINK");
     unsetenv("PULSE_SOURCE");
+    return Launch(why);
+}
+
+bool PulseServer::Launch(std::string& why) {
+    const std::string cookie = m_dir + "/state/cookie";
 
     const std::string logTarget = "--log-target=file:" + m_dir + "/pulse.log";
     const std::string nativeModule =
@@ -73,6 +79,10 @@ bool PulseServer::Start(std::string& why) {
                                      "module-null-sink sink_name=test_sink rate=44100 channels=2",
                                      "-L",
                                      nativeModule};
+    for (const std::string& module : m_modules) {
+        args.push_back("-L");
+        args.push_back(module);
+    }
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -119,6 +129,7 @@ bool PulseServer::Start(std::string& why) {
 
 void PulseServer::Stop() {
     if (m_pid > 0) {
+        kill(m_pid, SIGCONT);  // a paused server could not end
         kill(m_pid, SIGTERM);
         int status = 0;
         waitpid(m_pid, &status, 0);
@@ -128,6 +139,36 @@ void PulseServer::Stop() {
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
         m_dir.clear();
+    }
+}
+
+void PulseServer::Kill() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+    }
+}
+
+bool PulseServer::Restart(std::string& why) {
+    Kill();
+    // A killed server leaves its socket and pid file behind.
+    std::error_code ec;
+    std::filesystem::remove(m_dir + "/run/native", ec);
+    std::filesystem::remove(m_dir + "/run/pid", ec);
+    return Launch(why);
+}
+
+void PulseServer::Pause() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGSTOP);
+    }
+}
+
+void PulseServer::Resume() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGCONT);
     }
 }
 

@@ -1,8 +1,10 @@
 // Runs the real tonescribe-analyse binary on files the test writes.
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Signals.h"
@@ -50,14 +53,15 @@ class AnalyseTool : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    Result Run(const std::vector<std::string>& args) {
+    // Runs the tool with standard input from `input` (nothing when empty).
+    Result Run(const std::vector<std::string>& args, const fs::path& input = {}) {
         std::string cmd = Quote(TONESCRIBE_ANALYSE_EXE);
         // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + string&&.
         for (const auto& a : args)
             cmd.append(" ").append(Quote(a));
         cmd.append(" >").append(Quote(dir / "out"));
         cmd.append(" 2>").append(Quote(dir / "err"));
-        cmd.append(" </dev/null");
+        cmd.append(" <").append(input.empty() ? std::string("/dev/null") : Quote(input));
         const int raw = std::system(cmd.c_str());
         Result r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -254,6 +258,7 @@ TEST_F(AnalyseTool, FilesThatCannotBeAnalysed) {
         const char* reason;
     };
     const Row rows[] = {
+        {"device", "/dev/zero", "is a device or socket, not an audio file"},
         {"missing", (dir / "nothing.wav").string(), "no such file"},
         {"not_audio", (dir / "notes.txt").string(), "not an audio file"},
         {"empty", (dir / "empty.wav").string(), "contains no audio samples"},
@@ -269,6 +274,30 @@ TEST_F(AnalyseTool, FilesThatCannotBeAnalysed) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << row.name << ": " << r.err;
     }
     EXPECT_EQ(Slurp(dir / "notes.txt"), "this is not a recording\n");
+}
+
+// Standard input ("-") and a named pipe being written give what the file
+// itself gives.
+TEST_F(AnalyseTool, ReadsStandardInputAndAPipeAsItIsWritten) {
+    const auto path = WriteMono16("tones.wav", TwoTones(3 * 4096 + 500));
+    const Result fromFile = Run({path});
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+
+    const Result fromStdin = Run({"-"}, path);
+    EXPECT_EQ(fromStdin.status, 0) << fromStdin.err;
+    EXPECT_EQ(fromStdin.out, fromFile.out);
+
+    const fs::path pipe = dir / "live";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // late: it is waited for
+        std::ofstream(pipe, std::ios::binary) << Slurp(path);
+    });
+    const Result fromPipe = Run({pipe.string()});
+    writer.join();
+    EXPECT_EQ(fromPipe.status, 0) << fromPipe.err;
+    EXPECT_EQ(fromPipe.out, fromFile.out);
+    EXPECT_NE(fromPipe.err.find("waiting for audio"), std::string::npos) << fromPipe.err;
 }
 
 TEST_F(AnalyseTool, CommandLine) {

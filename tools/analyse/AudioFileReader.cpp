@@ -1,14 +1,17 @@
 #include "tools/analyse/AudioFileReader.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <samplerate.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -22,20 +25,50 @@ struct SndfileCloser {
 };
 using SndfilePtr = std::unique_ptr<SNDFILE, SndfileCloser>;
 
-// Why a file could not be opened, in the words a user can act on.
-std::string OpenFailure(const std::string& path) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) {
-        return "no such file";
+// Opens `path` for reading, "-" being standard input. A pipe is opened
+// without blocking, then waited on (saying so on stderr after a second) until
+// something writes into it. Fails with a reason in our words for what is no
+// file: missing, a folder, a device or a socket.
+int OpenInput(const std::string& path, std::string& why) {
+    if (path == "-") {
+        return ::dup(STDIN_FILENO);
     }
-    if (std::filesystem::is_directory(status)) {
-        return "is a directory, not an audio file";
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        why = errno == ENOENT ? "no such file"
+                              : std::string("cannot be read: ") + std::strerror(errno);
+        return -1;
     }
-    if (::access(path.c_str(), R_OK) != 0) {
-        return std::string("cannot be read: ") + std::strerror(errno);
+    if (S_ISDIR(info.st_mode)) {
+        why = "is a directory, not an audio file";
+        return -1;
     }
-    return std::string("not an audio file that can be read (") + sf_strerror(nullptr) + ")";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode)) {
+        why = "is a device or socket, not an audio file";
+        return -1;
+    }
+    const bool pipe = S_ISFIFO(info.st_mode);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
+    if (fd < 0) {
+        why = std::string("cannot be read: ") + std::strerror(errno);
+        return -1;
+    }
+    if (pipe) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 1000) == 0) {
+            std::fprintf(
+                stderr, "tonescribe-analyse: %s: a pipe: waiting for audio to be written into it\n",
+                path.c_str());
+            ::poll(&ready, 1, -1);
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    }
+    return fd;
+}
+
+bool IsPipe(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
 }
 
 }  // namespace
@@ -49,10 +82,18 @@ short AudioFileReader::ToSample16(double normalised) {
 }
 
 bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::string& error) {
+    const int fd = OpenInput(path, error);
+    if (fd < 0) {
+        return false;
+    }
+    const bool pipe = IsPipe(fd);
     SF_INFO info{};
-    SndfilePtr file(sf_open(path.c_str(), SFM_READ, &info));
+    SndfilePtr file(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
     if (!file) {
-        error = OpenFailure(path);
+        error = std::string(pipe ? "not audio that can be read from a pipe (a pipe carries WAV, AU "
+                                   "or raw formats only; "
+                                 : "not an audio file that can be read (") +
+                "libsndfile says: " + sf_strerror(nullptr) + ")";
         return false;
     }
     if (info.channels <= 0 || info.samplerate <= 0) {

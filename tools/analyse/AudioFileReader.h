@@ -12,8 +12,11 @@
 //      clipped to -32768..32767 (NaN becomes 0).
 // A 16-bit mono 44100 Hz file therefore yields its samples unchanged.
 //
-// The file is opened read-only and never written. Not thread-safe; one reader
-// per thread.
+// The file is opened read-only and never written. "-" reads standard input,
+// and a named pipe is read as it is written (what libsndfile can read without
+// seeking: WAV, AU, raw); a pipe that nobody writes into yet is waited on,
+// with one line on stderr after a second. Not thread-safe; one reader per
+// thread.
 #pragma once
 
 #include <functional>

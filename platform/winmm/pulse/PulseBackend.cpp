@@ -99,8 +99,8 @@ void PulseBackend::ScheduleRetryLocked() {
 
 void PulseBackend::GiveUpLocked() {
     NewContextLocked();
-    m_quietUntil = std::chrono::steady_clock::now() +
-                   std::chrono::milliseconds(kQuietAfterFailureMs);
+    m_quietUntil =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kQuietAfterFailureMs);
 }
 
 void PulseBackend::OnContextState(pa_context* context, void* raw) {
@@ -149,8 +149,8 @@ bool PulseBackend::WaitLocked(const std::function<bool()>& done, int timeoutMs) 
 }
 
 bool PulseBackend::FinishRequest(pa_operation* op, const bool& done) {
-    const bool answered = op != nullptr && WaitLocked([&] { return done || !m_alive; },
-                                                      kRequestTimeoutMs) && done;
+    const bool answered =
+        op != nullptr && WaitLocked([&] { return done || !m_alive; }, kRequestTimeoutMs) && done;
     if (op != nullptr) {
         pa_operation_cancel(op);  // no callback after this, answered or not
         pa_operation_unref(op);
@@ -213,8 +213,8 @@ bool PulseBackend::Available() {
         },
         kReconnectWaitMs);
     if (!m_alive) {
-        m_quietUntil = std::chrono::steady_clock::now() +
-                       std::chrono::milliseconds(kQuietAfterFailureMs);
+        m_quietUntil =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(kQuietAfterFailureMs);
     }
     return m_alive;
 }

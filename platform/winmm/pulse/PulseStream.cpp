@@ -38,22 +38,21 @@ MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, co
     if (!pa_sample_spec_valid(&spec)) {
         return WAVERR_BADFORMAT;
     }
-    std::unique_ptr<PulseStream> self(
-        new PulseStream(backend, spec, format, device, sink, source));
+    std::unique_ptr<PulseStream> self(new PulseStream(backend, spec, format, device, sink, source));
 
     PulseLoopLock lock(backend.m_loop);
     if (!backend.m_alive || !self->ConnectLocked()) {
         return backend.m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
     }
     pa_stream* s = self->m_stream;
-    const bool ready = backend.WaitLocked(
-                           [s, &backend] {
-                               const pa_stream_state_t state = pa_stream_get_state(s);
-                               return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state) ||
-                                      !backend.m_alive;
-                           },
-                           kConnectTimeoutMs) &&
-                       pa_stream_get_state(s) == PA_STREAM_READY;
+    const bool ready =
+        backend.WaitLocked(
+            [s, &backend] {
+                const pa_stream_state_t state = pa_stream_get_state(s);
+                return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state) || !backend.m_alive;
+            },
+            kConnectTimeoutMs) &&
+        pa_stream_get_state(s) == PA_STREAM_READY;
     if (!ready) {
         const bool hung = backend.m_alive && PA_STREAM_IS_GOOD(pa_stream_get_state(s));
         self->ReleaseLocked();

@@ -148,6 +148,11 @@ void VirtualSoundCard::SetActive(Stream* stream, bool active) {
     stream->m_active = active;
 }
 
+void VirtualSoundCard::SetCaptureStalled(bool stalled) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_captureStalled = stalled;
+}
+
 void VirtualSoundCard::Advance(int frames) {
     std::lock_guard<std::mutex> lock(m_mutex);
     while (frames > 0) {
@@ -243,7 +248,7 @@ void VirtualSoundCard::Tick(int frames) {
     }
 
     for (Stream* s : m_streams) {
-        if (!s->m_active || s->m_sink == nullptr) {
+        if (!s->m_active || s->m_sink == nullptr || m_captureStalled) {
             continue;
         }
         const WAVEFORMATEX& f = s->m_format;

@@ -56,6 +56,9 @@ class VirtualSoundCard : public AudioBackend {
     void SetMixer(const MixerModel& model, bool refuseWrites = false);
     // The line with `lineId` produces these samples, repeated, instead of silence.
     void SetInput(DWORD lineId, std::vector<short> samples);
+    // While stalled, running captures receive nothing, as from a source that
+    // has not started yet; the clock and playback run on.
+    void SetCaptureStalled(bool stalled);
     // Manual clock: runs the card for `frames` frames now.
     void Advance(int frames);
     int StreamCount();
@@ -77,6 +80,7 @@ class VirtualSoundCard : public AudioBackend {
     std::vector<Stream*> m_streams;
     MixerModel m_mixer;
     bool m_refuseMixerWrites = false;
+    bool m_captureStalled = false;
     std::map<DWORD, std::vector<short>> m_inputs;
     std::map<DWORD, std::size_t> m_inputPositions;
 
