@@ -6,6 +6,7 @@
 #include "app/Resource.h"
 #include "doc/CTonescribeDoc.h"
 #include "platform/framework/CSingleDocTemplate.h"
+#include "platform/winmm/AudioSystem.h"
 #include "view/CTonescribeView.h"
 
 BEGIN_MESSAGE_MAP(CTonescribeApp, CWinApp)
@@ -14,6 +15,11 @@ ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
 END_MESSAGE_MAP()
 
 CTonescribeApp theApp;
+
+namespace {
+constexpr const char* kSoundSection = "Sound";
+constexpr const char* kInputEntry = "Input";
+}  // namespace
 
 CTonescribeApp::CTonescribeApp() : m_pView(nullptr) {}
 
@@ -24,6 +30,7 @@ BOOL CTonescribeApp::InitInstance() {
     CWinApp::InitInstance();
     SetRegistryKey("Quillmere");
     LoadStdProfileSettings(0);
+    ApplyInputChoice();
 
     auto* docTemplate = new (std::nothrow)
         CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTonescribeDoc), RUNTIME_CLASS(CMainFrame),
@@ -41,6 +48,23 @@ BOOL CTonescribeApp::InitInstance() {
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     return TRUE;
+}
+
+void CTonescribeApp::ApplyInputChoice() {
+    AudioSystem& sound = AudioSystem::Instance();
+    sound.SetInputChoiceObserver({});
+    sound.SetInputChoice(InputChoice::FromText(GetProfileString(kSoundSection, kInputEntry).str()));
+    sound.SetInputChoiceObserver([this](const InputChoice& choice) {
+        WriteProfileString(kSoundSection, kInputEntry, choice.ToText().c_str());
+    });
+    if (!m_strInputOption.IsEmpty()) {
+        sound.SetInputChoice(InputChoice::FromText(m_strInputOption.str()));
+    }
+}
+
+int CTonescribeApp::ExitInstance() {
+    AudioSystem::Instance().SetInputChoiceObserver({});
+    return CWinApp::ExitInstance();
 }
 
 BOOL CTonescribeApp::PreTranslateMessage(MSG* msg) {

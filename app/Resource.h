@@ -10,3 +10,10 @@ inline constexpr unsigned ID_OSCILLOSCOPE = 32785;
 inline constexpr unsigned ID_FOURIER_TRANSFORM = 32787;
 inline constexpr unsigned ID_SHOW_LABELS = 32811;
 inline constexpr unsigned ID_SIGNAL_GENERATOR = 32812;
+
+// The view's right-click menu "Record from": what the computer plays, the
+// microphone, and up to 64 inputs of the sound server, in the order listed.
+inline constexpr unsigned ID_RECORD_FROM_PLAYBACK = 33000;
+inline constexpr unsigned ID_RECORD_FROM_MICROPHONE = 33001;
+inline constexpr unsigned ID_RECORD_FROM_INPUT = 33002;
+inline constexpr unsigned kRecordFromInputs = 64;

@@ -1,11 +1,18 @@
 // One frame per returned capture buffer: drawn off-screen into the back
 // buffer, copied to the window in one block, and the buffer handed back to
 // the device while recording.
+//
+// Only a complete buffer (4096 samples) is drawn. One cut short by a stop
+// (Pause) holds a count that is not a power of two, whose transform is no
+// spectrum of its samples: drawn, it would freeze the picture on a frequency
+// that is not in the sound. So the picture and its read-outs stay on the
+// last complete frame; the short buffer is still handed back while recording.
 #include "doc/CTonescribeDoc.h"
 #include "platform/gdi/CDC.h"
 
 void CTonescribeDoc::RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header) {
-    if (header->dwBytesRecorded != 0 && header->lpData != nullptr) {
+    if (header->dwBytesRecorded / 2 >= static_cast<DWORD>(kMaxSamples) &&
+        header->lpData != nullptr) {
         const auto* samples = reinterpret_cast<const short*>(header->lpData);
         const int count = static_cast<int>(header->dwBytesRecorded / 2);
 

@@ -104,7 +104,8 @@ class CTonescribeDoc : public CDocument {
     // Draws one frame of the returned buffer `header` for the current display
     // mode into the back buffer (made anew when `client` differs from
     // m_rectLast), copies it to `clientDC` in one block, and hands the buffer
-    // back to the input device while recording. An empty buffer draws nothing.
+    // back to the input device while recording. A buffer of fewer than
+    // kMaxSamples samples (empty, or cut short by a stop) draws nothing.
     void RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header);
     // Oscilloscope frame. `samples` must hold kMaxSamples samples (a capture
     // buffer): the level reads samples 0..2047 and the trace up to 2701,

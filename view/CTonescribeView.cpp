@@ -2,7 +2,9 @@
 
 #include "app/CTonescribeApp.h"
 #include "doc/CTonescribeDoc.h"
+#include "platform/framework/CMenu.h"
 #include "platform/gdi/CClientDC.h"
+#include "platform/winmm/AudioSystem.h"
 
 IMPLEMENT_DYNCREATE(CTonescribeView, CView)
 
@@ -11,6 +13,7 @@ ON_WM_ERASEBKGND()
 ON_WM_KEYDOWN()
 ON_WM_TIMER()
 ON_WM_DESTROY()
+ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 CTonescribeView::CTonescribeView() : m_nIdleTicks(0) {}
@@ -78,4 +81,28 @@ void CTonescribeView::OnDestroy() {
         theApp.m_pView = nullptr;
     }
     CView::OnDestroy();
+}
+
+void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
+    CMenu menu;
+    menu.CreatePopupMenu();
+    m_recordFrom.Build(menu);
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+}
+
+BOOL CTonescribeView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    InputChoice choice;
+    if (!m_recordFrom.ChoiceOf(nID, choice)) {
+        return CView::OnCmdMsg(nID, nCode, pCmdUI);
+    }
+    if (nCode == CN_COMMAND) {
+        AudioSystem::Instance().SetInputChoice(choice);
+        CTonescribeDoc* doc = GetDocument();
+        if (doc->m_bRecording) {
+            doc->StopRecording();
+            doc->OnPlayPause();
+            m_nIdleTicks = 0;
+        }
+    }
+    return TRUE;
 }

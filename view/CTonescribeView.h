@@ -6,10 +6,14 @@
 // the document, and runs the watchdog: a 500 ms timer that, while recording,
 // stops and restarts the capture once two ticks have passed without a
 // buffer. It registers itself with the application at every initial update
-// and unregisters when its window is destroyed. User-interface thread only.
+// and unregisters when its window is destroyed. A right-click opens the
+// "Record from" menu; the input chosen there applies at once, a running
+// capture being stopped and started again as Play/Pause would. User-interface
+// thread only.
 #pragma once
 
 #include "platform/framework/CView.h"
+#include "view/RecordFromMenu.h"
 
 class CTonescribeDoc;
 
@@ -27,17 +31,22 @@ class CTonescribeView : public CView {
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnInitialUpdate() override;
     void OnDraw(CDC* dc) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) override;
 
     // One returned capture buffer (lParam: its WAVEHDR).
     void OnWaveInData(MSG* msg);
 
     int m_nIdleTicks;
 
+  private:
+    RecordFromMenu m_recordFrom;
+
   protected:
     BOOL OnEraseBkgnd(CDC* dc);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnTimer(UINT_PTR id);
     void OnDestroy();
+    void OnContextMenu(CWnd* window, POINT screen);
 
     DECLARE_MESSAGE_MAP()
 };

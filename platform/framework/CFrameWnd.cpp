@@ -76,6 +76,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD style, CWnd* /*parent*/,
             QMenu* qmenu = widget->menuBar()->addMenu(QString::fromUtf8(popup.text.c_str()));
             AddMenuItems(this, qmenu, popup.children);
             QObject::connect(qmenu, &QMenu::aboutToShow, [this, qmenu] { UpdateMenu(qmenu); });
+            QObject::connect(qmenu, &QMenu::aboutToHide, [this] { FocusActiveView(); });
         }
     }
     m_pAccelTable = resources.Accelerators(nIDResource);
@@ -86,6 +87,13 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD style, CWnd* /*parent*/,
     }
     m_bAutoDelete = true;
     return TRUE;
+}
+
+void CFrameWnd::FocusActiveView() {
+    CView* view = GetActiveView();
+    if (view != nullptr && view->Widget() != nullptr) {
+        view->Widget()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT cs) {

@@ -73,6 +73,9 @@ class CFrameWnd : public CWnd {
     void UpdateMenu(QMenu* menu);
     // The frame's menus, in menu-bar order (tests).
     std::vector<QMenu*> Menus() const;
+    // Gives the keyboard focus back to the active view, so that its keys
+    // work again after a menu closed or a toolbar button was used.
+    void FocusActiveView();
 
     CString m_strTitle;  // the caption's second half
 

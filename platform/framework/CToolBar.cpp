@@ -31,6 +31,8 @@ BOOL CToolBar::CreateEx(CWnd* parent, DWORD /*ctrlStyle*/, DWORD style, CRect /*
     bar->setMovable((style & CBRS_GRIPPER) != 0);
     bar->setFloatable(true);
     bar->setFocusPolicy(Qt::NoFocus);
+    // Floated, docked again or moved, the bar hands the keys back to the view.
+    QObject::connect(bar, &QToolBar::topLevelChanged, [frame] { frame->FocusActiveView(); });
     AttachWidget(bar, false);
     m_pFrame = frame;
     m_dwStyle = style;
@@ -74,8 +76,14 @@ BOOL CToolBar::LoadToolBar(UINT id) {
         QAction* action = bar->addAction(QIcon(picture), QString::fromUtf8(tip.GetString()));
         action->setToolTip(QString::fromUtf8(tip.GetString()));
         CFrameWnd* frame = m_pFrame;
-        QObject::connect(action, &QAction::triggered,
-                         [frame, command] { AfxDeliverCommand(frame, command); });
+        const HWND frameHandle = frame->m_hWnd;
+        QObject::connect(action, &QAction::triggered, [frameHandle, command] {
+            AfxDeliverCommand(CWnd::FromHandle(frameHandle), command);
+            // The command may have closed the frame: look it up again.
+            if (auto* still = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(frameHandle))) {
+                still->FocusActiveView();
+            }
+        });
         action->setProperty(kCommandProperty, command);
         m_buttons.push_back(action);
     }

@@ -112,6 +112,29 @@ BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value)
     return TRUE;
 }
 
+CString CWinApp::GetProfileString(const char* section, const char* entry,
+                                  const char* defaultValue) const {
+    if (m_pszRegistryKey.IsEmpty()) {
+        return defaultValue;
+    }
+    QSettings settings(QString::fromUtf8(m_pszRegistryKey.GetString()),
+                       QString::fromUtf8(m_pszAppName.GetString()));
+    const QString key = QString::fromUtf8(section) + "/" + QString::fromUtf8(entry);
+    return settings.value(key, QString::fromUtf8(defaultValue)).toString().toUtf8().constData();
+}
+
+BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
+    if (m_pszRegistryKey.IsEmpty()) {
+        return FALSE;
+    }
+    QSettings settings(QString::fromUtf8(m_pszRegistryKey.GetString()),
+                       QString::fromUtf8(m_pszAppName.GetString()));
+    settings.setValue(QString::fromUtf8(section) + "/" + QString::fromUtf8(entry),
+                      QString::fromUtf8(value));
+    settings.sync();
+    return settings.status() == QSettings::NoError ? TRUE : FALSE;
+}
+
 void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {
     m_pDocTemplate.reset(docTemplate);
 }

@@ -44,6 +44,9 @@ class CWinApp : public CCmdTarget {
     void LoadStdProfileSettings(UINT maxRecentFiles = 4);
     int GetProfileInt(const char* section, const char* entry, int defaultValue) const;
     BOOL WriteProfileInt(const char* section, const char* entry, int value);
+    CString GetProfileString(const char* section, const char* entry,
+                             const char* defaultValue = "") const;
+    BOOL WriteProfileString(const char* section, const char* entry, const char* value);
 
     // Takes ownership of the template.
     void AddDocTemplate(CDocTemplate* docTemplate);

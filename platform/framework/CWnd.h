@@ -189,6 +189,22 @@ LRESULT AfxDispatchMessage(const MSG& msg);
      },                                             \
      nullptr,                                       \
      nullptr},
+// OnContextMenu(CWnd* window, POINT screen): the right mouse button (or the
+// menu key) on `window`, at `screen` coordinates.
+#define ON_WM_CONTEXTMENU()                                                                     \
+    {WM_CONTEXTMENU,                                                                            \
+     0,                                                                                         \
+     0,                                                                                         \
+     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                                         \
+         POINT at;                                                                              \
+         at.x = static_cast<std::int16_t>(l & 0xFFFF);                                          \
+         at.y = static_cast<std::int16_t>((l >> 16) & 0xFFFF);                                  \
+         static_cast<ThisClass*>(t)->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(w)), \
+                                                   at);                                         \
+         return 0;                                                                              \
+     },                                                                                         \
+     nullptr,                                                                                   \
+     nullptr},
 #define ON_WM_CLOSE()                               \
     {WM_CLOSE,                                      \
      0,                                             \

@@ -5,6 +5,7 @@
 #include "platform/framework/CCmdUI.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -77,6 +78,23 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
     msg.wParam = vk;
     // Repeat count 1 in the low word; bit 30: the key was already down.
     msg.lParam = 1 | (event->isAutoRepeat() ? (LPARAM{1} << 30) : 0);
+    AfxDeliverMessage(msg);
+}
+
+// The right mouse button or the menu key: WM_CONTEXTMENU with the window's
+// handle and the screen point, 16 bits each, as signed values.
+void ViewWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_window == nullptr) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    MSG msg;
+    msg.hwnd = m_window->m_hWnd;
+    msg.message = WM_CONTEXTMENU;
+    msg.wParam = reinterpret_cast<WPARAM>(m_window->m_hWnd);
+    const QPoint at = event->globalPos();
+    msg.lParam = static_cast<LPARAM>(static_cast<std::uint16_t>(at.x())) |
+                 (static_cast<LPARAM>(static_cast<std::uint16_t>(at.y())) << 16);
     AfxDeliverMessage(msg);
 }
 

@@ -8,10 +8,12 @@
 // the user-interface thread and return within a moment.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/winmm/InputChoice.h"
 #include "platform/winmm/MMSystem.h"
 
 // Receives recorded bytes in the opened format (backend thread).
@@ -86,4 +88,22 @@ class AudioBackend {
     virtual MMRESULT GetMixer(MixerModel& model) = 0;
     // New values of one control; MIXERR_INVALVALUE when refused.
     virtual MMRESULT SetMixerValues(DWORD controlId, const std::vector<LONG>& values) = 0;
+
+    // The user's input choice, which decides the sources the mixer presents.
+    // A backend without a sound server (the virtual card) ignores it.
+    virtual void SetInputChoice(const InputChoice& /*choice*/) {}
+    // The inputs the sound server offers, by name and description; false
+    // when there is no sound server to ask.
+    virtual bool ListInputs(std::vector<InputDevice>& inputs) {
+        inputs.clear();
+        return false;
+    }
+    // Called (user-interface thread) when the user chose an input outside
+    // Tonescribe, by moving its recording stream in the desktop's settings.
+    void OnChoiceMadeOutside(std::function<void(const InputChoice&)> listener) {
+        m_choiceMadeOutside = std::move(listener);
+    }
+
+  protected:
+    std::function<void(const InputChoice&)> m_choiceMadeOutside;
 };

@@ -55,6 +55,7 @@ void AudioSystem::Choose() {
 AudioBackend& AudioSystem::Backend() {
     if (!m_backend) {
         Choose();
+        Attach();
     }
     return *m_backend;
 }
@@ -63,6 +64,37 @@ void AudioSystem::Use(std::unique_ptr<AudioBackend> backend) {
     m_devices.clear();
     m_backend = std::move(backend);
     m_reason = m_backend ? "installed" : "";
+    if (m_backend) {
+        Attach();
+    }
+}
+
+void AudioSystem::Attach() {
+    m_backend->SetInputChoice(m_choice);
+    m_backend->OnChoiceMadeOutside([this](const InputChoice& choice) {
+        m_choice = choice;
+        if (m_observer) {
+            m_observer(m_choice);
+        }
+    });
+}
+
+void AudioSystem::SetInputChoice(const InputChoice& choice) {
+    m_choice = choice;
+    if (m_backend) {
+        m_backend->SetInputChoice(choice);
+    }
+    if (m_observer) {
+        m_observer(m_choice);
+    }
+}
+
+void AudioSystem::SetInputChoiceObserver(std::function<void(const InputChoice&)> observer) {
+    m_observer = std::move(observer);
+}
+
+bool AudioSystem::ListInputs(std::vector<InputDevice>& inputs) {
+    return Backend().ListInputs(inputs);
 }
 
 bool AudioSystem::Remove(const void* handle) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,15 @@ class AudioSystem {
     void Use(std::unique_ptr<AudioBackend> backend);
     // Why the backend was chosen, for the log line and tests.
     const std::string& Reason() const { return m_reason; }
+
+    // What the user wants recorded (see InputChoice.h); kept across backend
+    // changes. A new choice, or one made in the desktop's sound settings, is
+    // told to the observer, which keeps it in the settings file.
+    void SetInputChoice(const InputChoice& choice);
+    const InputChoice& GetInputChoice() const { return m_choice; }
+    void SetInputChoiceObserver(std::function<void(const InputChoice&)> observer);
+    // The inputs the sound server offers; false when there is no server.
+    bool ListInputs(std::vector<InputDevice>& inputs);
 
     // The open devices of every kind, in one table. Handles are never reused,
     // so a closed handle stays invalid; a handle of another kind is not found.
@@ -66,8 +76,13 @@ class AudioSystem {
     using Device = std::variant<std::unique_ptr<WaveInDevice>, std::unique_ptr<WaveOutDevice>,
                                 std::unique_ptr<MixerDevice>>;
 
+    // Hands the choice to a new backend and listens to it.
+    void Attach();
+
     std::unique_ptr<AudioBackend> m_backend;
     std::string m_reason;
+    InputChoice m_choice;
+    std::function<void(const InputChoice&)> m_observer;
     std::uintptr_t m_nextHandle = 0x100;
     std::map<std::uintptr_t, Device> m_devices;
 };

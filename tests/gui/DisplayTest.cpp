@@ -253,20 +253,31 @@ TEST_F(Display, ZeroWidthFrameBringsTheIntroBack) {
     EXPECT_GT(Count(Image(), 0xDC9696, 10, 10, 300, 35), 30);
 }
 
-TEST_F(Display, EmptyBuffersAreRequeuedWhileRecordingAndLateOnesAreNot) {
+// Only a complete buffer is drawn: an empty one, and one cut short by Pause
+// (whose count is no power of two, so its transform is no spectrum of its
+// samples), leave the picture and the read-out on the last complete frame.
+// Every buffer is still handed back while recording, and none after.
+TEST_F(Display, OnlyCompleteBuffersAreDrawnAndEveryOneIsHandedBack) {
+    card->SetInput(VirtualSoundCard::kPlaybackMixLine, testsignals::Sines({{1000, 12000}}, 4410));
     doc->OnPlayPause();
     ASSERT_EQ(doc->m_bRecording, 1);
     card->Advance(4096);
     ASSERT_TRUE(doc->m_waveHdr1.dwFlags & WHDR_DONE);
     Drain();
+    doc->RenderBuffer(&client, rect, &doc->m_waveHdr1);
+    const QImage complete = Image().copy();
+    const double readout = g_lastFrequency;
+    EXPECT_NEAR(readout, 1000, 11);
+    EXPECT_GT(Count(complete, kBlack, 0, 0, 800, 600), 1000);
 
     doc->m_waveHdr1.dwBytesRecorded = 0;  // arrived empty
     doc->RenderBuffer(&client, rect, &doc->m_waveHdr1);
-    EXPECT_EQ(Count(Image(), kBlack, 0, 0, 800, 600), 0);  // not drawn
-    EXPECT_TRUE(doc->m_waveHdr1.dwFlags & WHDR_INQUEUE);   // but handed back
+    EXPECT_EQ(Image(), complete);                         // not drawn
+    EXPECT_TRUE(doc->m_waveHdr1.dwFlags & WHDR_INQUEUE);  // but handed back
 
+    card->SetInput(VirtualSoundCard::kPlaybackMixLine, testsignals::Sines({{5785, 12000}}, 4410));
     card->Advance(1000);
-    doc->StopRecording();  // returns buffer 2 part-filled, and buffer 1 empty
+    doc->StopRecording();  // Pause: buffer 2 comes back part-filled, buffer 1 empty
     const auto late = Drain();
     ASSERT_EQ(late.size(), 2u);
     for (const MSG& msg : late) {
@@ -274,7 +285,8 @@ TEST_F(Display, EmptyBuffersAreRequeuedWhileRecordingAndLateOnesAreNot) {
         doc->RenderBuffer(&client, rect, header);
         EXPECT_FALSE(header->dwFlags & WHDR_INQUEUE);
     }
-    EXPECT_GT(Count(Image(), kBlack, 0, 0, 800, 600), 1000);  // the part-filled one was drawn
+    EXPECT_EQ(Image(), complete);  // the picture stays on the last complete frame
+    EXPECT_EQ(g_lastFrequency, readout);
 }
 
 }  // namespace

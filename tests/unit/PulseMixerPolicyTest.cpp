@@ -2,6 +2,7 @@
 // what a server reports; no server needed.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,11 @@ constexpr DWORD kAnalogType = MIXERLINE_COMPONENTTYPE_SRC_ANALOG;
 constexpr DWORD kMixType = MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT;
 
 PulseSourceFacts Input(const std::string& name, bool lineInput = false) {
-    return {name, "", lineInput};
+    return {name, "", lineInput, name};
 }
 
 PulseSourceFacts Monitor(const std::string& sink) {
-    return {sink + ".monitor", sink, false};
+    return {sink + ".monitor", sink, false, "Monitor of " + sink};
 }
 
 struct Row {
@@ -30,13 +31,19 @@ struct Row {
     std::string defaultSource;
     std::string defaultSink;
     std::vector<PulseSourceLine> lines;
+    InputChoice choice = InputChoice::Playback();
 };
+
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class PulseMixerPolicyTable : public ::testing::TestWithParam<Row> {};
 
 TEST_P(PulseMixerPolicyTable, PresentsTheLines) {
     const Row& row = GetParam();
-    EXPECT_EQ(PulseMixerPolicy::Lines(row.sources, row.defaultSource, row.defaultSink), row.lines);
+    EXPECT_EQ(PulseMixerPolicy::Lines(row.sources, row.defaultSource, row.defaultSink, row.choice),
+              row.lines);
 }
 
 const Row kRows[] = {
@@ -74,7 +81,61 @@ const Row kRows[] = {
      {{kMic, kMicType, "mic"}}},
     {"no_default_sink_no_playback_mix", {Monitor("speakers")}, "", "", {}},
     {"nothing_at_all", {}, "", "", {}},
+    // The user's choice: the chosen source as the analogue line, no playback mix.
+    {"microphone_is_the_default_input",
+     {Input("webcam"), Input("headset"), Monitor("speakers")},
+     "headset",
+     "speakers",
+     {{kMic, kMicType, "headset"}, {kAnalog, kAnalogType, "headset"}},
+     InputChoice::Microphone()},
+    {"microphone_replaces_a_line_input",
+     {Input("mic"), Input("line-in", true), Monitor("speakers")},
+     "mic",
+     "speakers",
+     {{kMic, kMicType, "mic"}, {kAnalog, kAnalogType, "mic"}},
+     InputChoice::Microphone()},
+    {"microphone_without_any_input",
+     {Monitor("speakers")},
+     "speakers.monitor",
+     "speakers",
+     {},
+     InputChoice::Microphone()},
+    {"named_input",
+     {Input("mic"), Input("usb-mic"), Monitor("speakers")},
+     "mic",
+     "speakers",
+     {{kMic, kMicType, "mic"}, {kAnalog, kAnalogType, "usb-mic"}},
+     InputChoice::Named("usb-mic")},
+    {"named_monitor_of_another_sink",
+     {Input("mic"), Monitor("hdmi"), Monitor("speakers")},
+     "mic",
+     "speakers",
+     {{kMic, kMicType, "mic"}, {kAnalog, kAnalogType, "hdmi.monitor"}},
+     InputChoice::Named("hdmi.monitor")},
+    {"unplugged_named_input_falls_back_to_the_default_source",
+     {Input("mic"), Monitor("speakers")},
+     "mic",
+     "speakers",
+     {{kMic, kMicType, "mic"}, {kAnalog, kAnalogType, "mic"}},
+     InputChoice::Named("usb-mic")},
+    {"unplugged_with_a_monitor_as_default_source",
+     {Monitor("speakers")},
+     "speakers.monitor",
+     "speakers",
+     {{kAnalog, kAnalogType, "speakers.monitor"}},
+     InputChoice::Named("usb-mic")},
 };
+
+TEST(InputChoiceText, RoundTrips) {
+    EXPECT_EQ(InputChoice::FromText(""), InputChoice::Playback());
+    EXPECT_EQ(InputChoice::FromText("playback"), InputChoice::Playback());
+    EXPECT_EQ(InputChoice::FromText("microphone"), InputChoice::Microphone());
+    EXPECT_EQ(InputChoice::FromText("alsa_input.usb"), InputChoice::Named("alsa_input.usb"));
+    for (const InputChoice& c : {InputChoice::Playback(), InputChoice::Microphone(),
+                                 InputChoice::Named("alsa_input.usb")}) {
+        EXPECT_EQ(InputChoice::FromText(c.ToText()), c);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Servers, PulseMixerPolicyTable, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) {

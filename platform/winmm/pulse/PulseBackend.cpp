@@ -5,19 +5,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <vector>
 
 #include "platform/winmm/pulse/PulseStream.h"
 
 namespace {
-
-struct Query {
-    pa_threaded_mainloop* loop = nullptr;
-    bool done = false;
-    std::string defaultSink;
-    std::string defaultSource;
-    std::vector<PulseSourceFacts> sources;
-};
 
 bool ContainsLine(const char* text) {
     if (text == nullptr) {
@@ -254,11 +247,10 @@ std::string PulseBackend::CaptureSource() const {
     return std::string();
 }
 
-MMRESULT PulseBackend::GetMixer(MixerModel& model) {
+MMRESULT PulseBackend::QueryServer(Query& query) {
     if (!Available()) {
         return MMSYSERR_NODRIVER;
     }
-    Query query;
     query.loop = m_loop;
     {
         PulseLoopLock lock(m_loop);
@@ -297,6 +289,7 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
                 facts.lineInput =
                     info->active_port != nullptr && (ContainsLine(info->active_port->name) ||
                                                      ContainsLine(info->active_port->description));
+                facts.description = info->description != nullptr ? info->description : info->name;
                 q->sources.push_back(facts);
             },
             &query);
@@ -304,8 +297,29 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
             return m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
         }
     }
+    return MMSYSERR_NOERROR;
+}
 
-    m_lines = PulseMixerPolicy::Lines(query.sources, query.defaultSource, query.defaultSink);
+MMRESULT PulseBackend::GetMixer(MixerModel& model) {
+    Query query;
+    if (const MMRESULT failed = QueryServer(query)) {
+        return failed;
+    }
+    AdoptMoveLocked(query);
+    if (PulseMixerPolicy::NamedSourceMissing(query.sources, m_choice)) {
+        if (m_reportedMissing != m_choice.name) {
+            std::fprintf(stderr,
+                         "Tonescribe: the input \"%s\" is not there; recording the default "
+                         "source instead.\n",
+                         m_choice.name.c_str());
+            m_reportedMissing = m_choice.name;
+        }
+    } else {
+        m_reportedMissing.clear();
+    }
+
+    m_lines =
+        PulseMixerPolicy::Lines(query.sources, query.defaultSource, query.defaultSink, m_choice);
     const auto presented = [this](DWORD line) {
         return std::any_of(m_lines.begin(), m_lines.end(),
                            [line](const PulseSourceLine& l) { return l.lineId == line; });
@@ -345,4 +359,54 @@ MMRESULT PulseBackend::SetMixerValues(DWORD controlId, const std::vector<LONG>& 
         }
     }
     return MMSYSERR_NOERROR;
+}
+
+void PulseBackend::SetInputChoice(const InputChoice& choice) {
+    m_choice = choice;
+    m_reportedMissing.clear();
+}
+
+bool PulseBackend::ListInputs(std::vector<InputDevice>& inputs) {
+    inputs.clear();
+    Query query;
+    if (QueryServer(query) != MMSYSERR_NOERROR) {
+        return true;  // a server, which does not answer now: nothing to offer
+    }
+    for (const PulseSourceFacts& s : query.sources) {
+        if (s.monitorOfSink.empty()) {
+            inputs.push_back({s.name, s.description});
+        }
+    }
+    return true;
+}
+
+// The user moved the capture stream in the desktop's sound settings: that
+// source becomes the choice. A move away from a source that has gone is the
+// server rescuing the stream, not the user choosing, and is let be.
+void PulseBackend::AdoptMoveLocked(const Query& query) {
+    std::string from;
+    std::string to;
+    {
+        PulseLoopLock lock(m_loop);
+        from.swap(m_movedFrom);
+        to.swap(m_movedTo);
+    }
+    if (to.empty() || to == from) {
+        return;
+    }
+    const bool fromStillThere =
+        std::any_of(query.sources.begin(), query.sources.end(),
+                    [&from](const PulseSourceFacts& s) { return s.name == from; });
+    if (!fromStillThere) {
+        return;
+    }
+    const bool playbackMix =
+        std::any_of(query.sources.begin(), query.sources.end(), [&](const PulseSourceFacts& s) {
+            return s.name == to && !s.monitorOfSink.empty() && s.monitorOfSink == query.defaultSink;
+        });
+    m_choice = playbackMix ? InputChoice::Playback() : InputChoice::Named(to);
+    m_reportedMissing.clear();
+    if (m_choiceMadeOutside) {
+        m_choiceMadeOutside(m_choice);
+    }
 }

@@ -2,10 +2,14 @@
 // pipewire-pulse included), through libpulse's threaded main loop.
 //
 // The client is named "Tonescribe" and never spawns a server. The mixer is
-// made from the server's devices as PulseMixerPolicy assigns them to lines;
-// one MUX control lists the lines that exist, in that order. The selection
-// only decides which source Tonescribe's own capture stream records; the
-// user's default source is never changed.
+// made from the server's devices as PulseMixerPolicy assigns them to lines
+// for the user's input choice; one MUX control lists the lines that exist, in
+// that order. The selection only decides which source Tonescribe's own
+// capture stream records; the user's default source is never changed. When
+// the user moves that stream to another source in the desktop's sound
+// settings, the next mixer call takes it as the new choice and tells the
+// listener; a chosen input that has gone is replaced by the default source,
+// with one line on stderr.
 //
 // A server that goes away is found again. When the connection fails (the
 // server was stopped, restarted, or crashed) Alive() turns false, the sound
@@ -68,6 +72,8 @@ class PulseBackend : public AudioBackend {
                           std::unique_ptr<AudioStream>& stream) override;
     MMRESULT GetMixer(MixerModel& model) override;
     MMRESULT SetMixerValues(DWORD controlId, const std::vector<LONG>& values) override;
+    void SetInputChoice(const InputChoice& choice) override;
+    bool ListInputs(std::vector<InputDevice>& inputs) override;
 
     // The source the next capture stream records (tests).
     std::string CaptureSource() const;
@@ -76,6 +82,17 @@ class PulseBackend : public AudioBackend {
 
   private:
     friend class PulseStream;  // its requests use the loop, the context and the bounded wait
+
+    // What the server says about its sources, for the mixer and the list.
+    struct Query {
+        pa_threaded_mainloop* loop = nullptr;
+        bool done = false;
+        std::string defaultSink;
+        std::string defaultSource;
+        std::vector<PulseSourceFacts> sources;
+    };
+    MMRESULT QueryServer(Query& query);
+    void AdoptMoveLocked(const Query& query);
 
     // All with the main loop's lock held.
     void NewContextLocked();
@@ -100,9 +117,13 @@ class PulseBackend : public AudioBackend {
     std::vector<PulseStream*> m_streams;  // open streams, remade on a new connection
     std::atomic<bool> m_alive{false};
     std::atomic<int> m_generation{0};  // connections made so far
+    std::string m_movedFrom;           // where the capture stream was when the user moved it
+    std::string m_movedTo;             // and where to
 
     // User-interface thread only.
     std::chrono::steady_clock::time_point m_quietUntil{};
     std::vector<PulseSourceLine> m_lines;  // as the mixer last presented them
+    InputChoice m_choice;
+    std::string m_reportedMissing;  // a chosen input found missing, said once
     DWORD m_selectedLine = kMicrophoneLine;
 };

@@ -1,10 +1,30 @@
 #include "platform/winmm/pulse/PulseMixerPolicy.h"
 
+namespace {
+
+const PulseSourceFacts* Find(const std::vector<PulseSourceFacts>& sources,
+                             const std::string& name) {
+    for (const PulseSourceFacts& s : sources) {
+        if (s.name == name) {
+            return &s;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool PulseMixerPolicy::NamedSourceMissing(const std::vector<PulseSourceFacts>& sources,
+                                          const InputChoice& choice) {
+    return choice.kind == InputChoice::Kind::Named && Find(sources, choice.name) == nullptr;
+}
+
 std::vector<PulseSourceLine> PulseMixerPolicy::Lines(const std::vector<PulseSourceFacts>& sources,
                                                      const std::string& defaultSource,
-                                                     const std::string& defaultSink) {
+                                                     const std::string& defaultSink,
+                                                     const InputChoice& choice) {
     const PulseSourceFacts* microphone = nullptr;
-    const PulseSourceFacts* analog = nullptr;
+    const PulseSourceFacts* lineInput = nullptr;
     const PulseSourceFacts* playbackMix = nullptr;
     for (const PulseSourceFacts& s : sources) {
         const bool monitor = !s.monitorOfSink.empty();
@@ -23,10 +43,28 @@ std::vector<PulseSourceLine> PulseMixerPolicy::Lines(const std::vector<PulseSour
         if (microphone == nullptr) {
             microphone = &s;
         }
-        if (s.lineInput && analog == nullptr) {
-            analog = &s;
+        if (s.lineInput && lineInput == nullptr) {
+            lineInput = &s;
         }
     }
+
+    const PulseSourceFacts* analog = lineInput;
+    switch (choice.kind) {
+        case InputChoice::Kind::Playback:
+            break;
+        case InputChoice::Kind::Microphone:
+            analog = microphone;
+            playbackMix = nullptr;
+            break;
+        case InputChoice::Kind::Named:
+            analog = Find(sources, choice.name);
+            if (analog == nullptr) {
+                analog = Find(sources, defaultSource);
+            }
+            playbackMix = nullptr;
+            break;
+    }
+
     std::vector<PulseSourceLine> lines;
     if (microphone != nullptr) {
         lines.push_back(

@@ -1,12 +1,18 @@
 // PulseMixerPolicy — which of a PulseAudio server's sources the recording
-// mixer presents as which source line. A pure function of what the server
-// reports, so that it is table-tested without a server.
+// mixer presents as which source line, for the user's input choice. A pure
+// function of what the server reports, so that it is table-tested without a
+// server.
 //
 //   microphone line     the default source when it is not a monitor, else
 //                       the first source that is not a monitor
-//   analogue line       the first source that is not a monitor and whose
-//                       active port is a line input
-//   playback-mix line   the monitor of the default sink
+//   analogue line       what the computer plays: the first source that is
+//                       not a monitor and whose active port is a line input;
+//                       microphone: the microphone line's source; a named
+//                       input: that source, or the default source when the
+//                       server has no source of that name (any more)
+//   playback-mix line   what the computer plays: the monitor of the default
+//                       sink; otherwise none, so that the selection of the
+//                       playback mix fails and falls back to the analogue line
 //
 // A line with no such source is left out. Lines come in this order, which is
 // the order of the items of the mixer's selection control.
@@ -15,12 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/winmm/InputChoice.h"
 #include "platform/winmm/MMSystem.h"
 
 struct PulseSourceFacts {
     std::string name;
     std::string monitorOfSink;  // the sink it monitors; empty: not a monitor
     bool lineInput = false;     // its active port is a line input
+    std::string description;
 };
 
 struct PulseSourceLine {
@@ -39,5 +47,9 @@ class PulseMixerPolicy {
 
     static std::vector<PulseSourceLine> Lines(const std::vector<PulseSourceFacts>& sources,
                                               const std::string& defaultSource,
-                                              const std::string& defaultSink);
+                                              const std::string& defaultSink,
+                                              const InputChoice& choice = InputChoice::Playback());
+    // True when `choice` names a source the server does not have.
+    static bool NamedSourceMissing(const std::vector<PulseSourceFacts>& sources,
+                                   const InputChoice& choice);
 };

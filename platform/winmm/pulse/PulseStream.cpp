@@ -64,6 +64,9 @@ MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, co
     if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(s)) {
         self->m_granted = *granted;
     }
+    if (const char* name = pa_stream_get_device_name(s)) {
+        self->m_current = name;
+    }
     backend.Register(self.get());
     out = std::move(self);
     return MMSYSERR_NOERROR;
@@ -98,6 +101,7 @@ bool PulseStream::ConnectLocked() {
         attr.fragsize = 1024u * m_format.nBlockAlign;  // about 23 ms at 44100 Hz
         attr.maxlength = kMaxQueuedBytes;
         pa_stream_set_read_callback(s, &PulseStream::OnRead, this);
+        pa_stream_set_moved_callback(s, &PulseStream::OnMoved, this);
         rc = pa_stream_connect_record(s, device, &attr, static_cast<pa_stream_flags_t>(flags));
     } else {
         attr.tlength = m_format.nAvgBytesPerSec / 10;  // 100 ms: a retuned tone is heard soon
@@ -123,6 +127,7 @@ void PulseStream::ReleaseLocked() {
     pa_stream_set_state_callback(m_stream, nullptr, nullptr);
     pa_stream_set_read_callback(m_stream, nullptr, nullptr);
     pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+    pa_stream_set_moved_callback(m_stream, nullptr, nullptr);
     pa_stream_disconnect(m_stream);
     pa_stream_unref(m_stream);
     m_stream = nullptr;
@@ -192,6 +197,19 @@ void PulseStream::OnWrite(pa_stream* stream, std::size_t bytes, void* raw) {
             return;
         }
         bytes = length < bytes ? bytes - length : 0;
+    }
+}
+
+// The server moved the stream to another source: the user's doing in the
+// desktop's settings, or a rescue when its source went away. The backend
+// tells the two apart at its next mixer call.
+void PulseStream::OnMoved(pa_stream* stream, void* raw) {
+    auto* self = static_cast<PulseStream*>(raw);
+    const char* to = pa_stream_get_device_name(stream);
+    if (to != nullptr) {
+        self->m_backend.m_movedFrom = self->m_current;
+        self->m_backend.m_movedTo = to;
+        self->m_current = to;
     }
 }
 

@@ -63,6 +63,7 @@ class PulseStream : public AudioStream {
     static void OnRead(pa_stream* stream, std::size_t bytes, void* self);
     static void OnWrite(pa_stream* stream, std::size_t bytes, void* self);
     static void OnState(pa_stream* stream, void* self);
+    static void OnMoved(pa_stream* stream, void* self);
 
     PulseBackend& m_backend;
     const pa_sample_spec m_spec;
@@ -75,4 +76,5 @@ class PulseStream : public AudioStream {
     pa_stream* m_stream = nullptr;
     bool m_active = false;
     pa_buffer_attr m_granted{};
+    std::string m_current;  // the device the server says the stream is on
 };

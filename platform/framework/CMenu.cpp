@@ -1,0 +1,69 @@
+#include "platform/framework/CMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPoint>
+#include <QPointer>
+
+#include "platform/framework/CWnd.h"
+#include "platform/framework/Widgets.h"
+
+CMenu::CMenu() = default;
+
+CMenu::~CMenu() {
+    delete m_menu;  // null once shown: the framework has it then
+}
+
+BOOL CMenu::CreatePopupMenu() {
+    if (m_menu != nullptr) {
+        return FALSE;
+    }
+    m_menu = new QMenu();
+    return TRUE;
+}
+
+BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
+    if (m_menu == nullptr) {
+        return FALSE;
+    }
+    if ((flags & MF_SEPARATOR) != 0) {
+        m_menu->addSeparator();
+        return TRUE;
+    }
+    QAction* action = m_menu->addAction(QString::fromUtf8(text != nullptr ? text : ""));
+    action->setProperty(kCommandProperty, static_cast<UINT>(id));
+    action->setEnabled((flags & MF_GRAYED) == 0);
+    if ((flags & MF_CHECKED) != 0) {
+        action->setCheckable(true);
+        action->setChecked(true);
+    }
+    return TRUE;
+}
+
+int CMenu::GetMenuItemCount() const {
+    return m_menu != nullptr ? static_cast<int>(m_menu->actions().size()) : -1;
+}
+
+BOOL CMenu::TrackPopupMenu(UINT /*flags*/, int x, int y, CWnd* owner) {
+    if (m_menu == nullptr || owner == nullptr || owner->m_hWnd == nullptr) {
+        return FALSE;
+    }
+    QMenu* menu = m_menu;
+    m_menu = nullptr;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const HWND hwnd = owner->m_hWnd;
+    QObject::connect(menu, &QMenu::triggered, [hwnd](QAction* action) {
+        const QVariant id = action->property(kCommandProperty);
+        if (id.isValid()) {
+            AfxDeliverCommand(CWnd::FromHandle(hwnd), id.toUInt());
+        }
+    });
+    QPointer<QWidget> ownerWidget = owner->Widget();
+    QObject::connect(menu, &QMenu::aboutToHide, [ownerWidget] {
+        if (ownerWidget != nullptr) {
+            ownerWidget->setFocus(Qt::PopupFocusReason);
+        }
+    });
+    menu->popup(QPoint(x, y));
+    return TRUE;
+}

@@ -1,0 +1,50 @@
+#include "view/RecordFromMenu.h"
+
+#include "app/Resource.h"
+#include "platform/framework/CMenu.h"
+#include "platform/winmm/AudioSystem.h"
+
+void RecordFromMenu::Build(CMenu& menu) {
+    AudioSystem& sound = AudioSystem::Instance();
+    menu.AppendMenu(MF_STRING | MF_GRAYED, 0, kTitle);
+    menu.AppendMenu(MF_SEPARATOR);
+    m_inputs.clear();
+    if (!sound.ListInputs(m_inputs)) {
+        menu.AppendMenu(MF_STRING | MF_GRAYED, 0, kNoServer);
+        return;
+    }
+    if (m_inputs.size() > kRecordFromInputs) {
+        m_inputs.resize(kRecordFromInputs);
+    }
+    const InputChoice& current = sound.GetInputChoice();
+    const auto checked = [&current](const InputChoice& item) {
+        return current == item ? MF_CHECKED : 0u;
+    };
+    menu.AppendMenu(MF_STRING | checked(InputChoice::Playback()), ID_RECORD_FROM_PLAYBACK,
+                    kPlayback);
+    menu.AppendMenu(MF_STRING | checked(InputChoice::Microphone()), ID_RECORD_FROM_MICROPHONE,
+                    kMicrophone);
+    if (!m_inputs.empty()) {
+        menu.AppendMenu(MF_SEPARATOR);
+    }
+    for (unsigned i = 0; i < m_inputs.size(); ++i) {
+        menu.AppendMenu(MF_STRING | checked(InputChoice::Named(m_inputs[i].name)),
+                        ID_RECORD_FROM_INPUT + i, m_inputs[i].description.c_str());
+    }
+}
+
+bool RecordFromMenu::ChoiceOf(unsigned id, InputChoice& choice) const {
+    if (id == ID_RECORD_FROM_PLAYBACK) {
+        choice = InputChoice::Playback();
+        return true;
+    }
+    if (id == ID_RECORD_FROM_MICROPHONE) {
+        choice = InputChoice::Microphone();
+        return true;
+    }
+    if (id >= ID_RECORD_FROM_INPUT && id - ID_RECORD_FROM_INPUT < m_inputs.size()) {
+        choice = InputChoice::Named(m_inputs[id - ID_RECORD_FROM_INPUT].name);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,32 @@
+// RecordFromMenu — the view's right-click menu "Record from": what the
+// computer plays, the microphone, and every input the sound server offers by
+// its description, with the current choice checked. On the virtual sound
+// card it says that no sound server was found.
+//
+// Build fills a pop-up menu from the sound services as they are now and
+// remembers the inputs it listed, so that ChoiceOf can tell which input a
+// command stands for when the user picks it later. User-interface thread.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/winmm/InputChoice.h"
+
+class CMenu;
+
+class RecordFromMenu {
+  public:
+    static constexpr const char* kTitle = "Record from";
+    static constexpr const char* kPlayback = "What the computer plays";
+    static constexpr const char* kMicrophone = "Microphone";
+    static constexpr const char* kNoServer =
+        "No sound server was found: the built-in virtual sound card plays the tone";
+
+    void Build(CMenu& menu);
+    // The choice command `id` stands for; false when it is none of the menu's.
+    bool ChoiceOf(unsigned id, InputChoice& choice) const;
+
+  private:
+    std::vector<InputDevice> m_inputs;
+};
