@@ -322,6 +322,12 @@ void CWnd::PaintNow() {
 }
 
 void AfxDeliverMessage(MSG& msg) {
+    // A message for a window that has been destroyed is dropped before
+    // anyone sees it, as the system drops a destroyed window's queue: a
+    // device's late notice must not reach a newer window's pre-translation.
+    if (msg.hwnd != nullptr && CWnd::FromHandle(msg.hwnd) == nullptr) {
+        return;
+    }
     CWinApp* app = AfxGetApp();
     if (app != nullptr && !app->IsModalLoopRunning() && app->PreTranslateMessage(&msg)) {
         return;

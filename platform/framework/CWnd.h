@@ -120,7 +120,8 @@ class CWnd : public CCmdTarget, public DrawingSurface {
 
 // Delivers a message as the application's loop does: the application's
 // PreTranslateMessage first, unless a modal loop (a message box, a file
-// dialog) is running inside it; then the window's WindowProc.
+// dialog) is running inside it; then the window's WindowProc. A message for
+// a window that no longer exists is dropped unseen.
 void AfxDeliverMessage(MSG& msg);
 // Delivers command `id` to `window` (a menu item or a toolbar button).
 void AfxDeliverCommand(CWnd* window, UINT id);

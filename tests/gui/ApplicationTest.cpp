@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QImage>
 #include <QMenu>
@@ -206,6 +208,53 @@ TEST_F(Application, AFreshStartGetsTwoTicksBeforeTheWatchdogRestartsIt) {
     card->SetCaptureStalled(false);
     EXPECT_GT(FramesDuring(500), 0);
     EXPECT_TRUE(boxes.empty());
+}
+
+// On the virtual card the right-click menu can only say that there is no
+// sound server; closed with Escape, it gives the keys back to the display.
+TEST_F(Application, TheRecordFromMenuOnTheVirtualCardSaysNoServerWasFound) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(40, 40),
+                            view->Widget()->mapToGlobal(QPoint(40, 40)));
+    QApplication::sendEvent(view->Widget(), &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> enabled, disabled;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            (action->isEnabled() ? enabled : disabled).push_back(action->text().toStdString());
+        }
+    }
+    EXPECT_TRUE(enabled.empty());
+    ASSERT_EQ(disabled.size(), 2u);
+    EXPECT_EQ(disabled[0], "Record from");
+    EXPECT_NE(disabled[1].find("No sound server was found"), std::string::npos);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_TRUE(RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000));
+    EXPECT_EQ(QApplication::focusWidget(), view->Widget());
+}
+
+// Part of the window's keys: after a menu of the menu bar was closed with
+// Escape and after a toolbar button was used, the arrow keys reach the
+// display without a click on it.
+TEST_F(Application, KeysReachTheDisplayAfterMenusAndToolbar) {
+    const auto typed = [this](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : frame->Widget(), key);
+    };
+    QMenu* display = frame->Menus().at(0);
+    display->popup(frame->Widget()->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(RunUntil([display] { return display->isVisible(); }, 1000));
+    QTest::keyClick(display, Qt::Key_Escape);
+    ASSERT_TRUE(RunUntil([display] { return !display->isVisible(); }, 1000));
+    typed(Qt::Key_Right);
+    EXPECT_EQ(doc->m_bGeneratorOn, 1);
+    EXPECT_EQ(doc->m_nGenFrequency, 230);
+
+    frame->Widget()->setFocus();  // as after a click on the toolbar
+    Button(ID_FOURIER_TRANSFORM)->trigger();
+    typed(Qt::Key_Right);
+    EXPECT_EQ(doc->m_nGenFrequency, 240);
+    EXPECT_EQ(doc->m_nDisplayMode, 1);
 }
 
 TEST_F(Application, AFailedStartIsReportedAndLeavesRecordingOff) {

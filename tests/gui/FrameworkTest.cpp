@@ -385,6 +385,21 @@ TEST_F(Framework, PostedFromAnotherThreadArrivesThroughPreTranslate) {
         theApp.m_preTranslated.end());
 }
 
+// A device's late notice for a window that has since been destroyed must not
+// reach the application's pre-translation, where a newer window would take it.
+TEST_F(Framework, PostedToADestroyedWindowIsDroppedUnseen) {
+    Start();
+    const HWND gone = view->m_hWnd;
+    Command(ID_APP_EXIT);
+    ASSERT_EQ(CWnd::FromHandle(gone), nullptr);
+    theApp.m_preTranslated.clear();
+    PostMessage(gone, WM_TEST_POSTED, 1, 2);
+    testloop::RunFor(100);
+    EXPECT_EQ(
+        std::find(theApp.m_preTranslated.begin(), theApp.m_preTranslated.end(), WM_TEST_POSTED),
+        theApp.m_preTranslated.end());
+}
+
 TEST_F(Framework, PostedDuringAModalBoxSkipsPreTranslate) {
     Start();
     AfxSetMessageBoxHook({});  // a real box with its own loop

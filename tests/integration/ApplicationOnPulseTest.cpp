@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QSettings>
 #include <QTest>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "EventLoop.h"
@@ -32,8 +38,25 @@ constexpr const char* kNoSource = "Error unable to set recording WAVEOUT device"
 class ApplicationOnPulse : public ::testing::Test {
   protected:
     void SetUp() override {
+        StartServer({});
+        Launch("");
+    }
+
+    void TearDown() override {
+        Quit();
+        AfxSetMessageBoxHook({});
+        AudioSystem::Instance().Use(
+            std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::Manual));
+    }
+
+    void StartServer(const std::vector<std::string>& modules) {
+        QSettings("Quillmere", "Tonescribe").clear();  // no choice from an earlier test
         std::string why;
-        ASSERT_TRUE(server.Start(why)) << why;
+        ASSERT_TRUE(server.Start(why, modules)) << why;
+    }
+
+    // Starts the application as `tonescribe [--input INPUT]` would.
+    void Launch(const char* input) {
         AudioSystem::Instance().Use(nullptr);  // choose as the application does at start-up
         RegisterTonescribeResources();
         AfxSetMessageBoxHook([this](const CString& text, UINT) {
@@ -41,6 +64,7 @@ class ApplicationOnPulse : public ::testing::Test {
             return IDOK;
         });
         g_lastFrequency = 0;
+        theApp.m_strInputOption = input;
         char name[] = "tonescribe";
         char* argv[] = {name};
         AfxWinInit(&theApp, 1, argv);
@@ -51,14 +75,12 @@ class ApplicationOnPulse : public ::testing::Test {
         doc = view->GetDocument();
     }
 
-    void TearDown() override {
+    void Quit() {
         if (frame != nullptr) {
             AfxDeliverCommand(frame, ID_APP_EXIT);
             theApp.ExitInstance();
+            frame = nullptr;
         }
-        AfxSetMessageBoxHook({});
-        AudioSystem::Instance().Use(
-            std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::Manual));
     }
 
     PulseBackend& Pulse() { return static_cast<PulseBackend&>(AudioSystem::Instance().Backend()); }
@@ -79,12 +101,15 @@ class ApplicationOnPulse : public ::testing::Test {
         return held.elapsed();
     }
 
-    // Waits for a fresh read-out of the tone; the idle null sink's monitor
-    // can take two seconds to start.
-    bool ReadsOutTheTone(int timeoutMs = 8000) {
+    // Waits for a fresh read-out of `hz` (the tone generator's 230 Hz unless
+    // said); the idle null sink's monitor can take two seconds to start.
+    bool ReadsOutTheTone(double hz = 230, int timeoutMs = 8000) {
         g_lastFrequency = 0;
-        return RunUntil([] { return std::abs(g_lastFrequency - 230) < 44100.0 / 4096; }, timeoutMs);
+        return RunUntil([hz] { return std::abs(g_lastFrequency - hz) < 44100.0 / 4096; },
+                        timeoutMs);
     }
+
+    std::string StoredInput() const { return theApp.GetProfileString("Sound", "Input").str(); }
 
     PulseServer server;
     std::vector<std::string> boxes;
@@ -173,6 +198,139 @@ TEST_F(ApplicationOnPulse, AHungServerNeverFreezesTheWindow) {
         },
         4000));
     EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency << server.Log();
+}
+
+// ---- The input the user chooses ----
+
+std::string Shell(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, pipe) != nullptr) {
+            out += line;
+        }
+        pclose(pipe);
+    }
+    return out;
+}
+
+// A server whose default source is a microphone that whistles 440 Hz, with a
+// second, USB-like input that whistles 880 Hz.
+class ApplicationWithMicrophone : public ApplicationOnPulse {
+  protected:
+    void SetUp() override {
+        StartServer({"module-sine-source source_name=whistle rate=44100 frequency=440",
+                     "module-sine-source source_name=usbmic rate=44100 frequency=880"});
+        ASSERT_EQ(std::system("pactl set-default-source whistle"), 0);
+    }
+};
+
+TEST_F(ApplicationWithMicrophone, InputMicrophoneRecordsItAndIsKept) {
+    Launch("microphone");
+    PressPlay();
+    ASSERT_EQ(doc->m_bRecording, 1) << (boxes.empty() ? "" : boxes[0]);
+    EXPECT_EQ(Pulse().CaptureSource(), "whistle");
+    EXPECT_TRUE(ReadsOutTheTone(440)) << "read-out " << g_lastFrequency;
+    EXPECT_EQ(StoredInput(), "microphone");
+    EXPECT_TRUE(boxes.empty());
+
+    // Started again without the option, Tonescribe records the same input.
+    Quit();
+    Launch("");
+    EXPECT_EQ(AudioSystem::Instance().GetInputChoice(), InputChoice::Microphone());
+    PressPlay();
+    EXPECT_EQ(Pulse().CaptureSource(), "whistle");
+    EXPECT_TRUE(ReadsOutTheTone(440)) << "read-out " << g_lastFrequency;
+}
+
+TEST_F(ApplicationWithMicrophone, AMoveInTheDesktopSettingsBecomesTheChoice) {
+    Launch("");
+    ToneOn();
+    PressPlay();
+    ASSERT_EQ(Pulse().CaptureSource(), "test_sink.monitor");
+    ASSERT_TRUE(ReadsOutTheTone());
+    const std::string outputs = Shell("pactl list short source-outputs");
+    ASSERT_FALSE(outputs.empty());
+    const std::string index = outputs.substr(0, outputs.find_first_of(" \t"));
+    ASSERT_EQ(std::system(("pactl move-source-output " + index + " usbmic").c_str()), 0);
+    EXPECT_TRUE(ReadsOutTheTone(880)) << "read-out " << g_lastFrequency;
+
+    PressPlay();  // Pause, then Play: the move holds
+    PressPlay();
+    EXPECT_EQ(doc->m_bRecording, 1);
+    EXPECT_EQ(Pulse().CaptureSource(), "usbmic");
+    EXPECT_EQ(AudioSystem::Instance().GetInputChoice(), InputChoice::Named("usbmic"));
+    EXPECT_EQ(StoredInput(), "usbmic");
+    EXPECT_TRUE(ReadsOutTheTone(880)) << "read-out " << g_lastFrequency;
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ApplicationWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSource) {
+    Launch("usbmic");
+    PressPlay();
+    ASSERT_EQ(Pulse().CaptureSource(), "usbmic");
+    ASSERT_TRUE(ReadsOutTheTone(880));
+
+    testing::internal::CaptureStderr();
+    const std::string modules = Shell("pactl list short modules | grep source_name=usbmic");
+    ASSERT_FALSE(modules.empty());
+    const std::string id = modules.substr(0, modules.find_first_of(" \t"));
+    ASSERT_EQ(std::system(("pactl unload-module " + id).c_str()), 0);
+    EXPECT_TRUE(ReadsOutTheTone(440)) << "read-out " << g_lastFrequency;
+    PressPlay();  // Pause, then Play: the default source, said once
+    PressPlay();
+    PressPlay();
+    PressPlay();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(doc->m_bRecording, 1);
+    EXPECT_EQ(Pulse().CaptureSource(), "whistle");
+    EXPECT_TRUE(ReadsOutTheTone(440)) << "read-out " << g_lastFrequency;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("usbmic"), std::string::npos) << said;
+    EXPECT_EQ(StoredInput(), "usbmic");  // kept for when it is plugged in again
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The right-click menu lists the inputs with the current one checked, and a
+// choice made there while recording applies at once.
+TEST_F(ApplicationWithMicrophone, TheRecordFromMenuSwitchesWhileRecording) {
+    Launch("");
+    ToneOn();
+    PressPlay();
+    ASSERT_TRUE(ReadsOutTheTone());
+
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50),
+                            view->Widget()->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(view->Widget(), &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> items;
+    QAction* microphone = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        items.push_back(action->text().toStdString() + (action->isChecked() ? " *" : ""));
+        if (action->text() == "Microphone") {
+            microphone = action;
+        }
+    }
+    ASSERT_GE(items.size(), 5u);
+    EXPECT_EQ(items[0], "Record from");
+    EXPECT_EQ(items[1], "What the computer plays *");
+    EXPECT_EQ(items[2], "Microphone");
+    EXPECT_EQ(items.size(), 5u);  // and the two inputs, by description
+    ASSERT_NE(microphone, nullptr);
+    microphone->trigger();
+    RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000);
+    menu->close();
+
+    EXPECT_EQ(doc->m_bRecording, 1);
+    EXPECT_EQ(Pulse().CaptureSource(), "whistle");
+    EXPECT_TRUE(ReadsOutTheTone(440)) << "read-out " << g_lastFrequency;
+    EXPECT_EQ(StoredInput(), "microphone");
+    EXPECT_TRUE(view->Widget()->hasFocus());
+    EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace
