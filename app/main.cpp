@@ -1,29 +1,82 @@
 // Tonescribe's entry point: its own options, then the resources and the
-// framework's start-up with the static application object.
-//
-//   --input playback|microphone|NAME   what to record (kept for next time)
-//   --input=...                        the same
-//   --list-inputs                      the inputs the sound server offers
-// Everything else goes to the framework's command line (a file name).
+// framework's start-up with the static application object. --help,
+// --version and --list-inputs answer without a display.
+#include <pulse/version.h>
+
+#include <QtGlobal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/CTonescribeApp.h"
+#include "platform/framework/ResourceTable.h"
 #include "platform/winmm/AudioSystem.h"
 #include "res/TonescribeResources.h"
 
 namespace {
+
+constexpr const char* kHelp =
+    "Usage: tonescribe [OPTION]... [FILE]\n"
+    "An audio oscilloscope, spectrum analyser and tone generator for the classroom.\n"
+    "Press Play and watch what the computer plays or hears; the arrow keys switch\n"
+    "the built-in tone on and change its pitch and volume.\n"
+    "\n"
+    "Options:\n"
+    "  --input WHAT     what to record, kept for the next start:\n"
+    "                     playback    what the computer plays (the default)\n"
+    "                     microphone  the default input\n"
+    "                     NAME        an input of the sound server (see --list-inputs)\n"
+    "  --list-inputs    list the inputs the sound server offers, and exit\n"
+    "  --help           show this help, and exit\n"
+    "  --version        show the version and the libraries in use, and exit\n"
+    "  FILE             a document to open (Tonescribe reads nothing from it)\n"
+    "Qt's own options (-platform, -style, -geometry, ...) are passed on to Qt.\n"
+    "\n"
+    "Environment:\n"
+    "  TONESCRIBE_AUDIO=pulse|virtual  force the PulseAudio (or PipeWire) server or\n"
+    "                   the built-in virtual sound card; by default the server is\n"
+    "                   used when one answers within half a second\n"
+    "  QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY  where the window is shown\n"
+    "The input choice is kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input);\n"
+    "the window's right-click menu \"Record from\" changes it too.\n"
+    "\n"
+    "Exit status: 0 when all went well, 1 for a wrong option or when there is no\n"
+    "graphical desktop to show the window on (run it under xvfb-run then).\n";
+
+// Qt's own options that take a value, passed on with it.
+constexpr const char* kQtOptionsWithValue[] = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle", "-session", "-style", "-stylesheet", "-display",
+    "-geometry", "-qmljsdebugger"};
+constexpr const char* kQtOptionsAlone[] = {"-reverse", "-widgetcount", "-nograb", "-dograb",
+                                           "-sync"};
+
+bool Among(const char* arg, const char* const* list, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (std::strcmp(arg, list[i]) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int Version() {
+    RegisterTonescribeResources();
+    std::printf("Tonescribe %s\n", ResourceTable::Instance().Version().productVersion.c_str());
+    std::printf("Qt %s (built with %s)\n", qVersion(), QT_VERSION_STR);
+    std::printf("PulseAudio client library %s (built with %s)\n", pa_get_library_version(),
+                pa_get_headers_version());
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
 
 // What --list-inputs prints: one line per choice, its --input value, a tab
 // and what it is.
 int ListInputs() {
     std::vector<InputDevice> inputs;
     if (!AudioSystem::Instance().ListInputs(inputs)) {
-        std::puts(
-            "No sound server was found: Tonescribe records its own tone on its built-in "
-            "virtual sound card.");
+        std::puts("No sound server was found: Tonescribe records its own tone on its built-in "
+                  "virtual sound card.");
         return 0;
     }
     std::puts("playback\tWhat the computer plays");
@@ -34,34 +87,54 @@ int ListInputs() {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+int Usage(const std::string& complaint) {
+    std::fprintf(stderr, "tonescribe: %s\nTry 'tonescribe --help' for more information.\n",
+                 complaint.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<char*> passed{argv[0]};
     bool list = false;
+    bool filesOnly = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (std::strcmp(arg, "--list-inputs") == 0) {
+        if (filesOnly || arg[0] != '-' || std::strcmp(arg, "-") == 0) {
+            passed.push_back(argv[i]);
+        } else if (std::strcmp(arg, "--") == 0) {
+            filesOnly = true;
+        } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            std::fputs(kHelp, stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        } else if (std::strcmp(arg, "--version") == 0) {
+            return Version();
+        } else if (std::strcmp(arg, "--list-inputs") == 0) {
             list = true;
         } else if (std::strcmp(arg, "--input") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                std::fputs(
-                    "tonescribe: --input needs a value: playback, microphone or an input's "
-                    "name (tonescribe --list-inputs shows them)\n",
-                    stderr);
-                return 1;
+                return Usage("--input needs a value: playback, microphone or an input's name "
+                             "(tonescribe --list-inputs shows them)");
             }
             theApp.m_strInputOption = argv[++i];
         } else if (std::strncmp(arg, "--input=", 8) == 0 && arg[8] != '\0') {
             theApp.m_strInputOption = arg + 8;
-        } else {
+        } else if (Among(arg, kQtOptionsWithValue, std::size(kQtOptionsWithValue)) &&
+                   i + 1 < argc) {
             passed.push_back(argv[i]);
+            passed.push_back(argv[++i]);
+        } else if (Among(arg, kQtOptionsAlone, std::size(kQtOptionsAlone))) {
+            passed.push_back(argv[i]);
+        } else {
+            return Usage(std::string("unknown option '") + arg + "'");
         }
     }
     if (list) {
         return ListInputs();
     }
-    passed.push_back(nullptr);
+    std::vector<char*> args = passed;
+    args.push_back(nullptr);
     RegisterTonescribeResources();
-    return AfxWinMain(static_cast<int>(passed.size()) - 1, passed.data());
+    return AfxWinMain(static_cast<int>(passed.size()), args.data());
 }

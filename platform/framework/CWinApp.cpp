@@ -3,6 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QSettings>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <QThread>
 
 #include "platform/framework/CDocTemplate.h"
@@ -207,7 +214,46 @@ void AfxWinInit(CWinApp* app, int argc, char** argv) {
     QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName.GetString()));
 }
 
+bool AfxFindDesktop(std::string& why) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0') {
+        return true;  // chosen by the user (offscreen, vnc, ...): Qt's to judge
+    }
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland != nullptr && *wayland != '\0') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        const std::string socket =
+            wayland[0] == '/' ? wayland : std::string(runtime != nullptr ? runtime : "") + "/" + wayland;
+        if (::access(socket.c_str(), F_OK) == 0) {
+            return true;
+        }
+    }
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0') {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const bool reached = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        if (reached) {
+            return true;
+        }
+        why = std::string("the X display \"") + display + "\" cannot be reached";
+        return false;
+    }
+    why = "there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+}
+
 int AfxWinMain(int argc, char** argv) {
+    std::string why;
+    if (!AfxFindDesktop(why)) {
+        const char* name = argc > 0 ? std::strrchr(argv[0], '/') : nullptr;
+        name = name != nullptr ? name + 1 : (argc > 0 ? argv[0] : "program");
+        std::fprintf(stderr,
+                     "%s: %s. It needs a graphical desktop; to run it without one, start it under "
+                     "a virtual X server: xvfb-run %s\n",
+                     name, why.c_str(), name);
+        return 1;
+    }
     QApplication qapp(argc, argv);
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {

@@ -87,7 +87,13 @@ class CWinApp : public CCmdTarget {
 
 // The application object, or null before one is constructed.
 CWinApp* AfxGetApp();
-// Runs the program: QApplication, InitInstance, Run, ExitInstance.
+// Whether a graphical desktop can be reached: a platform named in
+// QT_QPA_PLATFORM, a Wayland socket, or an X display that accepts a
+// connection. When none can, `why` says so in a phrase.
+bool AfxFindDesktop(std::string& why);
+// Runs the program: QApplication, InitInstance, Run, ExitInstance. With no
+// desktop to show a window on, says so in one line on stderr (with how to
+// run under xvfb-run) and returns 1 instead of letting Qt abort.
 int AfxWinMain(int argc, char** argv);
 // Prepares the application object for InitInstance (name, arguments); for
 // AfxWinMain and for tests that drive InitInstance themselves.
