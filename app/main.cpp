@@ -46,9 +46,9 @@ constexpr const char* kHelp =
 
 // Qt's own options that take a value, passed on with it.
 constexpr const char* kQtOptionsWithValue[] = {
-    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-    "-qwindowicon", "-qwindowtitle", "-session", "-style", "-stylesheet", "-display",
-    "-geometry", "-qmljsdebugger"};
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
+    "-display",     "-geometry",           "-qmljsdebugger"};
 constexpr const char* kQtOptionsAlone[] = {"-reverse", "-widgetcount", "-nograb", "-dograb",
                                            "-sync"};
 
@@ -75,8 +75,9 @@ int Version() {
 int ListInputs() {
     std::vector<InputDevice> inputs;
     if (!AudioSystem::Instance().ListInputs(inputs)) {
-        std::puts("No sound server was found: Tonescribe records its own tone on its built-in "
-                  "virtual sound card.");
+        std::puts(
+            "No sound server was found: Tonescribe records its own tone on its built-in "
+            "virtual sound card.");
         return 0;
     }
     std::puts("playback\tWhat the computer plays");
@@ -114,8 +115,9 @@ int main(int argc, char** argv) {
             list = true;
         } else if (std::strcmp(arg, "--input") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                return Usage("--input needs a value: playback, microphone or an input's name "
-                             "(tonescribe --list-inputs shows them)");
+                return Usage(
+                    "--input needs a value: playback, microphone or an input's name "
+                    "(tonescribe --list-inputs shows them)");
             }
             theApp.m_strInputOption = argv[++i];
         } else if (std::strncmp(arg, "--input=", 8) == 0 && arg[8] != '\0') {

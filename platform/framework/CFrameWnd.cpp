@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QToolBar>
 
 #include "platform/framework/CCmdUI.h"
@@ -80,7 +81,13 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD style, CWnd* /*parent*/,
         }
     }
     m_pAccelTable = resources.Accelerators(nIDResource);
-    widget->resize(960, 640);
+    // 960 x 640 where the screen has room, and never more than nine tenths
+    // of what its desktop leaves free (a small laptop screen, a scale of 2).
+    QSize size(960, 640);
+    if (const QScreen* screen = widget->screen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    widget->resize(size);
 
     if (!SendCreate(cs)) {
         return FALSE;

@@ -1,16 +1,16 @@
 #include "platform/framework/CWinApp.h"
 
+#include <unistd.h>
+#include <xcb/xcb.h>
 #include <QApplication>
 #include <QFileDialog>
 #include <QSettings>
-#include <unistd.h>
-#include <xcb/xcb.h>
 
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <QThread>
 
 #include "platform/framework/CDocTemplate.h"
 #include "platform/framework/CDocument.h"
@@ -223,7 +223,8 @@ bool AfxFindDesktop(std::string& why) {
     if (wayland != nullptr && *wayland != '\0') {
         const char* runtime = std::getenv("XDG_RUNTIME_DIR");
         const std::string socket =
-            wayland[0] == '/' ? wayland : std::string(runtime != nullptr ? runtime : "") + "/" + wayland;
+            wayland[0] == '/' ? wayland
+                              : std::string(runtime != nullptr ? runtime : "") + "/" + wayland;
         if (::access(socket.c_str(), F_OK) == 0) {
             return true;
         }

@@ -41,18 +41,27 @@ void ViewWidget::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     if (!m_surface.isNull()) {
-        // Opaque: a straight copy of the exposed part, no blending.
+        // Opaque: a straight copy of the exposed part, no blending; the
+        // surface's own pixels may be finer than logical ones (HiDPI).
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(event->rect(), m_surface, event->rect());
+        const qreal ratio = m_surface.devicePixelRatio();
+        const QRect exposed = event->rect();
+        painter.drawImage(exposed, m_surface,
+                          QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
+                                 exposed.height() * ratio));
     }
 }
 
 void ViewWidget::resizeEvent(QResizeEvent* /*event*/) {
-    const QSize size = this->size();
+    // The surface has the screen's pixels: logical size times the device
+    // pixel ratio, so that frames are drawn as sharp as the screen shows them.
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = this->size() * ratio;
     if (size.isEmpty()) {
         m_surface = QImage();
-    } else if (m_surface.size() != size) {
+    } else if (m_surface.size() != size || m_surface.devicePixelRatio() != ratio) {
         QImage grown(size, QImage::Format_RGB32);
+        grown.setDevicePixelRatio(ratio);
         grown.fill(Qt::white);
         if (!m_surface.isNull()) {
             QPainter painter(&grown);

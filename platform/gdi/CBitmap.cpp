@@ -2,16 +2,21 @@
 
 #include <QImage>
 
+#include "platform/gdi/CDC.h"
+
 CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() = default;
 
-int CBitmap::CreateCompatibleBitmap(CDC* /*dc*/, int width, int height) {
+int CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     if (m_bCreated) {
         return 0;
     }
+    const QImage* like = dc != nullptr ? dc->TargetImage() : nullptr;
+    const qreal ratio = like != nullptr ? like->devicePixelRatio() : 1.0;
     m_image = std::make_unique<QImage>();
     if (width > 0 && height > 0) {
-        *m_image = QImage(width, height, QImage::Format_RGB32);
+        *m_image = QImage(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+        m_image->setDevicePixelRatio(ratio);
     }
     m_bCreated = true;
     return 1;
@@ -25,10 +30,10 @@ int CBitmap::DeleteObject() {
 }
 
 int CBitmap::Width() const {
-    return m_image ? m_image->width() : 0;
+    return m_image ? qRound(m_image->width() / m_image->devicePixelRatio()) : 0;
 }
 int CBitmap::Height() const {
-    return m_image ? m_image->height() : 0;
+    return m_image ? qRound(m_image->height() / m_image->devicePixelRatio()) : 0;
 }
 
 CBitmap* CBitmap::Stock() {

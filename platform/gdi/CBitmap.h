@@ -2,6 +2,10 @@
 //
 // CreateCompatibleBitmap makes a width x height picture in the colour format
 // of the given context (32-bit RGB); its pixels are undefined until drawn.
+// Sizes and coordinates are logical pixels; the picture has the device pixel
+// ratio of the context's target (a window's on a HiDPI screen), so what is
+// drawn into it is as sharp as the screen. At a ratio of 1 a logical pixel is
+// one pixel.
 // A bitmap of zero width or height is valid and draws nothing. The pixels
 // live until DeleteObject or destruction; do not delete a bitmap while a
 // device context has it selected. User-interface thread only.

@@ -183,7 +183,11 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc,
     }
     p->setCompositionMode(QPainter::CompositionMode_Source);
     p->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p->drawImage(QRect(x, y, width, height), *from, QRect(xSrc, ySrc, srcWidth, srcHeight));
+    // The source rectangle in the source's own pixels, which may be finer
+    // than logical ones (HiDPI).
+    const qreal ratio = from->devicePixelRatio();
+    const QRectF part(xSrc * ratio, ySrc * ratio, srcWidth * ratio, srcHeight * ratio);
+    p->drawImage(QRectF(x, y, width, height), *from, part);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     return TRUE;
 }

@@ -57,13 +57,19 @@ class Display : public ScriptedDocument {
         client.DeleteDC();
         ScriptedDocument::TearDown();
     }
-    void Client(int w, int h) {
+    // A client area of w x h logical pixels, on a screen with `ratio`
+    // device pixels to a logical one.
+    void Client(int w, int h, int ratio = 1) {
         if (oldBitmap != nullptr)
             client.SelectObject(oldBitmap);
         client.DeleteDC();
         picture.DeleteObject();
         client.CreateCompatibleDC(nullptr);
         picture.CreateCompatibleBitmap(&client, w, h);
+        if (ratio != 1) {
+            *picture.Image() = QImage(w * ratio, h * ratio, QImage::Format_RGB32);
+            picture.Image()->setDevicePixelRatio(ratio);
+        }
         oldBitmap = client.SelectObject(&picture);
         client.FillSolidRect(0, 0, w, h, kWhite);
         rect = CRect(0, 0, w, h);
@@ -108,6 +114,41 @@ TEST_F(Display, OscilloscopeGridTraceAndTimebase) {
     EXPECT_GT(Count(img, 0x808080, 5, 542, 80, 562), 10);
     EXPECT_GT(Count(img, 0x808080, 5, 560, 100, 580), 10);
     EXPECT_EQ(At(img, 5, 542), kBlack);  // the cells are opaque black
+}
+
+// On a HiDPI screen (two device pixels to a logical one) a frame is drawn at
+// the screen's resolution: every line stands where it stands at ratio 1,
+// twice as many pixels wide, and the text is drawn with the finer pixels
+// rather than in 2 x 2 blocks.
+TEST_F(Display, AtTwiceTheDevicePixelsFramesAreSharpAndInPlace) {
+    std::vector<short> s(4096, 16384);
+    s[0] = -100;
+    Buffer buffer(s);
+    g_lastFrequency = 440;  // a read-out to draw
+    Client(800, 600, 2);    // the first frame makes the back buffer for this screen
+    Render(buffer);
+    const QImage& fine = Image();
+    ASSERT_EQ(fine.size(), QSize(1600, 1200));
+    for (int i = 1; i <= 9; ++i) {
+        SCOPED_TRACE(i);
+        for (int d = 0; d < 4; ++d) {  // 2 logical pixels wide, as at ratio 1
+            EXPECT_EQ(At(fine, 160 * i - 2 + d, 900), kGrid) << "vertical";
+            EXPECT_EQ(At(fine, 1400, 120 * i - 2 + d), kGrid) << "horizontal";
+        }
+        EXPECT_EQ(At(fine, 160 * i + 2, 900), kBlack);
+    }
+    EXPECT_EQ(At(fine, 800, 300), kTrace);
+    EXPECT_EQ(At(fine, 801, 301), kTrace);
+    // The read-out's text: some 2 x 2 blocks of device pixels are not of one colour.
+    int mixed = 0;
+    for (int y = 0; y < 110; y += 2) {
+        for (int x = 0; x < 400; x += 2) {
+            const COLORREF a = At(fine, x, y);
+            mixed +=
+                a != At(fine, x + 1, y) || a != At(fine, x, y + 1) || a != At(fine, x + 1, y + 1);
+        }
+    }
+    EXPECT_GT(mixed, 20);
 }
 
 TEST_F(Display, TraceExtremesAndTheFastTimebase) {

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -383,6 +384,17 @@ TEST_F(Framework, PostedFromAnotherThreadArrivesThroughPreTranslate) {
     EXPECT_NE(
         std::find(theApp.m_preTranslated.begin(), theApp.m_preTranslated.end(), WM_TEST_POSTED),
         theApp.m_preTranslated.end());
+}
+
+// The main window opens at 960 x 640 where there is room, and within the
+// screen's free area where there is not (a small screen, a scale of 2).
+TEST_F(Framework, TheMainWindowFitsTheScreen) {
+    Start();
+    const QSize free = frame->Widget()->screen()->availableGeometry().size();
+    const QSize size = frame->Widget()->size();
+    EXPECT_LE(size.width(), free.width());
+    EXPECT_LE(size.height(), free.height());
+    EXPECT_EQ(size, QSize(960, 640).boundedTo(free * 9 / 10));
 }
 
 // A device's late notice for a window that has since been destroyed must not
