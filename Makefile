@@ -2,13 +2,14 @@
 #   make run    install what is missing, build, start Tonescribe
 #   make test   install what is missing, build, run every test
 #   make bench  build and run the benchmarks and the application's measurements
-#   make install  install tonescribe, tonescribe-analyse, the desktop entry and icon
+#   make install  install tonescribe, tonescribe-analyse and the desktop's files
+#   make package  a Debian package in build/release, checked with lintian
 #   make asan / make tsan   the tests under the sanitizers
 
 PRESET ?= release
 BUILD  := build/$(PRESET)
 
-.PHONY: run test bench deps build install asan tsan format clean
+.PHONY: run test bench deps build install package asan tsan format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +23,10 @@ run: build
 
 install: build
 	cmake --install $(BUILD)
+
+package: build
+	cd $(BUILD) && cpack
+	lintian --tag-display-limit 0 $(BUILD)/tonescribe_*.deb
 
 test: build
 	ctest --preset $(PRESET)

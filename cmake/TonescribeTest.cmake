@@ -61,3 +61,13 @@ function(tonescribe_include_test name target header verdict)
       PASS_REGULAR_EXPRESSION "${header}: No such file or directory")
   endif()
 endfunction()
+
+# tonescribe_script_test(<name> <label> <script> [<arg>...])
+#
+# A test that is a shell script of tests/, run with bash from the build
+# folder; it passes when the script exits 0.
+function(tonescribe_script_test name label script)
+  add_test(NAME ${name} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN}
+           WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+  set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 120)
+endfunction()

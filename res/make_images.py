@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Draws Tonescribe's toolbar strip and icon as XPM text (res/toolbar.xpm,
-res/icon.xpm). The XPM files are the resources; run this only to change them."""
+res/icon.xpm), and the same icon as the desktop's scalable picture
+(res/icons/org.tonescribe.Tonescribe.svg) with PNGs rendered from it at the
+hicolor sizes (rsvg-convert, from librsvg2-bin). The files are the resources;
+run this only to change them."""
 import math
 
 # 16 colours: the toolbar bitmap's palette.
@@ -84,11 +87,18 @@ def toolbar():
     return img
 
 
+ICON_COLORS = {'a': 'E02020', 'b': 'F0A000', 'c': '20A020', 'd': '2060E0', 'e': 'A040C0', 'f': '20B0B0',
+               's': '404040'}
+# Six bars on stems, from the top and from the bottom: (x, colour, side, height).
+ICON_BARS = [(3, 'a', 'top', 12), (13, 'b', 'top', 8), (23, 'c', 'top', 15),
+             (8, 'd', 'bottom', 10), (18, 'e', 'bottom', 14), (27, 'f', 'bottom', 7)]
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+
+
 def icon():
     img = blank(32, 32, ' ')
-    colors = {'a': 'E02020', 'b': 'F0A000', 'c': '20A020', 'd': '2060E0', 'e': 'A040C0', 'f': '20B0B0', 's': '404040'}
-    bars = [(3, 'a', 'top', 12), (13, 'b', 'top', 8), (23, 'c', 'top', 15),
-            (8, 'd', 'bottom', 10), (18, 'e', 'bottom', 14), (27, 'f', 'bottom', 7)]
+    colors = ICON_COLORS
+    bars = ICON_BARS
     for x, c, side, height in bars:
         if side == 'top':
             for y in range(0, 6):
@@ -119,7 +129,37 @@ def write(path, name, img, colors):
         f.write(f'static const char* const {name}[] = {{\n' + '\n'.join(lines) + '\n};\n')
 
 
+def icon_svg():
+    """The icon's picture on a 32-unit grid, one rectangle per bar and stem."""
+    shapes = []
+    for x, c, side, height in ICON_BARS:
+        if side == 'top':
+            stem, bar = (x + 2, 0, 1, 6), (x, 6, min(5, 32 - x), height)
+        else:
+            stem, bar = (x + 2, 26, 1, 6), (x, 26 - height, min(5, 32 - x), height)
+        shapes.append(f'  <rect x="{stem[0]}" y="{stem[1]}" width="{stem[2]}" height="{stem[3]}" '
+                      f'fill="#{ICON_COLORS["s"]}"/>')
+        shapes.append(f'  <rect x="{bar[0]}" y="{bar[1]}" width="{bar[2]}" height="{bar[3]}" '
+                      f'fill="#{ICON_COLORS[c]}"/>')
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+            '  <title>Tonescribe</title>\n' + '\n'.join(shapes) + '\n</svg>\n')
+
+
+def write_icons():
+    import os
+    import subprocess
+    os.makedirs('res/icons', exist_ok=True)
+    svg = 'res/icons/org.tonescribe.Tonescribe.svg'
+    with open(svg, 'w') as f:
+        f.write(icon_svg())
+    for size in ICON_SIZES:
+        subprocess.run(['rsvg-convert', '-w', str(size), '-h', str(size), '-o',
+                        f'res/icons/org.tonescribe.Tonescribe-{size}.png', svg], check=True)
+
+
 if __name__ == '__main__':
+    write_icons()
     write('res/toolbar.xpm', 'toolbar_xpm', toolbar(), {k: '#' + v for k, v in PALETTE.items()})
     pixels, colors = icon()
     write('res/icon.xpm', 'icon_xpm', pixels, {' ': 'None', **{k: '#' + v for k, v in colors.items()}})

@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config make
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libpulse-dev pulseaudio pulseaudio-utils
+  libpulse-dev pulseaudio pulseaudio-utils libxcb1-dev
   fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libsamplerate0-dev libfftw3-dev
   clang-format
+  desktop-file-utils appstream man-db lintian dpkg-dev
 )
 
 missing=()
