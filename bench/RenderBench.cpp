@@ -1,11 +1,17 @@
-// One RenderBuffer call (analysis included) at 1920 x 1080 for each display
-// mode, against the 92.9 ms that one 4096-sample buffer lasts.
+// What one frame costs at view sizes from 640 x 480 to 3840 x 2160: the
+// whole RenderBuffer (analysis included) for each display, and its parts
+// measured alone on the same drawing surface (the black fill of the back
+// buffer, the block copy to the window, the lines of grid and trace, the
+// read-out texts, the analysis), with a memset and a memcpy of one frame as
+// the floor. Medians, in milliseconds, against the 92.9 ms a buffer lasts.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <random>
@@ -17,9 +23,9 @@
 
 namespace {
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
 constexpr double kBufferMs = 4096 * 1000.0 / 44100.0;
+const std::vector<std::pair<int, int>> kSizes = {
+    {640, 480}, {1280, 800}, {1920, 1080}, {3840, 2160}};
 
 std::vector<short> Signal() {
     std::mt19937 gen(2);
@@ -34,7 +40,24 @@ std::vector<short> Signal() {
     return x;
 }
 
-void BM_RenderBuffer(benchmark::State& state) {
+// A memory device context drawing into a bitmap of the given size.
+struct Surface {
+    Surface(int w, int h) {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateCompatibleBitmap(&dc, w, h);
+        old = dc.SelectObject(&bitmap);
+    }
+    ~Surface() {
+        dc.SelectObject(old);
+        dc.DeleteDC();
+    }
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old = nullptr;
+};
+
+void BM_Frame(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(1)), h = static_cast<int>(state.range(2));
     auto samples = Signal();
     auto doc = std::make_unique<CTonescribeDoc>();
     doc->m_nDisplayMode = static_cast<int>(state.range(0));
@@ -42,37 +65,141 @@ void BM_RenderBuffer(benchmark::State& state) {
     header.lpData = reinterpret_cast<char*>(samples.data());
     header.dwBufferLength = 8192;
     header.dwBytesRecorded = 8192;
-    CDC client;
-    client.CreateCompatibleDC(nullptr);
-    CBitmap window;
-    window.CreateCompatibleBitmap(&client, kWidth, kHeight);
-    CBitmap* old = client.SelectObject(&window);
-    const CRect rect(0, 0, kWidth, kHeight);
+    Surface window(w, h);
     for (auto _ : state) {
-        doc->RenderBuffer(&client, rect, &header);
+        doc->RenderBuffer(&window.dc, CRect(0, 0, w, h), &header);
         benchmark::ClobberMemory();
     }
-    client.SelectObject(old);
-    client.DeleteDC();
 }
-BENCHMARK(BM_RenderBuffer)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+
+void BM_Fill(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Surface back(w, h);
+    for (auto _ : state) {
+        back.dc.FillSolidRect(0, 0, w, h, 0);
+        back.dc.Flush();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Copy(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Surface back(w, h), window(w, h);
+    back.dc.FillSolidRect(0, 0, w, h, 0);
+    for (auto _ : state) {
+        back.dc.FillSolidRect(0, 0, 1, 1, 0x123456);  // a new frame in the back buffer
+        window.dc.BitBlt(0, 0, w, h, &back.dc, 0, 0, SRCCOPY);
+        window.dc.Flush();
+        benchmark::ClobberMemory();
+    }
+}
+
+// The oscilloscope's lines: 18 grid lines and a trace of 1102 segments.
+void BM_Lines(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const auto samples = Signal();
+    Surface back(w, h);
+    CPen grid, trace;
+    grid.CreatePen(PS_SOLID, 2, 0x646464);
+    trace.CreatePen(PS_SOLID, 2, 0xB4FFB4);
+    for (auto _ : state) {
+        CPen* old = back.dc.SelectObject(&grid);
+        for (int i = 1; i <= 9; ++i) {
+            back.dc.MoveTo(w * i / 10, 0);
+            back.dc.LineTo(w * i / 10, h);
+            back.dc.MoveTo(0, h * i / 10);
+            back.dc.LineTo(w, h * i / 10);
+        }
+        back.dc.SelectObject(&trace);
+        for (int s = 0; s < 1103; ++s) {
+            const int x = (w * s) / 1102;
+            const int y = h / 2 - (h * samples[static_cast<size_t>(s)]) / 65536;
+            s == 0 ? static_cast<void>(back.dc.MoveTo(x, y)) : static_cast<void>(back.dc.LineTo(x, y));
+        }
+        back.dc.SelectObject(old);
+        back.dc.Flush();
+        benchmark::ClobberMemory();
+    }
+}
+
+// The texts of an oscilloscope frame: two read-outs and two labels.
+void BM_Text(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    Surface back(w, h);
+    CFont small, large;
+    small.CreateFont(20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "Arial");
+    large.CreateFont(50, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "Arial");
+    for (auto _ : state) {
+        CFont* old = back.dc.SelectObject(&small);
+        back.dc.TextOut(5, h * 9 / 10 + 2, "2.5ms");
+        back.dc.TextOut(5, h * 9 / 10 + 20, "per div");
+        back.dc.SelectObject(&large);
+        back.dc.TextOut(5, 5, "220 Hz");
+        back.dc.TextOut(w - 200, 5, "42 dB");
+        back.dc.SelectObject(old);
+        back.dc.Flush();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Analysis(benchmark::State& state) {
+    const auto samples = Signal();
+    auto doc = std::make_unique<CTonescribeDoc>();
+    for (auto _ : state) {
+        doc->ComputeSpectrum(samples.data(), 4096);
+        benchmark::DoNotOptimize(doc->m_nPeaks);
+    }
+}
+
+void BM_Memset(benchmark::State& state) {
+    std::vector<char> frame(static_cast<size_t>(state.range(0) * state.range(1) * 4));
+    for (auto _ : state) {
+        std::memset(frame.data(), 0, frame.size());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Memcpy(benchmark::State& state) {
+    const auto bytes = static_cast<size_t>(state.range(0) * state.range(1) * 4);
+    std::vector<char> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+}
+
+benchmark::internal::Benchmark* Medians(benchmark::internal::Benchmark* b) {
+    return b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+void Register() {
+    for (const auto& [w, h] : kSizes) {
+        for (int mode : {0, 1}) {
+            Medians(benchmark::RegisterBenchmark("Frame", BM_Frame)->Args({mode, w, h}));
+        }
+        Medians(benchmark::RegisterBenchmark("Fill", BM_Fill)->Args({w, h}));
+        Medians(benchmark::RegisterBenchmark("Copy", BM_Copy)->Args({w, h}));
+        Medians(benchmark::RegisterBenchmark("Lines", BM_Lines)->Args({w, h}));
+        Medians(benchmark::RegisterBenchmark("Text", BM_Text)->Args({w, h}));
+        Medians(benchmark::RegisterBenchmark("Memset", BM_Memset)->Args({w, h}));
+        Medians(benchmark::RegisterBenchmark("Memcpy", BM_Memcpy)->Args({w, h}));
+    }
+    Medians(benchmark::RegisterBenchmark("Analysis", BM_Analysis));
+}
 
 class MedianReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.aggregate_name == "median") {
-                medians[run.benchmark_name()] = run.GetAdjustedRealTime();
+                medians[run.run_name.str()] = run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> medians;  // in the benchmark's unit (ms)
+    std::map<std::string, double> medians;  // ms
 };
 
 }  // namespace
@@ -81,15 +208,24 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("TONESCRIBE_AUDIO", "virtual", 0);
     QGuiApplication app(argc, argv);
+    Register();
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    for (const auto& [name, ms] : reporter.medians) {
-        std::printf(
-            "%s: %.3f ms per frame, %.1f %% of the %.1f ms buffer period (goal: under 3 ms)\n",
-            name.c_str(), ms, 100.0 * ms / kBufferMs, kBufferMs);
+    const auto at = [&](const std::string& name) {
+        const auto it = reporter.medians.find(name);
+        return it != reporter.medians.end() ? it->second : -1.0;
+    };
+    std::printf("\nms per frame (medians)    oscill.  Fourier     fill     copy    lines     text"
+                "   memset   memcpy\n");
+    for (const auto& [w, h] : kSizes) {
+        const std::string s = std::to_string(w) + "/" + std::to_string(h);
+        std::printf("%4d x %-4d               %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f\n", w,
+                    h, at("Frame/0/" + s), at("Frame/1/" + s), at("Fill/" + s), at("Copy/" + s),
+                    at("Lines/" + s), at("Text/" + s), at("Memset/" + s), at("Memcpy/" + s));
     }
+    std::printf("analysis of one buffer: %.3f ms; a buffer lasts %.1f ms\n", at("Analysis"),
+                kBufferMs);
     benchmark::Shutdown();
     return 0;
 }

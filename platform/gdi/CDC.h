@@ -71,11 +71,13 @@ class CDC {
     CFont* CurrentFont() const { return m_font; }
     CBitmap* CurrentBitmap() const { return m_bitmap; }
 
+    // Ends the open painter, so that every drawn pixel is in the picture: for
+    // whoever reads the picture directly (a block copy does it itself).
+    void Flush();
+
   protected:
     // Window contexts draw into a picture they do not own.
     void AttachPicture(QImage* picture);
-    // Ends the open painter, so that every drawn pixel is in the picture.
-    void Flush();
 
   private:
     QPainter* Painter();
