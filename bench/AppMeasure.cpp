@@ -1,8 +1,16 @@
 // Measures the running application: the time from start to the first painted
-// window, and the CPU time and resident memory it uses while recording at
-// 1280 x 800 in each display mode (20 s each, tone on). The whole program runs
-// in this process on Qt's offscreen platform and the virtual sound card,
-// unless QT_QPA_PLATFORM / TONESCRIBE_AUDIO say otherwise.
+// window, and the CPU time, resident memory and frames per second while
+// recording in each display mode (tone on).
+//
+//   app_measure [SECONDS] [--size WxH] [--system] [--no-tone]
+//
+// By default the whole program runs in this process on Qt's offscreen
+// platform and the virtual sound card (unless QT_QPA_PLATFORM /
+// TONESCRIBE_AUDIO say otherwise), 20 s per display at 1280 x 800. With
+// --system it runs as on a desktop, in a real X window of a private Xvfb
+// against a private PulseAudio server, and counts the CPU of all three: what
+// Tonescribe sets to work is itself, the sound server serving its streams and
+// the X server showing its frames.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,7 +24,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 
+#include "PulseServer.h"
+#include "XvfbServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
 #include "app/Resource.h"
@@ -54,6 +67,38 @@ double CpuSeconds() {
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// CPU seconds another process has used, from /proc.
+double ProcessCpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) {
+        return 0.0;
+    }
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double ticks = 0.0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14 || i == 15) {
+            ticks += std::stod(field);  // utime, stime
+        }
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Paints of the view: the frames that reached the screen.
+class FrameCounter : public QObject {
+  public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint && theApp.m_pView != nullptr &&
+            object == theApp.m_pView->Widget()) {
+            ++frames;
+        }
+        return false;
+    }
+    long frames = 0;
+};
+
 double ResidentMiB() {
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
@@ -64,14 +109,46 @@ double ResidentMiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    int seconds = 20;
+    int width = 1280, height = 800;
+    bool system = false;
+    bool tone = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--system") {
+            system = true;
+        } else if (arg == "--no-tone") {
+            tone = false;
+        } else if (arg == "--size" && i + 1 < argc) {
+            std::sscanf(argv[++i], "%dx%d", &width, &height);
+        } else {
+            seconds = std::atoi(argv[i]);
+        }
+    }
+    XvfbServer xvfb;
+    PulseServer pulse;
+    if (system) {
+        const std::string display = xvfb.Start("3900x2300x24");
+        std::string why;
+        if (display.empty() || !pulse.Start(why)) {
+            std::fprintf(stderr, "cannot start Xvfb and PulseAudio: %s\n", why.c_str());
+            return 1;
+        }
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("TONESCRIBE_AUDIO", "pulse", 1);
+        std::printf("on Xvfb %s and a private PulseAudio server\n", display.c_str());
+    }
     g_sinceStart.start();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("TONESCRIBE_AUDIO", "virtual", 0);
-    const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
 
-    QApplication qapp(argc, argv);
+    int qtArgc = 1;
+    QApplication qapp(qtArgc, argv);
     FirstPaint watcher;
     qapp.installEventFilter(&watcher);
+    FrameCounter counter;
+    qapp.installEventFilter(&counter);
     RegisterTonescribeResources();
     AfxWinInit(&theApp, 1, argv);  // the duration is ours, not a file to open
     if (!theApp.InitInstance()) {
@@ -81,16 +158,18 @@ int main(int argc, char** argv) {
     RunFor(100);
     std::printf("start to first painted window: %.1f ms\n", g_firstPaintNs / 1e6);
 
-    // A client area of 1280 x 800.
+    // The client area asked for.
     auto* frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
     QWidget* window = frame->Widget();
     QWidget* client = theApp.m_pView->Widget();
-    window->resize(window->width() + 1280 - client->width(),
-                   window->height() + 800 - client->height());
+    window->resize(window->width() + width - client->width(),
+                   window->height() + height - client->height());
     RunFor(200);
     std::printf("client area: %d x %d\n", client->width(), client->height());
 
-    QTest::keyClick(client, Qt::Key_Right);  // the tone on
+    if (tone) {
+        QTest::keyClick(client, Qt::Key_Right);  // the tone on
+    }
     AfxDeliverCommand(frame, ID_PLAY_PAUSE);
     RunFor(1000);
     const struct {
@@ -101,14 +180,25 @@ int main(int argc, char** argv) {
         AfxDeliverCommand(frame, mode.command);
         RunFor(500);
         const double cpu0 = CpuSeconds();
+        const double server0 = system ? ProcessCpuSeconds(pulse.Pid()) : 0.0;
+        const double x0 = system ? ProcessCpuSeconds(xvfb.Pid()) : 0.0;
+        const long frames0 = counter.frames;
         QElapsedTimer wall;
         wall.start();
         RunFor(seconds * 1000);
         const double cpu = CpuSeconds() - cpu0;
         const double elapsed = wall.nsecsElapsed() / 1e9;
-        std::printf(
-            "%s, recording at 1280 x 800: %.2f %% of one core over %.0f s, resident %.1f MiB\n",
-            mode.name, 100.0 * cpu / elapsed, elapsed, ResidentMiB());
+        std::printf("%s, recording at %d x %d: Tonescribe %.2f %% of one core over %.0f s, "
+                    "%.1f frames/s, resident %.1f MiB\n",
+                    mode.name, client->width(), client->height(), 100.0 * cpu / elapsed, elapsed,
+                    (counter.frames - frames0) / elapsed, ResidentMiB());
+        if (system) {
+            const double server = ProcessCpuSeconds(pulse.Pid()) - server0;
+            const double x = ProcessCpuSeconds(xvfb.Pid()) - x0;
+            std::printf("  sound server %.2f %%, X server %.2f %%, all three %.2f %%\n",
+                        100.0 * server / elapsed, 100.0 * x / elapsed,
+                        100.0 * (cpu + server + x) / elapsed);
+        }
     }
     AfxDeliverCommand(frame, ID_APP_EXIT);
     return theApp.ExitInstance();

@@ -1,7 +1,7 @@
 // What one frame costs at view sizes from 640 x 480 to 3840 x 2160: the
 // whole RenderBuffer (analysis included) for each display, and its parts
 // measured alone on the same drawing surface (the black fill of the back
-// buffer, the block copy to the window, the lines of grid and trace, the
+// buffer, that fill with the block copy to the window, the lines of grid and trace, the
 // read-out texts, the analysis), with a memset and a memcpy of one frame as
 // the floor. Medians, in milliseconds, against the 92.9 ms a buffer lasts.
 #include <benchmark/benchmark.h>
@@ -82,12 +82,13 @@ void BM_Fill(benchmark::State& state) {
     }
 }
 
-void BM_Copy(benchmark::State& state) {
+// A frame's fill of the back buffer and its block copy to the window, as
+// RenderBuffer does them one after the other.
+void BM_FillAndCopy(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     Surface back(w, h), window(w, h);
-    back.dc.FillSolidRect(0, 0, w, h, 0);
     for (auto _ : state) {
-        back.dc.FillSolidRect(0, 0, 1, 1, 0x123456);  // a new frame in the back buffer
+        back.dc.FillSolidRect(0, 0, w, h, 0);
         window.dc.BitBlt(0, 0, w, h, &back.dc, 0, 0, SRCCOPY);
         window.dc.Flush();
         benchmark::ClobberMemory();
@@ -180,7 +181,7 @@ void Register() {
             Medians(benchmark::RegisterBenchmark("Frame", BM_Frame)->Args({mode, w, h}));
         }
         Medians(benchmark::RegisterBenchmark("Fill", BM_Fill)->Args({w, h}));
-        Medians(benchmark::RegisterBenchmark("Copy", BM_Copy)->Args({w, h}));
+        Medians(benchmark::RegisterBenchmark("FillAndCopy", BM_FillAndCopy)->Args({w, h}));
         Medians(benchmark::RegisterBenchmark("Lines", BM_Lines)->Args({w, h}));
         Medians(benchmark::RegisterBenchmark("Text", BM_Text)->Args({w, h}));
         Medians(benchmark::RegisterBenchmark("Memset", BM_Memset)->Args({w, h}));
@@ -194,7 +195,10 @@ class MedianReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.aggregate_name == "median") {
-                medians[run.run_name.str()] = run.GetAdjustedRealTime();
+                const auto& name = run.run_name;
+                medians[name.args.empty() ? name.function_name
+                                          : name.function_name + "/" + name.args] =
+                    run.GetAdjustedRealTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -216,12 +220,12 @@ int main(int argc, char** argv) {
         const auto it = reporter.medians.find(name);
         return it != reporter.medians.end() ? it->second : -1.0;
     };
-    std::printf("\nms per frame (medians)    oscill.  Fourier     fill     copy    lines     text"
+    std::printf("\nms per frame (medians)    oscill.  Fourier     fill fill+cpy    lines     text"
                 "   memset   memcpy\n");
     for (const auto& [w, h] : kSizes) {
         const std::string s = std::to_string(w) + "/" + std::to_string(h);
         std::printf("%4d x %-4d               %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f\n", w,
-                    h, at("Frame/0/" + s), at("Frame/1/" + s), at("Fill/" + s), at("Copy/" + s),
+                    h, at("Frame/0/" + s), at("Frame/1/" + s), at("Fill/" + s), at("FillAndCopy/" + s),
                     at("Lines/" + s), at("Text/" + s), at("Memset/" + s), at("Memcpy/" + s));
     }
     std::printf("analysis of one buffer: %.3f ms; a buffer lasts %.1f ms\n", at("Analysis"),

@@ -19,6 +19,25 @@ bool Drawable(const QImage* image) {
     return image != nullptr && !image->isNull();
 }
 
+// Pixels no picture holds any more, kept for the next fill that needs fresh
+// ones: a frame's fill takes the memory the window's previous frame gave up,
+// so that steady drawing allocates nothing. User-interface thread only.
+QImage& Spare() {
+    static QImage spare;
+    return spare;
+}
+
+bool SameKind(const QImage& a, const QImage& b) {
+    return a.size() == b.size() && a.format() == b.format() &&
+           a.devicePixelRatio() == b.devicePixelRatio();
+}
+
+// Whether the rectangle (logical pixels) covers the whole picture.
+bool Covers(const QImage& image, int x, int y, int cx, int cy) {
+    const QSizeF size = image.deviceIndependentSize();
+    return x <= 0 && y <= 0 && x + cx >= size.width() && y + cy >= size.height();
+}
+
 }  // namespace
 
 CDC::CDC() : m_pen(CPen::Stock()), m_font(CFont::Stock()) {}
@@ -58,6 +77,7 @@ void CDC::AttachPicture(QImage* picture) {
 }
 
 void CDC::Flush() {
+    DrawPendingLines();
     if (m_painter) {
         m_painter->end();
         m_painter.reset();
@@ -65,6 +85,26 @@ void CDC::Flush() {
 }
 
 QPainter* CDC::Painter() {
+    DrawPendingLines();
+    return OpenPainter();
+}
+
+// Consecutive LineTo calls with one pen are drawn in one call: the same
+// pixels (each segment is rasterised on its own, as aliased wide lines
+// always are), with far less overhead per segment.
+void CDC::DrawPendingLines() {
+    if (m_lineCount > 0) {
+        QLine lines[std::tuple_size_v<decltype(m_lines)>];
+        for (int i = 0; i < m_lineCount; ++i) {
+            const Segment& s = m_lines[static_cast<std::size_t>(i)];
+            lines[i] = QLine(s.x1, s.y1, s.x2, s.y2);
+        }
+        m_painter->drawLines(lines, m_lineCount);
+        m_lineCount = 0;
+    }
+}
+
+QPainter* CDC::OpenPainter() {
     if (m_painter) {
         return m_painter.get();
     }
@@ -79,6 +119,7 @@ QPainter* CDC::Painter() {
 }
 
 CPen* CDC::SelectObject(CPen* pen) {
+    DrawPendingLines();
     CPen* old = m_pen;
     m_pen = pen != nullptr ? pen : CPen::Stock();
     m_penDirty = true;
@@ -108,6 +149,20 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     m_bkColor = color & 0xFFFFFFu;
+    if (Drawable(m_target) && !m_target->isDetached() && Covers(*m_target, x, y, cx, cy)) {
+        // The picture shares its pixels (a block copy handed them on) and
+        // every one of them is about to be overwritten: take fresh memory
+        // rather than copying what the fill would erase.
+        Flush();
+        if (!Spare().isNull() && Spare().isDetached() && SameKind(Spare(), *m_target)) {
+            *m_target = std::move(Spare());
+            Spare() = QImage();
+        } else {
+            const qreal ratio = m_target->devicePixelRatio();
+            *m_target = QImage(m_target->size(), m_target->format());
+            m_target->setDevicePixelRatio(ratio);
+        }
+    }
     if (QPainter* p = Painter(); p != nullptr && cx > 0 && cy > 0) {
         p->fillRect(x, y, cx, cy, ToQColor(color));
     }
@@ -120,7 +175,7 @@ POINT CDC::MoveTo(int x, int y) {
 }
 
 BOOL CDC::LineTo(int x, int y) {
-    if (QPainter* p = Painter(); p != nullptr) {
+    if (QPainter* p = OpenPainter(); p != nullptr) {
         if (m_penDirty) {
             QPen pen(ToQColor(m_pen->Color()));
             pen.setWidth(m_pen->Width());
@@ -131,7 +186,10 @@ BOOL CDC::LineTo(int x, int y) {
             p->setPen(pen);
             m_penDirty = false;
         }
-        p->drawLine(m_position.x, m_position.y, x, y);
+        if (m_lineCount == static_cast<int>(m_lines.size())) {
+            DrawPendingLines();
+        }
+        m_lines[static_cast<std::size_t>(m_lineCount++)] = Segment{m_position.x, m_position.y, x, y};
     }
     m_position = POINT{x, y};
     return TRUE;
@@ -177,8 +235,25 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc,
     }
     source->Flush();
     const QImage* from = source->TargetImage();
+    if (!Drawable(from) || !Drawable(m_target)) {
+        return TRUE;
+    }
+    if (from != m_target && x == 0 && y == 0 && xSrc == 0 && ySrc == 0 && width == srcWidth &&
+        height == srcHeight && Covers(*m_target, 0, 0, width, height) &&
+        SameKind(*from, *m_target)) {
+        // A copy of one whole picture onto another of its size: share the
+        // pixels instead of copying them. Whichever is drawn on next gets
+        // its own pixels then (or fresh ones, for a fill that covers it).
+        Flush();
+        QImage previous = std::move(*m_target);
+        *m_target = *from;
+        if (previous.isDetached() && SameKind(previous, *from)) {
+            Spare() = std::move(previous);
+        }
+        return TRUE;
+    }
     QPainter* p = Painter();
-    if (p == nullptr || !Drawable(from)) {
+    if (p == nullptr) {
         return TRUE;
     }
     p->setCompositionMode(QPainter::CompositionMode_Source);

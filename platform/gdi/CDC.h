@@ -17,6 +17,7 @@
 // User-interface thread only.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "platform/base/AfxTypes.h"
@@ -80,7 +81,10 @@ class CDC {
     void AttachPicture(QImage* picture);
 
   private:
+    // The painter, with the pending lines drawn: for every operation but LineTo.
     QPainter* Painter();
+    QPainter* OpenPainter();
+    void DrawPendingLines();
     void ResetDefaults();
 
     QImage* m_target = nullptr;
@@ -92,4 +96,11 @@ class CDC {
     COLORREF m_bkColor = 0xFFFFFF;
     POINT m_position;
     bool m_penDirty = true;
+    // Segments of LineTo not drawn yet, all with the current pen; drawn
+    // before anything else touches the picture or the pen.
+    struct Segment {
+        int x1, y1, x2, y2;
+    };
+    std::array<Segment, 256> m_lines;
+    int m_lineCount = 0;
 };

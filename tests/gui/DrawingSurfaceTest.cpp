@@ -150,6 +150,44 @@ TEST_F(Canvas, BitBltCopiesOneToOne) {
     }
 }
 
+// A whole-picture copy may share pixels, but the two pictures stay apart:
+// whatever is drawn on either afterwards (a fill covering all, a line, a
+// partial fill) shows in that one only, and each keeps its own frame.
+TEST_F(Canvas, AWholeCopyKeepsBothPicturesApart) {
+    Make(60, 40);
+    CDC window;
+    window.CreateCompatibleDC(&dc);
+    CBitmap picture;
+    picture.CreateCompatibleBitmap(&dc, 60, 40);
+    CBitmap* previous = window.SelectObject(&picture);
+    CPen red;
+    red.CreatePen(PS_SOLID, 2, 0x0000FF);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const COLORREF background = frame == 1 ? 0x00FF00 : 0xFF0000;
+        dc.FillSolidRect(0, 0, 60, 40, background);  // covers all: the next frame
+        CPen* oldPen = dc.SelectObject(&red);
+        dc.MoveTo(0, 10 + frame);
+        dc.LineTo(60, 10 + frame);
+        dc.SelectObject(oldPen);
+        window.BitBlt(0, 0, 60, 40, &dc, 0, 0, SRCCOPY);
+        window.Flush();
+        EXPECT_EQ(At(picture, 30, 30), background);
+        EXPECT_EQ(At(picture, 30, 10 + frame), 0x0000FFu);
+
+        dc.FillSolidRect(0, 0, 10, 10, kBlack);  // drawn on the source only
+        window.FillSolidRect(50, 30, 10, 10, kWhite);  // and on the copy only
+        window.Flush();
+        dc.Flush();
+        EXPECT_EQ(At(picture, 5, 5), background);
+        EXPECT_EQ(At(bitmap, 5, 5), kBlack);
+        EXPECT_EQ(At(bitmap, 55, 35), background);
+        EXPECT_EQ(At(picture, 55, 35), kWhite);
+    }
+    window.SelectObject(previous);
+    window.DeleteDC();
+}
+
 TEST_F(Canvas, StretchBltScales) {
     Make(10, 10);
     dc.FillSolidRect(0, 0, 5, 10, 0x0000FF);  // left half red

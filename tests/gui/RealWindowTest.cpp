@@ -20,6 +20,7 @@
 #include <string>
 
 #include "EventLoop.h"
+#include "XvfbServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
 #include "app/Resource.h"
@@ -95,39 +96,18 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     }
     g_screenshotDir = std::filesystem::current_path().string();
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return 1;
-    const pid_t xvfb = fork();
-    if (xvfb == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        close(pipeFds[0]);
-        const std::string fd = std::to_string(pipeFds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    // Xvfb writes the number and then a line feed, in two writes: read up to
-    // the line feed before closing, or its second write fails and it exits.
-    std::string number;
-    char c = 0;
-    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') {
-        number += c;
-    }
-    close(pipeFds[0]);
-    if (number.empty()) {
+    XvfbServer xvfb;
+    const std::string display = xvfb.Start("1280x1024x24");
+    if (display.empty()) {
         std::fprintf(stderr, "Xvfb did not start (is it installed?)\n");
         return 1;
     }
-    setenv("DISPLAY", (std::string(":") += number).c_str(), 1);
+    setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     int result = 1;
     {
         QApplication app(argc, argv);
         result = RUN_ALL_TESTS();
     }
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
     return result;
 }

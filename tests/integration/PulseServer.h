@@ -31,6 +31,7 @@ class PulseServer {
     void Resume();
     // The server's log, for failure messages.
     std::string Log() const;
+    pid_t Pid() const { return m_pid; }
 
   private:
     bool Launch(std::string& why);

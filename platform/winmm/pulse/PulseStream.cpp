@@ -98,13 +98,21 @@ bool PulseStream::ConnectLocked() {
     const char* device = m_device.empty() ? nullptr : m_device.c_str();
     int rc = 0;
     if (m_sink != nullptr) {
-        attr.fragsize = 1024u * m_format.nBlockAlign;  // about 23 ms at 44100 Hz
-        attr.maxlength = kMaxQueuedBytes;
+        // A fragment of a whole capture buffer (4096 frames, 93 ms at 44100
+        // Hz): a buffer is complete only with its last sample anyway, so
+        // larger fragments add no latency and wake the server and this
+        // client four times less often.
+        attr.fragsize = kFragmentFrames * m_format.nBlockAlign;
+        attr.maxlength = 3 * attr.fragsize;
         pa_stream_set_read_callback(s, &PulseStream::OnRead, this);
         pa_stream_set_moved_callback(s, &PulseStream::OnMoved, this);
         rc = pa_stream_connect_record(s, device, &attr, static_cast<pa_stream_flags_t>(flags));
     } else {
-        attr.tlength = m_format.nAvgBytesPerSec / 10;  // 100 ms: a retuned tone is heard soon
+        // A quarter of a second queued at the server: a retuned tone is
+        // heard within 250 ms, and the server (whose own work grows sharply
+        // for shorter queues, or for a refill size set by the client) sleeps
+        // long between requests.
+        attr.tlength = m_format.nAvgBytesPerSec / 4;
         pa_stream_set_write_callback(s, &PulseStream::OnWrite, this);
         rc = pa_stream_connect_playback(s, device, &attr, static_cast<pa_stream_flags_t>(flags),
                                         nullptr, nullptr);

@@ -2,10 +2,10 @@
 //
 // Record: every fragment the server hands over is passed to the sink while
 // the stream runs (holes are skipped, empty fragments ignored; a fragment
-// larger than the caller's buffer is the device's business). The server
-// keeps at most kMaxQueuedBytes of recorded audio for it: should this
-// client ever fall behind, the oldest audio is dropped there rather than
-// queued. Playback: the server's write requests are filled from the source
+// larger than the caller's buffer is the device's business). Fragments are
+// kFragmentFrames long, and the server keeps at most three of them for this
+// client: should it ever fall behind, the oldest audio is dropped there
+// rather than queued. Playback: the server's write requests are filled from the source
 // into buffers the server lends (pa_stream_begin_write), so the main loop
 // thread allocates nothing of its own. Start uncorks; Stop corks (and drops
 // queued playback), and once it returns neither sink nor source is called
@@ -35,7 +35,7 @@ struct pa_stream;
 class PulseStream : public AudioStream {
   public:
     static constexpr int kConnectTimeoutMs = 450;
-    static constexpr uint32_t kMaxQueuedBytes = 3 * 8192;
+    static constexpr uint32_t kFragmentFrames = 4096;
 
     // Opens a record stream (sink) or a playback stream (source) on `device`
     // (null: the server's default). The stream starts stopped.
