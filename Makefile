@@ -37,6 +37,7 @@ bench: deps
 	build/release/bench/analysis_bench
 	build/release/bench/render_bench
 	build/release/bench/app_measure
+	build/release/bench/app_measure 20 --system
 
 asan:
 	$(MAKE) test PRESET=asan
