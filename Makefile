@@ -33,8 +33,9 @@ test: build
 
 bench: deps
 	cmake --preset release >/dev/null
-	cmake --build --preset release --target analysis_bench render_bench app_measure
+	cmake --build --preset release --target analysis_bench analyse_bench render_bench app_measure
 	build/release/bench/analysis_bench
+	build/release/bench/analyse_bench
 	build/release/bench/render_bench
 	build/release/bench/app_measure
 	build/release/bench/app_measure 20 --system

@@ -188,10 +188,11 @@ int main(int argc, char** argv) {
         RunFor(seconds * 1000);
         const double cpu = CpuSeconds() - cpu0;
         const double elapsed = wall.nsecsElapsed() / 1e9;
-        std::printf("%s, recording at %d x %d: Tonescribe %.2f %% of one core over %.0f s, "
-                    "%.1f frames/s, resident %.1f MiB\n",
-                    mode.name, client->width(), client->height(), 100.0 * cpu / elapsed, elapsed,
-                    (counter.frames - frames0) / elapsed, ResidentMiB());
+        std::printf(
+            "%s, recording at %d x %d: Tonescribe %.2f %% of one core over %.0f s, "
+            "%.1f frames/s, resident %.1f MiB\n",
+            mode.name, client->width(), client->height(), 100.0 * cpu / elapsed, elapsed,
+            (counter.frames - frames0) / elapsed, ResidentMiB());
         if (system) {
             const double server = ProcessCpuSeconds(pulse.Pid()) - server0;
             const double x = ProcessCpuSeconds(xvfb.Pid()) - x0;

@@ -115,7 +115,8 @@ void BM_Lines(benchmark::State& state) {
         for (int s = 0; s < 1103; ++s) {
             const int x = (w * s) / 1102;
             const int y = h / 2 - (h * samples[static_cast<size_t>(s)]) / 65536;
-            s == 0 ? static_cast<void>(back.dc.MoveTo(x, y)) : static_cast<void>(back.dc.LineTo(x, y));
+            s == 0 ? static_cast<void>(back.dc.MoveTo(x, y))
+                   : static_cast<void>(back.dc.LineTo(x, y));
         }
         back.dc.SelectObject(old);
         back.dc.Flush();
@@ -220,13 +221,15 @@ int main(int argc, char** argv) {
         const auto it = reporter.medians.find(name);
         return it != reporter.medians.end() ? it->second : -1.0;
     };
-    std::printf("\nms per frame (medians)    oscill.  Fourier     fill fill+cpy    lines     text"
-                "   memset   memcpy\n");
+    std::printf(
+        "\nms per frame (medians)    oscill.  Fourier     fill fill+cpy    lines     text"
+        "   memset   memcpy\n");
     for (const auto& [w, h] : kSizes) {
         const std::string s = std::to_string(w) + "/" + std::to_string(h);
         std::printf("%4d x %-4d               %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f\n", w,
-                    h, at("Frame/0/" + s), at("Frame/1/" + s), at("Fill/" + s), at("FillAndCopy/" + s),
-                    at("Lines/" + s), at("Text/" + s), at("Memset/" + s), at("Memcpy/" + s));
+                    h, at("Frame/0/" + s), at("Frame/1/" + s), at("Fill/" + s),
+                    at("FillAndCopy/" + s), at("Lines/" + s), at("Text/" + s), at("Memset/" + s),
+                    at("Memcpy/" + s));
     }
     std::printf("analysis of one buffer: %.3f ms; a buffer lasts %.1f ms\n", at("Analysis"),
                 kBufferMs);

@@ -9,7 +9,7 @@ packages=(
   libpulse-dev pulseaudio pulseaudio-utils libxcb1-dev
   fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsndfile1-dev libsamplerate0-dev libfftw3-dev
+  libsndfile1-dev libsoxr-dev libfftw3-dev
   clang-format
   desktop-file-utils appstream man-db lintian dpkg-dev
 )

@@ -189,7 +189,8 @@ BOOL CDC::LineTo(int x, int y) {
         if (m_lineCount == static_cast<int>(m_lines.size())) {
             DrawPendingLines();
         }
-        m_lines[static_cast<std::size_t>(m_lineCount++)] = Segment{m_position.x, m_position.y, x, y};
+        m_lines[static_cast<std::size_t>(m_lineCount++)] =
+            Segment{m_position.x, m_position.y, x, y};
     }
     m_position = POINT{x, y};
     return TRUE;

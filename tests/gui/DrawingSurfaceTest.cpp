@@ -175,7 +175,7 @@ TEST_F(Canvas, AWholeCopyKeepsBothPicturesApart) {
         EXPECT_EQ(At(picture, 30, 30), background);
         EXPECT_EQ(At(picture, 30, 10 + frame), 0x0000FFu);
 
-        dc.FillSolidRect(0, 0, 10, 10, kBlack);  // drawn on the source only
+        dc.FillSolidRect(0, 0, 10, 10, kBlack);        // drawn on the source only
         window.FillSolidRect(50, 30, 10, 10, kWhite);  // and on the copy only
         window.Flush();
         dc.Flush();

@@ -1,11 +1,17 @@
 // Runs the real tonescribe-analyse binary on files the test writes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <soxr.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,7 +105,8 @@ struct Frame {
     int index = 0, samples = 0, bins = 0;
     double binWidth = 0;
     std::vector<std::pair<double, double>> peaks;
-    std::string readout;  // "<Hz or -> Hz level <dB> dB"
+    double time = -1;     // where the buffer starts, s
+    std::string readout;  // "<Hz or -> Hz level <dB> dB <fresh|stale|none>"
 };
 
 std::vector<Frame> Parse(const std::string& out) {
@@ -109,8 +116,9 @@ std::vector<Frame> Parse(const std::string& out) {
     while (in >> word) {
         if (word == "frame") {
             Frame f;
-            std::string w;
-            in >> f.index >> w >> f.samples >> w >> f.bins >> w >> f.binWidth;
+            std::string w, timeWord;
+            in >> f.index >> w >> f.samples >> w >> f.bins >> w >> f.binWidth >> timeWord >> f.time;
+            EXPECT_EQ(timeWord, "time");
             frames.push_back(f);
         } else if (word == "readout") {
             std::string line;
@@ -143,14 +151,18 @@ std::vector<Frame> Expected(const std::vector<short>& samples) {
         const int n = static_cast<int>(std::min<size_t>(4096, samples.size() - at));
         std::copy_n(samples.begin() + static_cast<long>(at), n, buffer.begin());
         doc->ComputeSpectrum(buffer.data(), n);
-        Frame f{static_cast<int>(frames.size()), n, doc->m_nBins, doc->m_binWidth, {}, {}};
+        Frame f{static_cast<int>(frames.size()), n, doc->m_nBins, doc->m_binWidth, {}, -1, {}};
+        f.time = static_cast<double>(at) / 44100.0;
         for (int r = 0; r < doc->m_nPeaks; ++r)
             f.peaks.emplace_back(doc->m_peakFreq[r], doc->m_peakAmp[r]);
         const FrequencyReadout hz =
             UpdateFrequencyReadout(doc->m_peakFreq, doc->m_peakAmp, doc->m_nPeaks);
         const int level = UpdateLevelReadout(buffer.data());
+        const char* freshness = hz.kind == FrequencyReadout::Fresh        ? " fresh"
+                                : hz.kind == FrequencyReadout::Remembered ? " stale"
+                                                                          : " none";
         f.readout = (hz.kind == FrequencyReadout::None ? std::string("-") : std::to_string(hz.hz)) +
-                    " Hz level " + std::to_string(level) + " dB";
+                    " Hz level " + std::to_string(level) + " dB" + freshness;
         frames.push_back(f);
     }
     return frames;
@@ -179,9 +191,11 @@ TEST_F(AnalyseTool, Mono16BitMatchesTheDocumentBitForBit) {
         EXPECT_EQ(got[i].binWidth, want[i].binWidth);  // %.17g round-trips exactly
         EXPECT_EQ(got[i].peaks, want[i].peaks) << "frame " << i;
         EXPECT_EQ(got[i].readout, want[i].readout) << "frame " << i;
+        EXPECT_NEAR(got[i].time, want[i].time, 1e-6) << "frame " << i;
     }
     EXPECT_EQ(got[2].samples, 1000);
-    EXPECT_EQ(got[0].readout, "1001 Hz level 3 dB");  // the 1000 Hz tone; the level climbs
+    EXPECT_EQ(got[0].readout, "1001 Hz level 3 dB fresh");  // the 1000 Hz tone; the level climbs
+    EXPECT_NEAR(got[1].time, 4096 / 44100.0, 1e-6);
     EXPECT_EQ(Slurp(path), before);
     EXPECT_EQ(fs::last_write_time(path), mtime);
 }
@@ -230,6 +244,113 @@ TEST_F(AnalyseTool, FormatsAreBroughtToMono16At44100) {
         SCOPED_TRACE(row.name);
         check(row);
     }
+}
+
+// A tone, then silence: the frequency read-out goes on stale, as the window
+// shows it darker, and says so.
+TEST_F(AnalyseTool, AStaleReadoutSaysSo) {
+    auto samples = testsignals::Sines({{1000, 10000}}, 4096);
+    samples.resize(3 * 4096, 0);
+    const Result r = Run({WriteMono16("then-silence.wav", samples)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto got = Parse(r.out);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_NE(got[0].readout.find("Hz level"), std::string::npos);
+    EXPECT_EQ(got[0].readout.substr(got[0].readout.size() - 5), "fresh");
+    EXPECT_EQ(got[2].readout.substr(got[2].readout.size() - 5), "stale");
+    EXPECT_EQ(got[2].readout.substr(0, 4), got[0].readout.substr(0, 4));  // the same frequency
+}
+
+// A rate other than 44100 Hz is converted block by block as the file is
+// read, and gives exactly what converting the whole file at once gives.
+TEST_F(AnalyseTool, StreamedConversionEqualsTheWholeFileAtOnce) {
+    const int count = 48000 * 3;  // three seconds: many blocks
+    const auto tones = testsignals::Sines({{1000, 10000}, {1500, 5000}}, count, 48000);
+    const auto path = Write("at48k.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 48000, 1, tones);
+    std::vector<double> in(tones.size());
+    for (size_t i = 0; i < tones.size(); ++i)
+        in[i] = tones[i] / 32768.0;
+    std::vector<double> out(static_cast<size_t>(count * 44100.0 / 48000.0) + 64);
+    size_t made = 0;
+    const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT64_I);
+    const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+    ASSERT_EQ(soxr_oneshot(48000, 44100, 1, in.data(), in.size(), nullptr, out.data(), out.size(),
+                           &made, &io, &quality, nullptr),
+              nullptr);
+    std::vector<short> whole(made);
+    for (size_t i = 0; i < made; ++i)
+        whole[i] = static_cast<short>(std::clamp(std::round(out[i] * 32768.0), -32768.0, 32767.0));
+
+    const Result r = Run({path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto got = Parse(r.out);
+    const auto want = Expected(whole);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        EXPECT_EQ(got[i].samples, want[i].samples);
+        EXPECT_EQ(got[i].peaks, want[i].peaks);
+    }
+}
+
+// However long the recording, the analyser's memory stays bounded: ten minutes
+// of 48 kHz stereo, written into its standard input as it reads.
+TEST_F(AnalyseTool, MemoryStaysBoundedForAnyLength) {
+    constexpr int kRate = 48000, kSeconds = 600;
+    int toChild[2];
+    ASSERT_EQ(pipe(toChild), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(toChild[0], 0);
+        close(toChild[0]);
+        close(toChild[1]);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execl(TONESCRIBE_ANALYSE_EXE, "tonescribe-analyse", "-", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toChild[0]);
+    // A WAV header for 16-bit stereo, then the samples: a tone, block by block.
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(kRate) * kSeconds * 4;
+    std::string header = "RIFF";
+    const auto put32 = [&header](std::uint32_t v) {
+        for (int b = 0; b < 4; ++b)
+            header += static_cast<char>((v >> (8 * b)) & 0xFF);
+    };
+    const auto put16 = [&header](std::uint16_t v) {
+        header += static_cast<char>(v & 0xFF);
+        header += static_cast<char>(v >> 8);
+    };
+    put32(36 + dataBytes);
+    header += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(2);
+    put32(kRate);
+    put32(kRate * 4);
+    put16(4);
+    put16(16);
+    header += "data";
+    put32(dataBytes);
+    bool written =
+        write(toChild[1], header.data(), header.size()) == static_cast<ssize_t>(header.size());
+    std::vector<short> block(2 * 4800);
+    for (long at = 0; written && at < static_cast<long>(kRate) * kSeconds; at += 4800) {
+        for (int i = 0; i < 4800; ++i) {
+            const auto v = static_cast<short>(8000 * std::sin(2 * M_PI * 440 * (at + i) / kRate));
+            block[static_cast<size_t>(2 * i)] = block[static_cast<size_t>(2 * i + 1)] = v;
+        }
+        const auto bytes = static_cast<ssize_t>(block.size() * sizeof(short));
+        written = write(toChild[1], block.data(), static_cast<size_t>(bytes)) == bytes;
+    }
+    close(toChild[1]);
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "KiB at the most";  // ru_maxrss is in KiB
 }
 
 TEST_F(AnalyseTool, StereoChannelsAreAveraged) {

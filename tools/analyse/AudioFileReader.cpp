@@ -2,8 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <samplerate.h>
 #include <sndfile.h>
+#include <soxr.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +71,76 @@ bool IsPipe(int fd) {
     return ::fstat(fd, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
 }
 
+// libsoxr's high quality (SOXR_HQ: 20-bit precision, passband to 91 % of the
+// lower Nyquist frequency, linear phase), one channel in doubles, fed and
+// drained block by block.
+class RateConverter {
+  public:
+    RateConverter(int from, int to) : m_ratio(static_cast<double>(to) / from) {
+        const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT64_I, SOXR_FLOAT64_I);
+        const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
+        soxr_error_t failed = nullptr;
+        m_soxr = soxr_create(from, to, 1, &failed, &io, &quality, nullptr);
+        if (failed != nullptr) {
+            m_error = failed;
+            m_soxr = nullptr;
+        }
+    }
+    ~RateConverter() {
+        if (m_soxr != nullptr) {
+            soxr_delete(m_soxr);
+        }
+    }
+    RateConverter(const RateConverter&) = delete;
+    RateConverter& operator=(const RateConverter&) = delete;
+
+    bool Ready() const { return m_soxr != nullptr; }
+    const std::string& Error() const { return m_error; }
+
+    template <typename Deliver>
+    void Process(const double* in, std::size_t count, const Deliver& deliver) {
+        while (count > 0) {
+            std::size_t used = 0;
+            std::size_t made = 0;
+            Room(count);
+            soxr_process(m_soxr, in, count, &used, m_out.data(), m_out.size(), &made);
+            deliver(m_out.data(), made);
+            in += used;
+            count -= used;
+            if (used == 0 && made == 0) {
+                break;
+            }
+        }
+    }
+
+    // The end of the input: what the converter still holds.
+    template <typename Deliver>
+    void Finish(const Deliver& deliver) {
+        Room(4096);
+        for (;;) {
+            std::size_t made = 0;
+            soxr_process(m_soxr, nullptr, 0, nullptr, m_out.data(), m_out.size(), &made);
+            if (made == 0) {
+                break;
+            }
+            deliver(m_out.data(), made);
+        }
+    }
+
+  private:
+    void Room(std::size_t input) {
+        const auto need = static_cast<std::size_t>(static_cast<double>(input) * m_ratio) + 1024;
+        if (m_out.size() < need) {
+            m_out.resize(need);
+        }
+    }
+
+    double m_ratio;
+    soxr_t m_soxr = nullptr;
+    std::string m_error;
+    std::vector<double> m_out;
+};
+
 }  // namespace
 
 short AudioFileReader::ToSample16(double normalised) {
@@ -81,7 +151,8 @@ short AudioFileReader::ToSample16(double normalised) {
     return static_cast<short>(std::clamp(scaled, -32768.0, 32767.0));
 }
 
-bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::string& error) {
+bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::string& error,
+                           const Progress& progress) {
     const int fd = OpenInput(path, error);
     if (fd < 0) {
         return false;
@@ -101,12 +172,32 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
         return false;
     }
 
-    const bool resample = info.samplerate != kTargetRate;
+    // Read, mix down and convert block by block: memory stays the same for
+    // a file of any length and rate.
     std::vector<double> frames(static_cast<size_t>(kChunkFrames) * info.channels);
-    std::vector<short> converted(kChunkFrames);
-    std::vector<float> whole;  // mono file, kept only when it must be resampled
+    std::vector<double> mono(kChunkFrames);
+    std::vector<short> converted;
+    std::unique_ptr<RateConverter> converter;
+    if (info.samplerate != kTargetRate) {
+        converter = std::make_unique<RateConverter>(info.samplerate, kTargetRate);
+        if (!converter->Ready()) {
+            error =
+                "has a sample rate of " + std::to_string(info.samplerate) +
+                " Hz, which cannot be converted to 44100 Hz (libsoxr says: " + converter->Error() +
+                ")";
+            return false;
+        }
+    }
+    const auto deliver = [&](const double* values, std::size_t count) {
+        converted.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            converted[i] = ToSample16(values[i]);
+        }
+        if (count > 0) {
+            sink(converted.data(), static_cast<int>(count));
+        }
+    };
     sf_count_t total = 0;
-
     for (;;) {
         const sf_count_t got = sf_readf_double(file.get(), frames.data(), kChunkFrames);
         if (got <= 0) {
@@ -118,56 +209,28 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
             for (int c = 0; c < info.channels; ++c) {
                 sum += frames[static_cast<size_t>(f * info.channels + c)];
             }
-            const double mono = sum / info.channels;
-            if (resample) {
-                whole.push_back(static_cast<float>(mono));
-            } else {
-                converted[static_cast<size_t>(f)] = ToSample16(mono);
-            }
+            mono[static_cast<size_t>(f)] = sum / info.channels;
         }
-        if (!resample) {
-            sink(converted.data(), static_cast<int>(got));
+        if (converter) {
+            converter->Process(mono.data(), static_cast<std::size_t>(got), deliver);
+        } else {
+            deliver(mono.data(), static_cast<std::size_t>(got));
+        }
+        if (progress) {
+            progress(total, info.frames, info.samplerate);
         }
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
-        error = std::string("cannot be read to the end (") + sf_strerror(file.get()) + ")";
+        error = std::string("cannot be read to the end (libsndfile says: ") +
+                sf_strerror(file.get()) + ")";
         return false;
     }
     if (total == 0) {
         error = "contains no audio samples";
         return false;
     }
-    if (!resample) {
-        return true;
-    }
-
-    const double ratio = static_cast<double>(kTargetRate) / info.samplerate;
-    if (!src_is_valid_ratio(ratio)) {
-        error = "has a sample rate of " + std::to_string(info.samplerate) +
-                " Hz, too far from 44100 Hz to convert";
-        return false;
-    }
-    std::vector<float> out(static_cast<size_t>(std::ceil(whole.size() * ratio)) + 16);
-    SRC_DATA data{};
-    data.data_in = whole.data();
-    data.input_frames = static_cast<long>(whole.size());
-    data.data_out = out.data();
-    data.output_frames = static_cast<long>(out.size());
-    data.src_ratio = ratio;
-    if (const int rc = src_simple(&data, SRC_SINC_BEST_QUALITY, 1); rc != 0) {
-        error = std::string("cannot be converted to 44100 Hz (") + src_strerror(rc) + ")";
-        return false;
-    }
-    if (data.output_frames_gen <= 0) {
-        error = "contains too few samples to convert to 44100 Hz";
-        return false;
-    }
-    std::vector<short> samples(static_cast<size_t>(data.output_frames_gen));
-    std::transform(out.begin(), out.begin() + data.output_frames_gen, samples.begin(),
-                   [](float v) { return ToSample16(v); });
-    for (size_t at = 0; at < samples.size(); at += kChunkFrames) {
-        const size_t count = std::min(samples.size() - at, static_cast<size_t>(kChunkFrames));
-        sink(samples.data() + at, static_cast<int>(count));
+    if (converter) {
+        converter->Finish(deliver);
     }
     return true;
 }

@@ -5,9 +5,9 @@
 //   1. frames are read as doubles normalised to [-1, 1) (16-bit s becomes
 //      s / 32768, unsigned 8-bit u becomes (u - 128) / 128);
 //   2. the channels of a frame are summed in order and divided by their count;
-//   3. a rate other than 44100 Hz is converted with libsamplerate's best sinc
-//      converter over the whole file at once (in single precision, as the
-//      library works);
+//   3. a rate other than 44100 Hz is converted with libsoxr at its high
+//      quality (SOXR_HQ: 20-bit precision, linear phase), in doubles, block
+//      by block as the file is read;
 //   4. each value is multiplied by 32768, rounded half away from zero and
 //      clipped to -32768..32767 (NaN becomes 0).
 // A 16-bit mono 44100 Hz file therefore yields its samples unchanged.
@@ -26,12 +26,18 @@ class AudioFileReader {
   public:
     // Receives consecutive runs of converted samples, in file order.
     using Sink = std::function<void(const short* samples, int count)>;
+    // Told after each block: frames read so far, of how many (0 or less when
+    // unknown, as from a pipe), at what rate.
+    using Progress = std::function<void(long long read, long long total, int rate)>;
 
     // Streams the converted samples of `path` to `sink`. Returns true on
     // success. On failure returns false and sets `error` to one line naming
     // the cause (missing, unreadable, not audio, empty, conversion failed);
     // the sink may already have received part of the file.
-    static bool Read(const std::string& path, const Sink& sink, std::string& error);
+    // The file is read in blocks and never held whole: memory does not grow
+    // with its length.
+    static bool Read(const std::string& path, const Sink& sink, std::string& error,
+                     const Progress& progress = {});
 
     // The rounding and clipping of step 4, for one normalised value.
     static short ToSample16(double normalised);

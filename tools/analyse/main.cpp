@@ -1,6 +1,8 @@
 // tonescribe-analyse FILE — prints the peak table Tonescribe computes for each
 // 4096-sample buffer of a recording, with the application's own analysis
 // library and read-outs.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -27,9 +29,19 @@ constexpr const char* kHelp =
     "become signed 16-bit, and the stream is cut into buffers of 4096 samples (the\n"
     "last may be shorter), analysed one after another. For each buffer:\n"
     "\n"
-    "  frame <index from 0> samples <count> bins <bins> binwidth <Hz per bin>\n"
+    "  frame <index from 0> samples <count> bins <bins> binwidth <Hz per bin> time <s>\n"
     "  peak <frequency in Hz> <strength>      (one line per peak, rising)\n"
-    "  readout <Hz or -> Hz level <dB> dB     (what the oscilloscope shows)\n"
+    "  readout <Hz or -> Hz level <dB> dB <fresh, stale or none>\n"
+    "\n"
+    "time is where the buffer starts, in seconds. The read-out is what the\n"
+    "oscilloscope shows: the frequency of the strongest peak, fresh when found in\n"
+    "this buffer, stale when remembered from an earlier one (the window shows it\n"
+    "darker), - and none before any was found; and the smoothed level.\n"
+    "\n"
+    "Rates other than 44100 Hz are converted with libsoxr at its high quality\n"
+    "(20-bit precision, linear phase). The file is read, mixed down and converted\n"
+    "block by block, so memory does not grow with its length; on a terminal,\n"
+    "stderr shows the progress of files longer than ten seconds.\n"
     "\n"
     "Exit status: 0 on success, 1 for wrong usage, 2 when the file cannot be\n"
     "analysed (missing, unreadable, empty, not audio). The file is never written.\n";
@@ -58,8 +70,11 @@ class FramePrinter {
         }
         analysis::Spectrum& a = *m_analysis;
         a.Compute(m_buffer, m_fill);
-        std::printf("frame %d samples %d bins %d binwidth %.17g\n", m_frame, m_fill, a.bins,
-                    a.binWidth);
+        // The frame's start, in seconds of the converted stream.
+        const double start =
+            static_cast<double>(m_frame) * analysis::kMaxSamples / analysis::kSampleRate;
+        std::printf("frame %d samples %d bins %d binwidth %.17g time %.6f\n", m_frame, m_fill,
+                    a.bins, a.binWidth, start);
         for (int r = 0; r < a.peaks; ++r) {
             std::printf("peak %.17g %.17g\n", a.peakFreq[r], a.peakAmp[r]);
         }
@@ -68,10 +83,13 @@ class FramePrinter {
         // buffer its tail still holds the previous buffer's samples.
         const FrequencyReadout frequency = UpdateFrequencyReadout(a.peakFreq, a.peakAmp, a.peaks);
         const int level = UpdateLevelReadout(m_buffer);
+        // Fresh: found in this buffer; stale: remembered from an earlier one
+        // (the window shows it darker); none: nothing found yet.
         if (frequency.kind == FrequencyReadout::None) {
-            std::printf("readout - Hz level %d dB\n", level);
+            std::printf("readout - Hz level %d dB none\n", level);
         } else {
-            std::printf("readout %d Hz level %d dB\n", frequency.hz, level);
+            std::printf("readout %d Hz level %d dB %s\n", frequency.hz, level,
+                        frequency.kind == FrequencyReadout::Fresh ? "fresh" : "stale");
         }
         ++m_frame;
         m_fill = 0;
@@ -114,8 +132,25 @@ int main(int argc, char** argv) {
 
     auto printer = std::make_unique<FramePrinter>();
     std::string error;
+    // A progress line on a terminal, for files of more than ten seconds.
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    int shown = -1;
+    const auto progress = [&](long long read, long long total, int rate) {
+        if (!terminal || total <= 10LL * rate) {
+            return;
+        }
+        const int percent = static_cast<int>(100 * read / total);
+        if (percent != shown) {
+            shown = percent;
+            std::fprintf(stderr, "\rtonescribe-analyse: %s: %d %%", path, percent);
+            if (read >= total) {
+                std::fputc('\n', stderr);
+            }
+        }
+    };
     const bool ok = AudioFileReader::Read(
-        path, [&](const short* samples, int count) { printer->Add(samples, count); }, error);
+        path, [&](const short* samples, int count) { printer->Add(samples, count); }, error,
+        progress);
     if (!ok) {
         std::fflush(stdout);
         std::fprintf(stderr, "tonescribe-analyse: %s: %s\n", path, error.c_str());
