@@ -1,5 +1,6 @@
 // tonescribe-analyse's throughput: seconds of audio read, mixed down,
-// converted and analysed per second, for 44.1 kHz mono and 48 kHz stereo
+// converted, analysed and measured (refined frequency, pitch, levels) per
+// second, for 44.1 kHz mono and 48 kHz stereo
 // (the goal is at least 300 times real time for both). The files are written
 // once, a minute each, into a temporary folder.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 
 #include "analysis/Spectrum.h"
 #include "tools/analyse/AudioFileReader.h"
+#include "tools/analyse/FrameMeasures.h"
 
 namespace {
 
@@ -58,6 +60,10 @@ void BM_Analyse(benchmark::State& state, const std::string& path) {
                     count -= take;
                     if (fill == analysis::kMaxSamples) {
                         spectrum->Compute(buffer.data(), fill);
+                        const FrameMeasures m = FrameMeasures::Measure(
+                            buffer.data(), fill, spectrum->power, spectrum->bins,
+                            spectrum->binWidth, spectrum->peakFreq, spectrum->peaks);
+                        benchmark::DoNotOptimize(m.frequencyHz);
                         fill = 0;
                     }
                 }

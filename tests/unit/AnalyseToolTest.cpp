@@ -105,9 +105,23 @@ struct Frame {
     int index = 0, samples = 0, bins = 0;
     double binWidth = 0;
     std::vector<std::pair<double, double>> peaks;
-    double time = -1;     // where the buffer starts, s
-    std::string readout;  // "<Hz or -> Hz level <dB> dB <fresh|stale|none>"
+    double time = -1;      // where the buffer starts, s
+    std::string readout;   // "<Hz or -> Hz level <dB> dB <fresh|stale|none>"
+    std::string measures;  // "frequency_hz <Hz> pitch_hz <Hz> note ... rms_dbfs <dB>"
 };
+
+// The value after `key` in a measures line, or "" when absent.
+std::string Field(const std::string& measures, const std::string& key) {
+    std::istringstream in(measures);
+    std::string word;
+    while (in >> word) {
+        if (word == key) {
+            in >> word;
+            return word;
+        }
+    }
+    return "";
+}
 
 std::vector<Frame> Parse(const std::string& out) {
     std::vector<Frame> frames;
@@ -125,6 +139,11 @@ std::vector<Frame> Parse(const std::string& out) {
             std::getline(in, line);
             if (!frames.empty())
                 frames.back().readout = line.substr(1);
+        } else if (word == "measures") {
+            std::string line;
+            std::getline(in, line);
+            if (!frames.empty())
+                frames.back().measures = line.substr(1);
         } else if (word == "peak") {
             double freq, amp;
             in >> freq >> amp;
@@ -421,6 +440,119 @@ TEST_F(AnalyseTool, ReadsStandardInputAndAPipeAsItIsWritten) {
     EXPECT_NE(fromPipe.err.find("waiting for audio"), std::string::npos) << fromPipe.err;
 }
 
+// The measures beside the application's read-outs: the refined frequency of
+// steady sines, their note and cents, and levels in dBFS.
+TEST_F(AnalyseTool, PreciseNumbersOfSteadyTones) {
+    struct Row {
+        const char* name;
+        double hz;
+        double amplitude;
+        const char* note;
+        double cents;
+        double peakDbfs, rmsDbfs;
+    };
+    const Row rows[] = {
+        {"low_40", 40, 16384, "D#1", 48.7, -6.02, -9.03},
+        {"a_100", 100, 16384, "G2", 35.0, -6.02, -9.03},
+        {"e_330", 330, 16384, "E4", 2.0, -6.02, -9.03},
+        {"concert_a", 440, 16384, "A4", 0.0, -6.02, -9.03},
+        {"full_scale_1000", 1000, 32767, "B5", 21.3, 0.0, -3.01},
+        {"whistle_5000", 5000, 3277, "D#8", 7.6, -20.0, -23.0},
+        {"high_16000", 16000, 16384, "B9", 21.3, -6.02, -9.03},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto tone = testsignals::Sines({{row.hz, row.amplitude}}, 3 * 4096);
+        const Result r = Run({WriteMono16(std::string(row.name) + ".wav", tone)});
+        EXPECT_EQ(r.status, 0) << r.err;
+        const auto got = Parse(r.out);
+        EXPECT_EQ(got.size(), 3u);
+        if (got.size() < 2)
+            continue;
+        const std::string& m = got[1].measures;
+        EXPECT_NEAR(std::stod(Field(m, "frequency_hz")), row.hz, 0.1) << m;
+        EXPECT_NEAR(std::stod(Field(m, "pitch_hz")), row.hz, 0.1) << m;
+        EXPECT_EQ(Field(m, "note"), row.note) << m;
+        EXPECT_NEAR(std::stod(Field(m, "cents")), row.cents, 0.2) << m;
+        EXPECT_NEAR(std::stod(Field(m, "peak_dbfs")), row.peakDbfs, 0.02) << m;
+        // A frame of a low tone holds no whole number of periods: its RMS
+        // wanders a little from the tone's.
+        EXPECT_NEAR(std::stod(Field(m, "rms_dbfs")), row.rmsDbfs, row.hz < 300 ? 0.15 : 0.02) << m;
+    }
+    // A full-scale square is 0 dBFS both ways; silence has no level and no pitch.
+    std::vector<short> square(4096);
+    for (size_t t = 0; t < square.size(); ++t)
+        square[t] = (t / 50) % 2 == 0 ? 32767 : -32768;
+    const auto squareOut = Parse(Run({WriteMono16("square.wav", square)}).out);
+    ASSERT_EQ(squareOut.size(), 1u);
+    EXPECT_NEAR(std::stod(Field(squareOut[0].measures, "peak_dbfs")), 0.0, 0.005);
+    EXPECT_NEAR(std::stod(Field(squareOut[0].measures, "rms_dbfs")), 0.0, 0.005);
+    const auto quiet = Parse(Run({WriteMono16("silence.wav", std::vector<short>(4096, 0))}).out);
+    ASSERT_EQ(quiet.size(), 1u);
+    EXPECT_EQ(quiet[0].measures, "frequency_hz - pitch_hz - note - cents - peak_dbfs - rms_dbfs -");
+}
+
+// CSV and JSON carry what the text carries, row for row and key for key.
+TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
+    const auto path = WriteMono16("tones.wav", TwoTones(2 * 4096 + 1000));
+    const auto text = Parse(Run({path}).out);
+    ASSERT_EQ(text.size(), 3u);
+
+    const Result csv = Run({"--format", "csv", path});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    std::istringstream rows(csv.out);
+    std::string header, line;
+    std::getline(rows, header);
+    EXPECT_EQ(header,
+              "frame,time_s,samples,bins,bin_width_hz,peaks,readout_hz,readout_fresh,level_db,"
+              "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs");
+    for (size_t i = 0; i < text.size(); ++i) {
+        SCOPED_TRACE("csv row " + std::to_string(i));
+        ASSERT_TRUE(std::getline(rows, line));
+        std::vector<std::string> cells;
+        std::istringstream split(line);
+        std::string cell;
+        while (std::getline(split, cell, ','))
+            cells.push_back(cell);
+        ASSERT_GE(cells.size(), 14u);
+        EXPECT_EQ(std::stoi(cells[0]), text[i].index);
+        EXPECT_EQ(std::stoi(cells[2]), text[i].samples);
+        EXPECT_EQ(std::stod(cells[4]), text[i].binWidth);
+        EXPECT_EQ(std::stoul(cells[5]), text[i].peaks.size());
+        EXPECT_EQ(cells[9], Field(text[i].measures, "frequency_hz"));
+        EXPECT_EQ(cells[13], Field(text[i].measures, "peak_dbfs"));
+    }
+
+    const Result json = Run({"--format=json", path});
+    ASSERT_EQ(json.status, 0) << json.err;
+    std::istringstream objects(json.out);
+    for (size_t i = 0; i < text.size(); ++i) {
+        SCOPED_TRACE("json object " + std::to_string(i));
+        ASSERT_TRUE(std::getline(objects, line));
+        EXPECT_EQ(line.front(), '{');
+        EXPECT_EQ(line.back(), '}');
+        for (const char* key :
+             {"\"frame\": ", "\"time_s\": ", "\"samples\": ", "\"bins\": ", "\"bin_width_hz\": ",
+              "\"peaks\": [",
+              "\"readout_hz\": ", "\"readout_fresh\": ", "\"level_db\": ", "\"frequency_hz\": ",
+              "\"pitch_hz\": ", "\"note\": ", "\"cents\": ", "\"peak_dbfs\": ", "\"rms_dbfs\": "}) {
+            EXPECT_NE(line.find(key), std::string::npos) << key;
+        }
+        EXPECT_NE(line.find("\"frequency_hz\": " + Field(text[i].measures, "frequency_hz")),
+                  std::string::npos);
+        EXPECT_EQ(std::count(line.begin(), line.end(), '{') - 1,
+                  static_cast<long>(text[i].peaks.size()));  // one {"hz", "strength"} per peak
+    }
+
+    const Result summary = Run({"--summary", path});
+    ASSERT_EQ(summary.status, 0) << summary.err;
+    // 9192 samples: 0.208435 s.
+    EXPECT_EQ(
+        summary.out.rfind("summary duration_s 0.208435 frames 3 readout_hz 1001 level_db ", 0), 0u)
+        << summary.out;
+    EXPECT_EQ(std::count(summary.out.begin(), summary.out.end(), '\n'), 1);
+}
+
 TEST_F(AnalyseTool, CommandLine) {
     const auto path = WriteMono16("a.wav", TwoTones(100));
     struct Row {
@@ -435,6 +567,7 @@ TEST_F(AnalyseTool, CommandLine) {
         {"no_file", {}, 1, "", "usage: tonescribe-analyse"},
         {"unknown_option", {"--fast", path}, 1, "", "unknown option '--fast'"},
         {"two_files", {path, path}, 1, "", "only one FILE"},
+        {"unknown_format", {"--format", "xml", path}, 1, "", "--format takes text, csv or json"},
         {"file_after_double_dash", {"--", path}, 0, "frame 0 samples 100 bins 50", ""},
         {"silence_has_no_frequency", {"--", path}, 0, "readout ", ""},
     };

@@ -5,19 +5,24 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "analysis/Spectrum.h"
 #include "display/OscilloscopeReadout.h"
 #include "tools/analyse/AudioFileReader.h"
+#include "tools/analyse/FrameMeasures.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: tonescribe-analyse [--help] FILE\n";
+constexpr const char* kUsage =
+    "usage: tonescribe-analyse [--format text|csv|json] [--summary] [--help] FILE\n";
 
 constexpr const char* kHelp =
-    "usage: tonescribe-analyse [--help] FILE\n"
+    "usage: tonescribe-analyse [--format text|csv|json] [--summary] [--help] FILE\n"
     "\n"
     "Analyses an audio file exactly as Tonescribe analyses what it records and\n"
     "prints the peak table of every buffer.\n"
@@ -32,6 +37,22 @@ constexpr const char* kHelp =
     "  frame <index from 0> samples <count> bins <bins> binwidth <Hz per bin> time <s>\n"
     "  peak <frequency in Hz> <strength>      (one line per peak, rising)\n"
     "  readout <Hz or -> Hz level <dB> dB <fresh, stale or none>\n"
+    "  measures frequency_hz <Hz> pitch_hz <Hz> note <name> cents <c> peak_dbfs <dB> rms_dbfs "
+    "<dB>\n"
+    "\n"
+    "The measures are beside the application's read-outs, which they do not\n"
+    "change: frequency_hz, the strongest component refined between bins (within\n"
+    "0.1 Hz for a steady sine); pitch_hz, the lowest peak refined, with the nearest\n"
+    "note (A4 = 440 Hz) and cents from it; peak_dbfs and rms_dbfs, where 0 dBFS is\n"
+    "a full-scale square and a full-scale sine has an RMS of -3.01 dBFS. - is none.\n"
+    "\n"
+    "--format csv writes one row per buffer with these columns: frame, time_s,\n"
+    "samples, bins, bin_width_hz, peaks (their number), readout_hz, readout_fresh,\n"
+    "level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs (empty for\n"
+    "none). --format json writes one object per buffer and line, with the same keys\n"
+    "and peaks as a list of {\"hz\", \"strength\"} (null for none). --summary writes\n"
+    "one line for the whole file instead: duration_s, frames, the most frequent\n"
+    "fresh read-out and the range of the level read-out.\n"
     "\n"
     "time is where the buffer starts, in seconds. The read-out is what the\n"
     "oscilloscope shows: the frequency of the strongest peak, fresh when found in\n"
@@ -47,9 +68,40 @@ constexpr const char* kHelp =
     "analysed (missing, unreadable, empty, not audio). The file is never written.\n";
 
 // Collects samples into capture-sized buffers and prints each buffer's analysis.
+enum class Format { Text, Csv, Json };
+
+// A number, or what each format writes for none.
+std::string Number(const std::optional<double>& value, Format format, const char* spec = "%.17g") {
+    if (!value) {
+        return format == Format::Json ? "null" : format == Format::Csv ? "" : "-";
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, spec, *value + 0.0);  // no "-0.0"
+    return text;
+}
+
+std::string Text(const std::string& value, Format format) {
+    if (value.empty()) {
+        return format == Format::Json ? "null" : format == Format::Csv ? "" : "-";
+    }
+    return format == Format::Json ? "\"" + value + "\"" : value;
+}
+
+constexpr const char* kCsvHeader =
+    "frame,time_s,samples,bins,bin_width_hz,peaks,readout_hz,readout_fresh,level_db,"
+    "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs\n";
+
+// Collects samples into capture-sized buffers and prints each buffer's
+// analysis in the chosen format, or, for a summary, remembers what the
+// summary needs.
 class FramePrinter {
   public:
-    FramePrinter() : m_analysis(std::make_unique<analysis::Spectrum>()) {}
+    FramePrinter(Format format, bool summary)
+        : m_analysis(std::make_unique<analysis::Spectrum>()), m_format(format), m_summary(summary) {
+        if (m_format == Format::Csv && !m_summary) {
+            std::fputs(kCsvHeader, stdout);
+        }
+    }
 
     void Add(const short* samples, int count) {
         while (count > 0) {
@@ -73,33 +125,140 @@ class FramePrinter {
         // The frame's start, in seconds of the converted stream.
         const double start =
             static_cast<double>(m_frame) * analysis::kMaxSamples / analysis::kSampleRate;
-        std::printf("frame %d samples %d bins %d binwidth %.17g time %.6f\n", m_frame, m_fill,
-                    a.bins, a.binWidth, start);
-        for (int r = 0; r < a.peaks; ++r) {
-            std::printf("peak %.17g %.17g\n", a.peakFreq[r], a.peakAmp[r]);
-        }
         // What the oscilloscope would show after this buffer, labels on. Like
         // the capture buffer, m_buffer holds 4096 samples: after a short last
         // buffer its tail still holds the previous buffer's samples.
         const FrequencyReadout frequency = UpdateFrequencyReadout(a.peakFreq, a.peakAmp, a.peaks);
         const int level = UpdateLevelReadout(m_buffer);
-        // Fresh: found in this buffer; stale: remembered from an earlier one
-        // (the window shows it darker); none: nothing found yet.
-        if (frequency.kind == FrequencyReadout::None) {
-            std::printf("readout - Hz level %d dB none\n", level);
-        } else {
-            std::printf("readout %d Hz level %d dB %s\n", frequency.hz, level,
-                        frequency.kind == FrequencyReadout::Fresh ? "fresh" : "stale");
+        const FrameMeasures m = FrameMeasures::Measure(m_buffer, m_fill, a.power, a.bins,
+                                                       a.binWidth, a.peakFreq, a.peaks);
+        m_seconds = start + m_fill / analysis::kSampleRate;
+        ++m_frames;
+        m_lowest = std::min(m_lowest, level);
+        m_highest = std::max(m_highest, level);
+        if (frequency.kind == FrequencyReadout::Fresh) {
+            ++m_readouts[frequency.hz];
+        }
+        if (!m_summary) {
+            Print(start, frequency, level, m);
         }
         ++m_frame;
         m_fill = 0;
     }
 
+    // The summary line: duration, frames, the most frequent fresh read-out,
+    // the range of the level read-out.
+    void PrintSummary() const {
+        std::optional<double> usual;
+        int most = 0;
+        for (const auto& [hz, times] : m_readouts) {
+            if (times > most) {
+                most = times;
+                usual = hz;
+            }
+        }
+        const std::optional<double> lowest =
+            m_frames > 0 ? std::optional<double>(m_lowest) : std::nullopt;
+        const std::optional<double> highest =
+            m_frames > 0 ? std::optional<double>(m_highest) : std::nullopt;
+        switch (m_format) {
+            case Format::Text:
+                std::printf("summary duration_s %.6f frames %d readout_hz %s level_db %s %s\n",
+                            m_seconds, m_frames, Number(usual, m_format, "%.0f").c_str(),
+                            Number(lowest, m_format, "%.0f").c_str(),
+                            Number(highest, m_format, "%.0f").c_str());
+                break;
+            case Format::Csv:
+                std::printf(
+                    "duration_s,frames,readout_hz,level_db_min,level_db_max\n%.6f,%d,%s,%s,%s\n",
+                    m_seconds, m_frames, Number(usual, m_format, "%.0f").c_str(),
+                    Number(lowest, m_format, "%.0f").c_str(),
+                    Number(highest, m_format, "%.0f").c_str());
+                break;
+            case Format::Json:
+                std::printf(
+                    "{\"duration_s\": %.6f, \"frames\": %d, \"readout_hz\": %s, "
+                    "\"level_db_min\": %s, \"level_db_max\": %s}\n",
+                    m_seconds, m_frames, Number(usual, m_format, "%.0f").c_str(),
+                    Number(lowest, m_format, "%.0f").c_str(),
+                    Number(highest, m_format, "%.0f").c_str());
+                break;
+        }
+    }
+
   private:
+    void Print(double start, const FrequencyReadout& frequency, int level,
+               const FrameMeasures& m) const {
+        const analysis::Spectrum& a = *m_analysis;
+        const std::optional<double> readout = frequency.kind == FrequencyReadout::None
+                                                  ? std::nullopt
+                                                  : std::optional<double>(frequency.hz);
+        const char* freshness = frequency.kind == FrequencyReadout::Fresh        ? "fresh"
+                                : frequency.kind == FrequencyReadout::Remembered ? "stale"
+                                                                                 : "none";
+        const Format f = m_format;
+        if (f == Format::Text) {
+            std::printf("frame %d samples %d bins %d binwidth %.17g time %.6f\n", m_frame, m_fill,
+                        a.bins, a.binWidth, start);
+            for (int r = 0; r < a.peaks; ++r) {
+                std::printf("peak %.17g %.17g\n", a.peakFreq[r], a.peakAmp[r]);
+            }
+            // Fresh: found in this buffer; stale: remembered from an earlier
+            // one (the window shows it darker); none: nothing found yet.
+            std::printf("readout %s Hz level %d dB %s\n", Number(readout, f, "%.0f").c_str(), level,
+                        freshness);
+            std::printf(
+                "measures frequency_hz %s pitch_hz %s note %s cents %s peak_dbfs %s "
+                "rms_dbfs %s\n",
+                Number(m.frequencyHz, f, "%.3f").c_str(), Number(m.pitchHz, f, "%.3f").c_str(),
+                Text(m.note, f).c_str(), Number(m.cents, f, "%.1f").c_str(),
+                Number(m.peakDbfs, f, "%.2f").c_str(), Number(m.rmsDbfs, f, "%.2f").c_str());
+            return;
+        }
+        if (f == Format::Csv) {
+            std::printf("%d,%.6f,%d,%d,%.17g,%d,%s,%s,%d,%s,%s,%s,%s,%s,%s\n", m_frame, start,
+                        m_fill, a.bins, a.binWidth, a.peaks, Number(readout, f, "%.0f").c_str(),
+                        frequency.kind == FrequencyReadout::Fresh ? "true" : "false", level,
+                        Number(m.frequencyHz, f, "%.3f").c_str(),
+                        Number(m.pitchHz, f, "%.3f").c_str(), Text(m.note, f).c_str(),
+                        Number(m.cents, f, "%.1f").c_str(), Number(m.peakDbfs, f, "%.2f").c_str(),
+                        Number(m.rmsDbfs, f, "%.2f").c_str());
+            return;
+        }
+        std::string peaks = "[";
+        for (int r = 0; r < a.peaks; ++r) {
+            char row[96];
+            std::snprintf(row, sizeof row, "%s{\"hz\": %.17g, \"strength\": %.17g}",
+                          r == 0 ? "" : ", ", a.peakFreq[r], a.peakAmp[r]);
+            peaks += row;
+        }
+        peaks += "]";
+        std::printf(
+            "{\"frame\": %d, \"time_s\": %.6f, \"samples\": %d, \"bins\": %d, "
+            "\"bin_width_hz\": %.17g, \"peaks\": %s, \"readout_hz\": %s, "
+            "\"readout_fresh\": %s, \"level_db\": %d, \"frequency_hz\": %s, "
+            "\"pitch_hz\": %s, \"note\": %s, \"cents\": %s, \"peak_dbfs\": %s, "
+            "\"rms_dbfs\": %s}\n",
+            m_frame, start, m_fill, a.bins, a.binWidth, peaks.c_str(),
+            Number(readout, f, "%.0f").c_str(),
+            frequency.kind == FrequencyReadout::Fresh ? "true" : "false", level,
+            Number(m.frequencyHz, f, "%.3f").c_str(), Number(m.pitchHz, f, "%.3f").c_str(),
+            Text(m.note, f).c_str(), Number(m.cents, f, "%.1f").c_str(),
+            Number(m.peakDbfs, f, "%.2f").c_str(), Number(m.rmsDbfs, f, "%.2f").c_str());
+    }
+
     std::unique_ptr<analysis::Spectrum> m_analysis;
+    const Format m_format;
+    const bool m_summary;
     short m_buffer[analysis::kMaxSamples] = {};
     int m_fill = 0;
     int m_frame = 0;
+    // For the summary.
+    double m_seconds = 0.0;
+    int m_frames = 0;
+    int m_lowest = std::numeric_limits<int>::max();
+    int m_highest = std::numeric_limits<int>::min();
+    std::map<int, int> m_readouts;  // fresh read-out (Hz) -> frames
 };
 
 }  // namespace
@@ -107,10 +266,29 @@ class FramePrinter {
 int main(int argc, char** argv) {
     const char* path = nullptr;
     bool optionsEnded = false;
+    Format format = Format::Text;
+    bool summary = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (!optionsEnded && std::strcmp(arg, "--") == 0) {
             optionsEnded = true;
+        } else if (!optionsEnded && std::strcmp(arg, "--summary") == 0) {
+            summary = true;
+        } else if (!optionsEnded &&
+                   (std::strcmp(arg, "--format") == 0 || std::strncmp(arg, "--format=", 9) == 0)) {
+            const char* value = arg[8] == '=' ? arg + 9 : (i + 1 < argc ? argv[++i] : "");
+            if (std::strcmp(value, "text") == 0) {
+                format = Format::Text;
+            } else if (std::strcmp(value, "csv") == 0) {
+                format = Format::Csv;
+            } else if (std::strcmp(value, "json") == 0) {
+                format = Format::Json;
+            } else {
+                std::fprintf(stderr,
+                             "tonescribe-analyse: --format takes text, csv or json, not '%s'\n%s",
+                             value, kUsage);
+                return 1;
+            }
         } else if (!optionsEnded &&
                    (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)) {
             std::fputs(kHelp, stdout);
@@ -130,7 +308,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto printer = std::make_unique<FramePrinter>();
+    auto printer = std::make_unique<FramePrinter>(format, summary);
     std::string error;
     // A progress line on a terminal, for files of more than ten seconds.
     const bool terminal = isatty(STDERR_FILENO) != 0;
@@ -157,5 +335,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     printer->Flush();
+    if (summary) {
+        printer->PrintSummary();
+    }
     return std::fflush(stdout) == 0 ? 0 : 2;
 }

@@ -1,0 +1,112 @@
+#include "tools/analyse/FrameMeasures.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kRate = 44100.0;
+constexpr double kPi = 3.14159265358979323846;
+
+// The Blackman-Harris window of n points, made once per length and thread.
+const std::vector<double>& Window(int n) {
+    thread_local std::vector<double> window;
+    if (static_cast<int>(window.size()) != n) {
+        window.resize(static_cast<std::size_t>(n));
+        const double w = 2.0 * kPi / (n - 1);
+        for (int t = 0; t < n; ++t) {
+            window[static_cast<std::size_t>(t)] = 0.35875 - 0.48829 * std::cos(w * t) +
+                                                  0.14128 * std::cos(2 * w * t) -
+                                                  0.01168 * std::cos(3 * w * t);
+        }
+    }
+    return window;
+}
+
+// Log of the magnitude squared of the windowed spectrum of the samples at
+// `hz`, by a complex rotation over the samples.
+double WindowedLogPower(const short* x, int n, double hz) {
+    const std::vector<double>& window = Window(n);
+    const double step = 2.0 * kPi * hz / kRate;
+    const double cosStep = std::cos(step), sinStep = std::sin(step);
+    double c = 1.0, s = 0.0, re = 0.0, im = 0.0;
+    for (int t = 0; t < n; ++t) {
+        const double v = window[static_cast<std::size_t>(t)] * x[t];
+        re += v * c;
+        im -= v * s;
+        const double nc = c * cosStep - s * sinStep;
+        s = s * cosStep + c * sinStep;
+        c = nc;
+    }
+    return std::log(re * re + im * im + 1e-300);
+}
+
+}  // namespace
+
+// Three parabolas through the log power, each on points ten times closer
+// than the last (one bin, a tenth, a hundredth), centred on the previous
+// vertex: near a maximum the log power of this window is all but a parabola.
+double FrameMeasures::RefineFrequency(const short* samples, int count, double guess,
+                                      double binWidth) {
+    double f = guess;
+    for (double spacing = binWidth; spacing > binWidth * 0.005; spacing /= 10.0) {
+        const double left = WindowedLogPower(samples, count, f - spacing);
+        const double centre = WindowedLogPower(samples, count, f);
+        const double right = WindowedLogPower(samples, count, f + spacing);
+        const double bend = left - 2.0 * centre + right;
+        if (bend >= 0.0) {
+            break;  // no maximum here: keep what we have
+        }
+        const double offset = 0.5 * (left - right) / bend;
+        f += std::clamp(offset, -1.0, 1.0) * spacing;
+    }
+    return std::clamp(f, 0.0, kRate / 2);
+}
+
+std::string FrameMeasures::NoteName(double hz, double& cents) {
+    static constexpr std::array<const char*, 12> kNames = {"C",  "C#", "D",  "D#", "E",  "F",
+                                                           "F#", "G",  "G#", "A",  "A#", "B"};
+    const double semitones = 12.0 * std::log2(hz / 440.0);  // from A4
+    const long nearest = std::lround(semitones);
+    cents = 100.0 * (semitones - static_cast<double>(nearest));
+    const long midi = 69 + nearest;
+    const long octave = midi >= 0 ? midi / 12 - 1 : (midi - 11) / 12 - 1;
+    const long index = ((midi % 12) + 12) % 12;
+    return std::string(kNames[static_cast<std::size_t>(index)]) + std::to_string(octave);
+}
+
+FrameMeasures FrameMeasures::Measure(const short* samples, int count, const double* power, int bins,
+                                     double binWidth, const double* peakFreq, int peaks) {
+    FrameMeasures m;
+    if (count <= 0) {
+        return m;
+    }
+    double sumSquares = 0.0;
+    int largest = 0;
+    for (int t = 0; t < count; ++t) {
+        sumSquares += static_cast<double>(samples[t]) * samples[t];
+        largest = std::max(largest, std::abs(static_cast<int>(samples[t])));
+    }
+    if (largest > 0) {
+        m.peakDbfs = 20.0 * std::log10(largest / 32768.0);
+        m.rmsDbfs = 20.0 * std::log10(std::sqrt(sumSquares / count) / 32768.0);
+    }
+    if (largest > 0 && count >= 64 && bins > 2) {
+        int strongest = 1;
+        for (int k = 2; k < bins; ++k) {
+            if (power[k] > power[strongest]) {
+                strongest = k;
+            }
+        }
+        m.frequencyHz = RefineFrequency(samples, count, strongest * binWidth, binWidth);
+    }
+    if (peaks > 0 && count >= 64) {
+        m.pitchHz = RefineFrequency(samples, count, peakFreq[0], binWidth);
+        double cents = 0.0;
+        m.note = NoteName(*m.pitchHz, cents);
+        m.cents = cents;
+    }
+    return m;
+}

@@ -1,0 +1,42 @@
+// FrameMeasures — numbers a teacher can explain, for one buffer, beside the
+// application's own read-outs (which they do not change):
+//
+//   frequency_hz  the strongest component's frequency, refined between bins:
+//                 the maximum of the Blackman-Harris-windowed spectrum near
+//                 the strongest bin of the application's power spectrum,
+//                 found by three ever finer parabolas through its log power;
+//                 within 0.1 Hz for a steady sine from 40 Hz to 16 kHz.
+//   pitch_hz      the musical pitch where the sound has one: the refined
+//                 frequency of the lowest peak the application found (its
+//                 peak finder drops harmonics of stronger peaks); none without
+//                 peaks.
+//   note, cents   the nearest equal-tempered note (A4 = 440 Hz), as in "A4",
+//                 and how far the pitch lies from it, -50 to +50 cents.
+//   peak_dbfs     20 log10(max |x| / 32768);
+//   rms_dbfs      20 log10(rms / 32768): 0 dBFS is a full-scale square, a
+//                 full-scale sine has -3.01 dBFS. Silence has neither.
+//
+// Plain C++ over plain arrays; any thread, one object per thread.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct FrameMeasures {
+    std::optional<double> frequencyHz;
+    std::optional<double> pitchHz;
+    std::string note;  // empty without a pitch
+    std::optional<double> cents;
+    std::optional<double> peakDbfs;
+    std::optional<double> rmsDbfs;
+
+    // `samples`: `count` samples at 44100 Hz; `power`: the application's
+    // power spectrum of them over `bins` bins of `binWidth` Hz; `peakFreq`:
+    // its peak table (`peaks` rows, Hz, rising).
+    static FrameMeasures Measure(const short* samples, int count, const double* power, int bins,
+                                 double binWidth, const double* peakFreq, int peaks);
+    // The refined frequency near `guess` Hz (see above).
+    static double RefineFrequency(const short* samples, int count, double guess, double binWidth);
+    // "A4" and cents for a pitch in Hz.
+    static std::string NoteName(double hz, double& cents);
+};
