@@ -14,10 +14,10 @@
 #include <cstring>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "Signals.h"
 #include "doc/CTonescribeDoc.h"
 #include "platform/gdi/CDC.h"
 
@@ -26,19 +26,6 @@ namespace {
 constexpr double kBufferMs = 4096 * 1000.0 / 44100.0;
 const std::vector<std::pair<int, int>> kSizes = {
     {640, 480}, {1280, 800}, {1920, 1080}, {3840, 2160}};
-
-std::vector<short> Signal() {
-    std::mt19937 gen(2);
-    std::normal_distribution<double> noise(0.0, 300.0);
-    std::vector<short> x(4096);
-    for (int t = 0; t < 4096; ++t) {
-        const double s = 2 * M_PI * t / 44100.0;
-        x[static_cast<size_t>(t)] = static_cast<short>(
-            std::lround(8000 * std::sin(220 * s) + 3000 * std::sin(440 * s + 0.3) +
-                        2500 * std::sin(3100 * s) + noise(gen)));
-    }
-    return x;
-}
 
 // A memory device context drawing into a bitmap of the given size.
 struct Surface {
@@ -58,7 +45,7 @@ struct Surface {
 
 void BM_Frame(benchmark::State& state) {
     const int w = static_cast<int>(state.range(1)), h = static_cast<int>(state.range(2));
-    auto samples = Signal();
+    auto samples = testsignals::VoiceLike();
     auto doc = std::make_unique<CTonescribeDoc>();
     doc->m_nDisplayMode = static_cast<int>(state.range(0));
     WAVEHDR header{};
@@ -98,7 +85,7 @@ void BM_FillAndCopy(benchmark::State& state) {
 // The oscilloscope's lines: 18 grid lines and a trace of 1102 segments.
 void BM_Lines(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    const auto samples = Signal();
+    const auto samples = testsignals::VoiceLike();
     Surface back(w, h);
     CPen grid, trace;
     grid.CreatePen(PS_SOLID, 2, 0x646464);
@@ -147,7 +134,7 @@ void BM_Text(benchmark::State& state) {
 }
 
 void BM_Analysis(benchmark::State& state) {
-    const auto samples = Signal();
+    const auto samples = testsignals::VoiceLike();
     auto doc = std::make_unique<CTonescribeDoc>();
     for (auto _ : state) {
         doc->ComputeSpectrum(samples.data(), 4096);

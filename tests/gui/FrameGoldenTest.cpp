@@ -9,30 +9,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "ScriptedDocument.h"
+#include "Signals.h"
 #include "display/OscilloscopeReadout.h"
 #include "platform/gdi/CDC.h"
 
 namespace {
-
-// A voice-like tone with harmonics, a whistle and noise: trace, peaks and
-// read-outs all have something to draw.
-std::vector<short> Signal() {
-    std::mt19937 gen(2);
-    std::normal_distribution<double> noise(0.0, 300.0);
-    std::vector<short> x(4096);
-    for (int t = 0; t < 4096; ++t) {
-        const double s = 2 * M_PI * t / 44100.0;
-        x[static_cast<size_t>(t)] = static_cast<short>(
-            std::lround(8000 * std::sin(220 * s) + 3000 * std::sin(440 * s + 0.3) +
-                        2500 * std::sin(3100 * s) + noise(gen)));
-    }
-    return x;
-}
 
 // FNV-1a over the visible pixels, row by row, 24-bit colour only.
 std::uint64_t Digest(const QImage& image) {
@@ -66,7 +51,7 @@ class FrameGolden : public ScriptedDocument, public ::testing::WithParamInterfac
 TEST_P(FrameGolden, PixelsAreAsRecorded) {
     const Row& row = GetParam();
     Create();
-    auto samples = Signal();
+    auto samples = testsignals::VoiceLike();
     WAVEHDR header{};
     header.lpData = reinterpret_cast<char*>(samples.data());
     header.dwBufferLength = 8192;

@@ -50,4 +50,20 @@ inline std::vector<short> Repeat(std::initializer_list<short> pattern, int count
     return out;
 }
 
+// One buffer of a voice-like tone with harmonics, a whistle and noise (seeded):
+// trace, peaks and read-outs all have something to draw. The frame digests
+// and the render benchmark draw this buffer.
+inline std::vector<short> VoiceLike() {
+    std::mt19937 gen(2);
+    std::normal_distribution<double> noise(0.0, 300.0);
+    std::vector<short> x(4096);
+    for (int t = 0; t < 4096; ++t) {
+        const double s = 2 * M_PI * t / kRate;
+        x[static_cast<size_t>(t)] = static_cast<short>(
+            std::lround(8000 * std::sin(220 * s) + 3000 * std::sin(440 * s + 0.3) +
+                        2500 * std::sin(3100 * s) + noise(gen)));
+    }
+    return x;
+}
+
 }  // namespace testsignals

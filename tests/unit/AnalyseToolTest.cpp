@@ -170,7 +170,7 @@ std::vector<Frame> Expected(const std::vector<short>& samples) {
         const int n = static_cast<int>(std::min<size_t>(4096, samples.size() - at));
         std::copy_n(samples.begin() + static_cast<long>(at), n, buffer.begin());
         doc->ComputeSpectrum(buffer.data(), n);
-        Frame f{static_cast<int>(frames.size()), n, doc->m_nBins, doc->m_binWidth, {}, -1, {}};
+        Frame f{static_cast<int>(frames.size()), n, doc->m_nBins, doc->m_binWidth, {}, -1, {}, {}};
         f.time = static_cast<double>(at) / 44100.0;
         for (int r = 0; r < doc->m_nPeaks; ++r)
             f.peaks.emplace_back(doc->m_peakFreq[r], doc->m_peakAmp[r]);
