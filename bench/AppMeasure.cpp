@@ -21,12 +21,16 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "PulseServer.h"
 #include "XvfbServer.h"
@@ -34,6 +38,8 @@
 #include "app/CTonescribeApp.h"
 #include "app/Resource.h"
 #include "doc/CTonescribeDoc.h"
+#include "platform/winmm/AudioSystem.h"
+#include "platform/winmm/WaveInDevice.h"
 #include "res/TonescribeResources.h"
 #include "view/CTonescribeView.h"
 
@@ -86,17 +92,37 @@ double ProcessCpuSeconds(pid_t pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Paints of the view: the frames that reached the screen.
+// Paints of the view: the frames that reached the screen, and for each how
+// long ago the capture reported the buffer it shows, whose newest audio had
+// just arrived then: the newest sound's way to the screen.
 class FrameCounter : public QObject {
   public:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Paint && theApp.m_pView != nullptr &&
             object == theApp.m_pView->Widget()) {
             ++frames;
+            const CTonescribeDoc* doc = theApp.m_pView->GetDocument();
+            auto* device = doc != nullptr && doc->m_bRecording
+                               ? AudioSystem::Instance().Find<WaveInDevice>(doc->m_hWaveIn)
+                               : nullptr;
+            if (device != nullptr) {
+                const auto age = std::chrono::steady_clock::now() - device->LastReported();
+                latenciesMs.push_back(std::chrono::duration<double, std::milli>(age).count());
+            }
         }
         return false;
     }
+    // Median and maximum of the latencies since `from`, in ms.
+    std::pair<double, double> Latency(std::size_t from) const {
+        std::vector<double> v(latenciesMs.begin() + static_cast<long>(from), latenciesMs.end());
+        if (v.empty()) {
+            return {0.0, 0.0};
+        }
+        std::sort(v.begin(), v.end());
+        return {v[v.size() / 2], v.back()};
+    }
     long frames = 0;
+    std::vector<double> latenciesMs;
 };
 
 double ResidentMiB() {
@@ -183,6 +209,7 @@ int main(int argc, char** argv) {
         const double server0 = system ? ProcessCpuSeconds(pulse.Pid()) : 0.0;
         const double x0 = system ? ProcessCpuSeconds(xvfb.Pid()) : 0.0;
         const long frames0 = counter.frames;
+        const std::size_t latencies0 = counter.latenciesMs.size();
         QElapsedTimer wall;
         wall.start();
         RunFor(seconds * 1000);
@@ -193,6 +220,8 @@ int main(int argc, char** argv) {
             "%.1f frames/s, resident %.1f MiB\n",
             mode.name, client->width(), client->height(), 100.0 * cpu / elapsed, elapsed,
             (counter.frames - frames0) / elapsed, ResidentMiB());
+        const auto [median, most] = counter.Latency(latencies0);
+        std::printf("  newest sound to screen: median %.1f ms, at most %.1f ms\n", median, most);
         if (system) {
             const double server = ProcessCpuSeconds(pulse.Pid()) - server0;
             const double x = ProcessCpuSeconds(xvfb.Pid()) - x0;

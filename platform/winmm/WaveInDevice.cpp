@@ -70,6 +70,11 @@ bool WaveInDevice::Withdraw(WAVEHDR* header) {
     }) > 0;
 }
 
+std::chrono::steady_clock::time_point WaveInDevice::LastReported() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastPostedAt;
+}
+
 MMRESULT WaveInDevice::Start() {
     return m_stream->Start();
 }

@@ -50,6 +50,9 @@ class WaveInDevice : public WaveDevice, public CaptureSink {
 
     // Bytes of audio dropped since the device was opened. Any thread.
     std::uint64_t DroppedBytes() const { return m_dropped.load(std::memory_order_relaxed); }
+    // When the last full buffer was reported (its newest audio had just
+    // arrived); the epoch before any. For measurements; any thread.
+    std::chrono::steady_clock::time_point LastReported();
 
   private:
     // With m_mutex held: marks the oldest queued buffer done and posts it.
