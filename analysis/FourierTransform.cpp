@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Analysis.h"
 #include "analysis/BinPower.h"
-#include "analysis/SpectrumAnalysis.h"
 #include "analysis/TargetClones.h"
 
 namespace analysis {

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "analysis/SpectrumAnalysis.h"
+#include "analysis/Analysis.h"
 #include "analysis/TargetClones.h"
 
 namespace analysis {

@@ -3,7 +3,7 @@
 // series. Products and sums run left neighbour, centre, right neighbour.
 #include <algorithm>
 
-#include "analysis/SpectrumAnalysis.h"
+#include "analysis/Analysis.h"
 #include "analysis/TargetClones.h"
 
 namespace analysis {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Spectrum.h"
+#include "analysis/BufferAnalysis.h"
 #include "tools/analyse/AudioFileReader.h"
 #include "tools/analyse/FrameMeasures.h"
 
@@ -44,7 +44,7 @@ std::string WriteTone(const std::string& path, int rate, int channels) {
 }
 
 void BM_Analyse(benchmark::State& state, const std::string& path) {
-    auto spectrum = std::make_unique<analysis::Spectrum>();
+    auto spectrum = std::make_unique<analysis::BufferAnalysis>();
     std::vector<short> buffer(analysis::kMaxSamples);
     for (auto _ : state) {
         int fill = 0;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Spectrum.h"
+#include "analysis/BufferAnalysis.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::vector<short> Signal() {
 
 void BM_ComputeSpectrum(benchmark::State& state) {
     const auto x = Signal();
-    auto spectrum = std::make_unique<analysis::Spectrum>();
+    auto spectrum = std::make_unique<analysis::BufferAnalysis>();
     for (auto _ : state) {
         spectrum->Compute(x.data(), kN);
         benchmark::DoNotOptimize(spectrum->peaks);

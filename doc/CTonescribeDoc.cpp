@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analysis/SpectrumAnalysis.h"
+#include "analysis/Analysis.h"
 #include "app/Resource.h"
 #include "audio/ToneGenerator.h"
 #include "platform/framework/CCmdUI.h"

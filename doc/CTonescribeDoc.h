@@ -7,7 +7,7 @@
 // a new-document or open command only changes its title. Its behaviour lives
 // in the folders of the subsystems:
 //   doc/       ComputeSpectrum -> SmoothSpectrum -> FindPeaks, each a call
-//              into the analysis library (analysis/SpectrumAnalysis.h)
+//              into the analysis library (analysis/Analysis.h)
 //   audio/     OnPlayPause, StopRecording, ReleaseCaptureBlock (capture);
 //              OnSignalGenerator (tone generator)
 //   display/   RenderBuffer, DrawOscilloscope, DrawFourier, RepaintView
@@ -31,7 +31,7 @@
 //   object is large (about 300 KiB): the framework creates it on the heap.
 #pragma once
 
-#include "analysis/SpectrumAnalysis.h"
+#include "analysis/Analysis.h"
 #include "platform/base/AfxTypes.h"
 #include "platform/base/CRect.h"
 #include "platform/framework/CDocument.h"
@@ -59,7 +59,7 @@ class CTonescribeDoc : public CDocument {
     void Serialize(CArchive& archive) override;
     BOOL OnNewDocument() override;
 
-    // ---- Spectrum analysis (analysis/SpectrumAnalysis.h over these fields) ----
+    // ---- Spectrum analysis (analysis/Analysis.h over these fields) ----
 
     // Analyses `count` samples read in place from `samples` (which may be null
     // only when count <= 0): rebuilds the bit-reversal table when the count

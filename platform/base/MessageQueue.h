@@ -47,25 +47,6 @@ class MessageQueue {
         return withdrawn;
     }
 
-    // Any thread. Runs `touch()` with the queue locked when a message equal
-    // to `msg` (window, message, wParam, lParam) is still waiting, so that
-    // the user-interface thread cannot take it until `touch` has returned;
-    // returns whether it ran. `touch` must be short: it delays every post
-    // and pop.
-    template <typename Touch>
-    bool IfWaiting(const MSG& msg, Touch touch) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (std::size_t i = 0; i < m_count; ++i) {
-            const MSG& waiting = m_ring[(m_head + i) % kCapacity];
-            if (waiting.hwnd == msg.hwnd && waiting.message == msg.message &&
-                waiting.wParam == msg.wParam && waiting.lParam == msg.lParam) {
-                touch();
-                return true;
-            }
-        }
-        return false;
-    }
-
     // Readable while messages may be waiting; ClearWake re-arms it.
     int WakeFd() const { return m_eventFd; }
     void ClearWake();

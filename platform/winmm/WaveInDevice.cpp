@@ -55,9 +55,7 @@ MMRESULT WaveInDevice::AddBuffer(WAVEHDR* header) {
         std::chrono::steady_clock::now() - m_lastPostedAt > Lasts(waiting->dwBytesRecorded) &&
         Withdraw(waiting)) {
         m_lastPosted = nullptr;
-        m_dropped += waiting->dwBytesRecorded;
-        waiting->dwBytesRecorded = 0;
-        m_queue.Push(waiting);
+        Refill(waiting);
     }
     return MMSYSERR_NOERROR;
 }
@@ -88,14 +86,17 @@ void WaveInDevice::ReturnFront() {
 
 void WaveInDevice::ReturnFilled() {
     WAVEHDR* older = m_lastPosted;
-    if (older != nullptr && Withdraw(older)) {
-        m_dropped += older->dwBytesRecorded;
-        older->dwBytesRecorded = 0;
-        ReturnFront();
-        m_queue.Push(older);
-        return;
-    }
+    const bool takenBack = older != nullptr && Withdraw(older);
     ReturnFront();
+    if (takenBack) {
+        Refill(older);
+    }
+}
+
+void WaveInDevice::Refill(WAVEHDR* header) {
+    m_dropped += header->dwBytesRecorded;
+    header->dwBytesRecorded = 0;
+    m_queue.Push(header);
 }
 
 void WaveInDevice::Deliver(const char* bytes, std::size_t count) {

@@ -63,6 +63,9 @@ class WaveInDevice : public WaveDevice, public CaptureSink {
     // With m_mutex held: withdraws the unread notice of `header`; false when
     // the user interface has taken it already.
     bool Withdraw(WAVEHDR* header);
+    // With m_mutex held: a buffer taken back drops its audio and is queued
+    // again, at the end.
+    void Refill(WAVEHDR* header);
     MSG Notice(WAVEHDR* header) const;
     // How long `bytes` of audio last in the opened format.
     std::chrono::microseconds Lasts(std::size_t bytes) const;

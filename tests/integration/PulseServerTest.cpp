@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "PcmFormat.h"
 #include "PulseServer.h"
 #include "platform/base/MessageQueue.h"
 #include "platform/winmm/AudioSystem.h"
@@ -20,17 +21,6 @@ namespace {
 
 const HWND kWindow = reinterpret_cast<HWND>(0x6060);
 constexpr UINT kHdr = sizeof(WAVEHDR);
-
-WAVEFORMATEX Format(WORD bits) {
-    WAVEFORMATEX f{};
-    f.wFormatTag = WAVE_FORMAT_PCM;
-    f.nChannels = 1;
-    f.nSamplesPerSec = 44100;
-    f.wBitsPerSample = bits;
-    f.nBlockAlign = static_cast<WORD>(bits / 8);
-    f.nAvgBytesPerSec = f.nBlockAlign * 44100;
-    return f;
-}
 
 void Drain() {
     MSG msg;
@@ -100,7 +90,7 @@ class Tone {
         m_header.lpData = m_buffer.data();
         m_header.dwBufferLength = 44100;
         m_header.dwFlags = WHDR_BEGINLOOP;
-        const WAVEFORMATEX f = Format(8);
+        const WAVEFORMATEX f = PcmFormat(8);
         EXPECT_EQ(waveOutOpen(&m_out, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
         EXPECT_EQ(waveOutPrepareHeader(m_out, &m_header, kHdr), MMSYSERR_NOERROR);
         m_header.dwFlags |= WHDR_ENDLOOP;
@@ -125,7 +115,7 @@ class Capture {
     explicit Capture(DWORD bytes) : m_a(bytes), m_b(bytes) {
         m_headers[0].lpData = m_a.data();
         m_headers[1].lpData = m_b.data();
-        const WAVEFORMATEX f = Format(16);
+        const WAVEFORMATEX f = PcmFormat(16);
         opened = waveInOpen(&m_in, WAVE_MAPPER, &f, reinterpret_cast<DWORD_PTR>(kWindow), 0,
                             CALLBACK_WINDOW);
         for (WAVEHDR& h : m_headers) {
@@ -284,7 +274,7 @@ TEST_F(PulseServerTest, ServerGoneMidCaptureFailsCallsWithoutHanging) {
     HMIXER mixer = nullptr;
     EXPECT_EQ(mixerOpen(&mixer, 0, 0, 0, 0), MMSYSERR_NODRIVER);
     HWAVEIN in = nullptr;
-    const WAVEFORMATEX f = Format(16);
+    const WAVEFORMATEX f = PcmFormat(16);
     EXPECT_EQ(waveInOpen(&in, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NODRIVER);
     // The capture stops delivering; its teardown still returns the buffers.
     EXPECT_FALSE(capture.Next(samples, 300));

@@ -16,8 +16,7 @@ class LatencyProbe {
   public:
     using Clock = std::chrono::steady_clock;
 
-    // A ramp of `count` samples starting at sample 0, to play in a loop of
-    // 65536 samples.
+    // One loop of the ramp: 65536 samples, from sample 0.
     static std::vector<short> Ramp() {
         std::vector<short> ramp(65536);
         for (int i = 0; i < 65536; ++i) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ScriptedDocument.h"
-#include "analysis/Spectrum.h"
+#include "analysis/BufferAnalysis.h"
 #include "app/Resource.h"
 #include "audio/ToneGenerator.h"
 #include "platform/framework/CCmdUI.h"
@@ -59,7 +59,7 @@ TEST_F(Document, FreshDocumentDefaults) {
 // after buffer, including counts that reach into what the last one left.
 TEST_F(Document, AnalysisFieldsEqualTheLibraryBitForBit) {
     Create();
-    auto spectrum = std::make_unique<analysis::Spectrum>();
+    auto spectrum = std::make_unique<analysis::BufferAnalysis>();
     std::mt19937 gen(3);
     std::uniform_int_distribution<int> dist(-20000, 20000);
     std::vector<short> x(4096);

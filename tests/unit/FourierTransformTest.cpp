@@ -10,14 +10,14 @@
 
 #include "ReferenceTransform.h"
 #include "Signals.h"
-#include "analysis/Spectrum.h"
+#include "analysis/BufferAnalysis.h"
 
 namespace {
 
 using testsignals::Repeat;
 
-std::unique_ptr<analysis::Spectrum> NewSpectrum() {
-    return std::make_unique<analysis::Spectrum>();
+std::unique_ptr<analysis::BufferAnalysis> NewSpectrum() {
+    return std::make_unique<analysis::BufferAnalysis>();
 }
 
 int Reverse12(int i) {
@@ -29,7 +29,7 @@ int Reverse12(int i) {
 }
 
 // Largest power among the kept bins other than `except`.
-double LargestOtherBin(const analysis::Spectrum& s, int except) {
+double LargestOtherBin(const analysis::BufferAnalysis& s, int except) {
     double largest = 0.0;
     for (int k = 0; k < s.bins; ++k) {
         if (k != except) {

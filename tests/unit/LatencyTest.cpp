@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "LatencyProbe.h"
+#include "PcmFormat.h"
 #include "platform/base/MessageQueue.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/MMSystem.h"
@@ -35,13 +36,7 @@ struct Recording {
 
 // Records for `duration`, spending `frameCost` on every frame.
 Recording Record(std::chrono::milliseconds frameCost, std::chrono::milliseconds duration) {
-    WAVEFORMATEX format{};
-    format.wFormatTag = WAVE_FORMAT_PCM;
-    format.nChannels = 1;
-    format.nSamplesPerSec = 44100;
-    format.wBitsPerSample = 16;
-    format.nBlockAlign = 2;
-    format.nAvgBytesPerSec = 88200;
+    const WAVEFORMATEX format = PcmFormat();
     std::vector<char> block(2 * kBufferBytes);
     WAVEHDR headers[2] = {};
     HWAVEIN in = nullptr;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Signals.h"
-#include "analysis/Spectrum.h"
+#include "analysis/BufferAnalysis.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ std::vector<double> Frequencies(const Table& t) {
     return {t.peakFreq, t.peakFreq + t.peaks};
 }
 
-std::unique_ptr<analysis::Spectrum> Analysed(const std::vector<short>& x) {
-    auto spectrum = std::make_unique<analysis::Spectrum>();
+std::unique_ptr<analysis::BufferAnalysis> Analysed(const std::vector<short>& x) {
+    auto spectrum = std::make_unique<analysis::BufferAnalysis>();
     spectrum->Compute(x.data(), static_cast<int>(x.size()));
     return spectrum;
 }
@@ -99,7 +99,7 @@ class PeakFixture : public ::testing::Test {
     // The peak search as the application runs it, with a margin of 3 bins.
     void Find() {
         t->peaks = analysis::FindPeaks(t->slope, t->smoothed, t->bins, t->binWidth,
-                                       analysis::Spectrum::kMargin, t->peakFreq, t->peakAmp);
+                                       analysis::BufferAnalysis::kMargin, t->peakFreq, t->peakAmp);
     }
 
     // A maximum between bins x and x + 1 with slopes s0, s1 (a fall smaller

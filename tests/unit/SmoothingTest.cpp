@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "analysis/SpectrumAnalysis.h"
+#include "analysis/Analysis.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "PcmFormat.h"
 #include "platform/base/MessageQueue.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/FaultInjector.h"
@@ -20,17 +21,6 @@ namespace {
 
 const HWND kWindow = reinterpret_cast<HWND>(0x5150);
 constexpr UINT kHdr = sizeof(WAVEHDR);
-
-WAVEFORMATEX Format(WORD bits, WORD channels = 1, DWORD rate = 44100) {
-    WAVEFORMATEX f{};
-    f.wFormatTag = WAVE_FORMAT_PCM;
-    f.nChannels = channels;
-    f.nSamplesPerSec = rate;
-    f.wBitsPerSample = bits;
-    f.nBlockAlign = static_cast<WORD>(channels * bits / 8);
-    f.nAvgBytesPerSec = f.nBlockAlign * rate;
-    return f;
-}
 
 // A capture buffer with its header.
 struct Buffer {
@@ -72,7 +62,7 @@ class SoundServices : public ::testing::Test {
     // Opens the capture device with two prepared, queued buffers.
     HWAVEIN OpenCapture(Buffer& a, Buffer& b) {
         HWAVEIN in = nullptr;
-        const WAVEFORMATEX f = Format(16);
+        const WAVEFORMATEX f = PcmFormat(16);
         EXPECT_EQ(waveInOpen(&in, WAVE_MAPPER, &f, reinterpret_cast<DWORD_PTR>(kWindow), 0,
                              CALLBACK_WINDOW),
                   MMSYSERR_NOERROR);
@@ -175,8 +165,8 @@ TEST_F(SoundServices, RefusesBadArgumentsWithTheirCodes) {
     Buffer loose(64), empty(64);
     empty.header.dwBufferLength = 0;
     HWAVEIN out = nullptr;
-    const WAVEFORMATEX good = Format(16);
-    WAVEFORMATEX badTag = good, badAlign = good, badBits = good, badRate = Format(16, 1, 48000);
+    const WAVEFORMATEX good = PcmFormat(16);
+    WAVEFORMATEX badTag = good, badAlign = good, badBits = good, badRate = PcmFormat(16, 1, 48000);
     badTag.wFormatTag = 3;
     badAlign.nBlockAlign = 4;
     badBits.wBitsPerSample = 24;
@@ -232,7 +222,7 @@ TEST_F(SoundServices, InjectedFaultFiresOnTheNamedCall) {
     Buffer a(64), b(64), c(64);
     FaultInjector::Instance().Inject("waveInAddBuffer", 2, 11);
     HWAVEIN in = nullptr;
-    const WAVEFORMATEX f = Format(16);
+    const WAVEFORMATEX f = PcmFormat(16);
     ASSERT_EQ(waveInOpen(&in, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
     for (Buffer* buffer : {&a, &b, &c}) {
         ASSERT_EQ(waveInPrepareHeader(in, &buffer->header, kHdr), MMSYSERR_NOERROR);
@@ -258,7 +248,7 @@ class LoopingTone : public SoundServices {
         header.dwBufferLength = static_cast<DWORD>(tone.size());
         header.dwFlags = WHDR_BEGINLOOP;
         header.dwLoops = 1;
-        const WAVEFORMATEX f = Format(8);
+        const WAVEFORMATEX f = PcmFormat(8);
         ASSERT_EQ(waveOutOpen(&out, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
         ASSERT_EQ(waveOutPrepareHeader(out, &header, kHdr), MMSYSERR_NOERROR);
         header.dwFlags |= WHDR_ENDLOOP;
@@ -482,7 +472,7 @@ TEST_F(SoundServices, RealTimeToneWhileCapturing) {
     header.dwBufferLength = 441;
     header.dwFlags = WHDR_BEGINLOOP;
     HWAVEOUT out = nullptr;
-    const WAVEFORMATEX f = Format(8);
+    const WAVEFORMATEX f = PcmFormat(8);
     ASSERT_EQ(waveOutOpen(&out, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
     ASSERT_EQ(waveOutPrepareHeader(out, &header, kHdr), MMSYSERR_NOERROR);
     header.dwFlags |= WHDR_ENDLOOP;

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "analysis/Spectrum.h"
+#include "analysis/BufferAnalysis.h"
 #include "display/OscilloscopeReadout.h"
 #include "tools/analyse/AudioFileReader.h"
 #include "tools/analyse/FrameMeasures.h"
@@ -97,7 +97,9 @@ constexpr const char* kCsvHeader =
 class FramePrinter {
   public:
     FramePrinter(Format format, bool summary)
-        : m_analysis(std::make_unique<analysis::Spectrum>()), m_format(format), m_summary(summary) {
+        : m_analysis(std::make_unique<analysis::BufferAnalysis>()),
+          m_format(format),
+          m_summary(summary) {
         if (m_format == Format::Csv && !m_summary) {
             std::fputs(kCsvHeader, stdout);
         }
@@ -120,7 +122,7 @@ class FramePrinter {
         if (m_fill == 0) {
             return;
         }
-        analysis::Spectrum& a = *m_analysis;
+        analysis::BufferAnalysis& a = *m_analysis;
         a.Compute(m_buffer, m_fill);
         // The frame's start, in seconds of the converted stream.
         const double start =
@@ -161,42 +163,36 @@ class FramePrinter {
             m_frames > 0 ? std::optional<double>(m_lowest) : std::nullopt;
         const std::optional<double> highest =
             m_frames > 0 ? std::optional<double>(m_highest) : std::nullopt;
-        switch (m_format) {
-            case Format::Text:
-                std::printf("summary duration_s %.6f frames %d readout_hz %s level_db %s %s\n",
-                            m_seconds, m_frames, Number(usual, m_format, "%.0f").c_str(),
-                            Number(lowest, m_format, "%.0f").c_str(),
-                            Number(highest, m_format, "%.0f").c_str());
-                break;
-            case Format::Csv:
-                std::printf(
-                    "duration_s,frames,readout_hz,level_db_min,level_db_max\n%.6f,%d,%s,%s,%s\n",
-                    m_seconds, m_frames, Number(usual, m_format, "%.0f").c_str(),
+        // The same five values in each format, in this order.
+        const char* layout =
+            m_format == Format::Text
+                ? "summary duration_s %.6f frames %d readout_hz %s level_db %s %s\n"
+            : m_format == Format::Csv
+                ? "duration_s,frames,readout_hz,level_db_min,level_db_max\n%.6f,%d,%s,%s,%s\n"
+                : "{\"duration_s\": %.6f, \"frames\": %d, \"readout_hz\": %s, "
+                  "\"level_db_min\": %s, \"level_db_max\": %s}\n";
+        std::printf(layout, m_seconds, m_frames, Number(usual, m_format, "%.0f").c_str(),
                     Number(lowest, m_format, "%.0f").c_str(),
                     Number(highest, m_format, "%.0f").c_str());
-                break;
-            case Format::Json:
-                std::printf(
-                    "{\"duration_s\": %.6f, \"frames\": %d, \"readout_hz\": %s, "
-                    "\"level_db_min\": %s, \"level_db_max\": %s}\n",
-                    m_seconds, m_frames, Number(usual, m_format, "%.0f").c_str(),
-                    Number(lowest, m_format, "%.0f").c_str(),
-                    Number(highest, m_format, "%.0f").c_str());
-                break;
-        }
     }
 
   private:
     void Print(double start, const FrequencyReadout& frequency, int level,
                const FrameMeasures& m) const {
-        const analysis::Spectrum& a = *m_analysis;
-        const std::optional<double> readout = frequency.kind == FrequencyReadout::None
-                                                  ? std::nullopt
-                                                  : std::optional<double>(frequency.hz);
-        const char* freshness = frequency.kind == FrequencyReadout::Fresh        ? "fresh"
-                                : frequency.kind == FrequencyReadout::Remembered ? "stale"
-                                                                                 : "none";
+        const analysis::BufferAnalysis& a = *m_analysis;
         const Format f = m_format;
+        // The values every format writes, each as that format writes it.
+        const std::string readout =
+            Number(frequency.kind == FrequencyReadout::None ? std::nullopt
+                                                            : std::optional<double>(frequency.hz),
+                   f, "%.0f");
+        const std::string hz = Number(m.frequencyHz, f, "%.3f");
+        const std::string pitch = Number(m.pitchHz, f, "%.3f");
+        const std::string note = Text(m.note, f);
+        const std::string cents = Number(m.cents, f, "%.1f");
+        const std::string peak = Number(m.peakDbfs, f, "%.2f");
+        const std::string rms = Number(m.rmsDbfs, f, "%.2f");
+        const bool fresh = frequency.kind == FrequencyReadout::Fresh;
         if (f == Format::Text) {
             std::printf("frame %d samples %d bins %d binwidth %.17g time %.6f\n", m_frame, m_fill,
                         a.bins, a.binWidth, start);
@@ -205,24 +201,21 @@ class FramePrinter {
             }
             // Fresh: found in this buffer; stale: remembered from an earlier
             // one (the window shows it darker); none: nothing found yet.
-            std::printf("readout %s Hz level %d dB %s\n", Number(readout, f, "%.0f").c_str(), level,
-                        freshness);
+            std::printf("readout %s Hz level %d dB %s\n", readout.c_str(), level,
+                        fresh                                            ? "fresh"
+                        : frequency.kind == FrequencyReadout::Remembered ? "stale"
+                                                                         : "none");
             std::printf(
                 "measures frequency_hz %s pitch_hz %s note %s cents %s peak_dbfs %s "
                 "rms_dbfs %s\n",
-                Number(m.frequencyHz, f, "%.3f").c_str(), Number(m.pitchHz, f, "%.3f").c_str(),
-                Text(m.note, f).c_str(), Number(m.cents, f, "%.1f").c_str(),
-                Number(m.peakDbfs, f, "%.2f").c_str(), Number(m.rmsDbfs, f, "%.2f").c_str());
+                hz.c_str(), pitch.c_str(), note.c_str(), cents.c_str(), peak.c_str(), rms.c_str());
             return;
         }
         if (f == Format::Csv) {
             std::printf("%d,%.6f,%d,%d,%.17g,%d,%s,%s,%d,%s,%s,%s,%s,%s,%s\n", m_frame, start,
-                        m_fill, a.bins, a.binWidth, a.peaks, Number(readout, f, "%.0f").c_str(),
-                        frequency.kind == FrequencyReadout::Fresh ? "true" : "false", level,
-                        Number(m.frequencyHz, f, "%.3f").c_str(),
-                        Number(m.pitchHz, f, "%.3f").c_str(), Text(m.note, f).c_str(),
-                        Number(m.cents, f, "%.1f").c_str(), Number(m.peakDbfs, f, "%.2f").c_str(),
-                        Number(m.rmsDbfs, f, "%.2f").c_str());
+                        m_fill, a.bins, a.binWidth, a.peaks, readout.c_str(),
+                        fresh ? "true" : "false", level, hz.c_str(), pitch.c_str(), note.c_str(),
+                        cents.c_str(), peak.c_str(), rms.c_str());
             return;
         }
         std::string peaks = "[";
@@ -239,15 +232,12 @@ class FramePrinter {
             "\"readout_fresh\": %s, \"level_db\": %d, \"frequency_hz\": %s, "
             "\"pitch_hz\": %s, \"note\": %s, \"cents\": %s, \"peak_dbfs\": %s, "
             "\"rms_dbfs\": %s}\n",
-            m_frame, start, m_fill, a.bins, a.binWidth, peaks.c_str(),
-            Number(readout, f, "%.0f").c_str(),
-            frequency.kind == FrequencyReadout::Fresh ? "true" : "false", level,
-            Number(m.frequencyHz, f, "%.3f").c_str(), Number(m.pitchHz, f, "%.3f").c_str(),
-            Text(m.note, f).c_str(), Number(m.cents, f, "%.1f").c_str(),
-            Number(m.peakDbfs, f, "%.2f").c_str(), Number(m.rmsDbfs, f, "%.2f").c_str());
+            m_frame, start, m_fill, a.bins, a.binWidth, peaks.c_str(), readout.c_str(),
+            fresh ? "true" : "false", level, hz.c_str(), pitch.c_str(), note.c_str(), cents.c_str(),
+            peak.c_str(), rms.c_str());
     }
 
-    std::unique_ptr<analysis::Spectrum> m_analysis;
+    std::unique_ptr<analysis::BufferAnalysis> m_analysis;
     const Format m_format;
     const bool m_summary;
     short m_buffer[analysis::kMaxSamples] = {};

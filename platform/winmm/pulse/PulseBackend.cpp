@@ -34,10 +34,7 @@ PulseBackend::~PulseBackend() {
     }
     {
         PulseLoopLock lock(m_loop);
-        if (m_retry != nullptr) {
-            pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
-            m_retry = nullptr;
-        }
+        CancelRetryLocked();
         DropContextLocked();
     }
     pa_threaded_mainloop_stop(m_loop);
@@ -90,8 +87,19 @@ void PulseBackend::ScheduleRetryLocked() {
         this);
 }
 
+void PulseBackend::CancelRetryLocked() {
+    if (m_retry != nullptr) {
+        pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
+        m_retry = nullptr;
+    }
+}
+
 void PulseBackend::GiveUpLocked() {
     NewContextLocked();
+    StayQuiet();
+}
+
+void PulseBackend::StayQuiet() {
     m_quietUntil =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(kQuietAfterFailureMs);
 }
@@ -174,10 +182,9 @@ bool PulseBackend::Connect(int timeoutMs, std::string& why) {
         },
         timeoutMs);
     if (!m_alive) {
-        why = m_context == first && pa_context_get_state(first) != PA_CONTEXT_CONNECTING &&
-                      !PA_CONTEXT_IS_GOOD(pa_context_get_state(first))
-                  ? std::string("PulseAudio: ") + pa_strerror(pa_context_errno(first))
-                  : "PulseAudio did not answer within " + std::to_string(timeoutMs) + " ms";
+        const bool refused = m_context == first && !PA_CONTEXT_IS_GOOD(pa_context_get_state(first));
+        why = refused ? std::string("PulseAudio: ") + pa_strerror(pa_context_errno(first))
+                      : "PulseAudio did not answer within " + std::to_string(timeoutMs) + " ms";
         return false;
     }
     return true;
@@ -191,10 +198,7 @@ bool PulseBackend::Available() {
         return false;
     }
     PulseLoopLock lock(m_loop);
-    if (m_retry != nullptr) {
-        pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
-        m_retry = nullptr;
-    }
+    CancelRetryLocked();
     if (m_context == nullptr || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))) {
         NewContextLocked();
     }
@@ -206,8 +210,7 @@ bool PulseBackend::Available() {
         },
         kReconnectWaitMs);
     if (!m_alive) {
-        m_quietUntil =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(kQuietAfterFailureMs);
+        StayQuiet();
     }
     return m_alive;
 }
@@ -305,7 +308,7 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
     if (const MMRESULT failed = QueryServer(query)) {
         return failed;
     }
-    AdoptMoveLocked(query);
+    AdoptMove(query);
     if (PulseMixerPolicy::NamedSourceMissing(query.sources, m_choice)) {
         if (m_reportedMissing != m_choice.name) {
             std::fprintf(stderr,
@@ -383,7 +386,7 @@ bool PulseBackend::ListInputs(std::vector<InputDevice>& inputs) {
 // The user moved the capture stream in the desktop's sound settings: that
 // source becomes the choice. A move away from a source that has gone is the
 // server rescuing the stream, not the user choosing, and is let be.
-void PulseBackend::AdoptMoveLocked(const Query& query) {
+void PulseBackend::AdoptMove(const Query& query) {
     std::string from;
     std::string to;
     {

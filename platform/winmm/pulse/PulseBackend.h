@@ -92,15 +92,20 @@ class PulseBackend : public AudioBackend {
         std::vector<PulseSourceFacts> sources;
     };
     MMRESULT QueryServer(Query& query);
-    void AdoptMoveLocked(const Query& query);
+    // Takes a move of the capture stream the user made as the new choice.
+    void AdoptMove(const Query& query);
 
     // All with the main loop's lock held.
     void NewContextLocked();
     void DropContextLocked();
     void ScheduleRetryLocked();
+    void CancelRetryLocked();
     // A request or stream did not answer in time: drop the connection as if
     // the server had gone, and keep the next calls from waiting again.
     void GiveUpLocked();
+    // The calls of the next kQuietAfterFailureMs fail at once (user-interface
+    // thread).
+    void StayQuiet();
     // Waits until `done` or `timeoutMs`; true when `done`.
     bool WaitLocked(const std::function<bool()>& done, int timeoutMs);
     // Waits for a request's callback to set `done`, bounded; then makes sure

@@ -17,11 +17,11 @@ void Unref(pa_operation* op) {
 
 }  // namespace
 
-PulseStream::PulseStream(PulseBackend& backend, const pa_sample_spec& spec,
+PulseStream::PulseStream(PulseBackend& backend, const pa_sample_spec& sampleFormat,
                          const WAVEFORMATEX& format, const char* device, CaptureSink* sink,
                          PlaybackSource* source)
     : m_backend(backend),
-      m_spec(spec),
+      m_sampleFormat(sampleFormat),
       m_format(format),
       m_device(device != nullptr ? device : ""),
       m_sink(sink),
@@ -31,14 +31,15 @@ PulseStream::PulseStream(PulseBackend& backend, const pa_sample_spec& spec,
 MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, const char* device,
                            CaptureSink* sink, PlaybackSource* source,
                            std::unique_ptr<AudioStream>& out) {
-    pa_sample_spec spec{};
-    spec.format = format.wBitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
-    spec.rate = format.nSamplesPerSec;
-    spec.channels = static_cast<uint8_t>(format.nChannels);
-    if (!pa_sample_spec_valid(&spec)) {
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = format.wBitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
+    sampleFormat.rate = format.nSamplesPerSec;
+    sampleFormat.channels = static_cast<uint8_t>(format.nChannels);
+    if (!pa_sample_spec_valid(&sampleFormat)) {
         return WAVERR_BADFORMAT;
     }
-    std::unique_ptr<PulseStream> self(new PulseStream(backend, spec, format, device, sink, source));
+    std::unique_ptr<PulseStream> self(
+        new PulseStream(backend, sampleFormat, format, device, sink, source));
 
     PulseLoopLock lock(backend.m_loop);
     if (!backend.m_alive || !self->ConnectLocked()) {
@@ -82,8 +83,8 @@ PulseStream::~PulseStream() {
 
 bool PulseStream::ConnectLocked() {
     m_stream = pa_stream_new(m_backend.m_context,
-                             m_sink != nullptr ? "Tonescribe capture" : "Tonescribe tone", &m_spec,
-                             nullptr);
+                             m_sink != nullptr ? "Tonescribe capture" : "Tonescribe tone",
+                             &m_sampleFormat, nullptr);
     if (m_stream == nullptr) {
         return false;
     }

@@ -52,8 +52,9 @@ class PulseStream : public AudioStream {
   private:
     friend class PulseBackend;
 
-    PulseStream(PulseBackend& backend, const pa_sample_spec& spec, const WAVEFORMATEX& format,
-                const char* device, CaptureSink* sink, PlaybackSource* source);
+    PulseStream(PulseBackend& backend, const pa_sample_spec& sampleFormat,
+                const WAVEFORMATEX& format, const char* device, CaptureSink* sink,
+                PlaybackSource* source);
     // All with the main loop's lock held. ConnectLocked makes the server's
     // stream on the backend's current connection, corked unless running.
     bool ConnectLocked();
@@ -66,7 +67,7 @@ class PulseStream : public AudioStream {
     static void OnMoved(pa_stream* stream, void* self);
 
     PulseBackend& m_backend;
-    const pa_sample_spec m_spec;
+    const pa_sample_spec m_sampleFormat;
     const WAVEFORMATEX m_format;
     const std::string m_device;  // empty: the server's default
     CaptureSink* const m_sink;

@@ -1,4 +1,4 @@
-// SpectrumAnalysis — the spectrum of one captured buffer, its smoothing and
+// Analysis — the spectrum of one captured buffer, its smoothing and
 // slope, and its peaks: plain functions over plain arrays, with no Qt, no
 // sound library and no framework type, so that the application, the
 // command-line analyser, the benchmarks and the tests all run the same code.

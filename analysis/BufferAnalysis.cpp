@@ -1,10 +1,10 @@
-#include "analysis/Spectrum.h"
+#include "analysis/BufferAnalysis.h"
 
 #include <algorithm>
 
 namespace analysis {
 
-void Spectrum::Compute(const short* samples, int count) {
+void BufferAnalysis::Compute(const short* samples, int count) {
     const int n = samples == nullptr ? 0 : std::clamp(count, 0, kMaxSamples);
     if (n != bitReverseSize) {
         bitReverseSize = BuildBitReverseTable(n, bitReverse);

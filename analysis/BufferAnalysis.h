@@ -1,4 +1,4 @@
-// Spectrum — the whole analysis of one buffer at a time, with arrays of its
+// BufferAnalysis — the whole analysis of one buffer at a time, with arrays of its
 // own: for callers that keep no record of their own (the command-line
 // analyser, the benchmarks, the tests). The application's document runs the
 // same steps over its own fields.
@@ -9,15 +9,15 @@
 // slope, and the peak table, with a smoothing margin of kMargin bins. Counts
 // are clamped to 0..kMaxSamples, and a null `samples` counts as 0 samples.
 // Units, scaling and what a count that is not a power of two does: see
-// SpectrumAnalysis.h. About 200 KiB; allocate it on the heap. One thread at
+// Analysis.h. About 200 KiB; allocate it on the heap. One thread at
 // a time.
 #pragma once
 
-#include "analysis/SpectrumAnalysis.h"
+#include "analysis/Analysis.h"
 
 namespace analysis {
 
-struct Spectrum {
+struct BufferAnalysis {
     static constexpr int kMargin = 3;  // the application's smoothing width
 
     void Compute(const short* samples, int count);
