@@ -7,8 +7,40 @@
 // spectrum of its samples: drawn, it would freeze the picture on a frequency
 // that is not in the sound. So the picture and its read-outs stay on the
 // last complete frame; the short buffer is still handed back while recording.
+#include "display/FrameDrawing.h"
 #include "doc/CTonescribeDoc.h"
 #include "platform/gdi/CDC.h"
+
+// What the two frames are drawn from: the document's pens, fonts, settings
+// and the analysis of the buffer just computed.
+FrameInputs CTonescribeDoc::DrawingInputs() {
+    FrameInputs in;
+    in.grid = &m_penGrid;
+    in.trace = &m_penTrace;
+    in.spectrum = &m_penSpectrum;
+    in.smallFont = &m_fontSmall;
+    in.largeFont = &m_fontLarge;
+    in.timebase = m_nTimebase;
+    in.showLabels = m_bShowLabels != 0;
+    in.triggerSearch = m_nBufferBlocks * 800;
+    in.peakFreq = m_peakFreq;
+    in.peakAmp = m_peakAmp;
+    in.peaks = m_nPeaks;
+    in.smoothed = m_smoothed;
+    in.bins = m_nBins;
+    in.binWidth = m_binWidth;
+    return in;
+}
+
+void CTonescribeDoc::DrawOscilloscope(CDC* dc, CRect client, const short* samples, int count) {
+    ComputeSpectrum(samples, count);
+    DrawOscilloscopeFrame(dc, client, samples, DrawingInputs());
+}
+
+void CTonescribeDoc::DrawFourier(CDC* dc, CRect client, const short* samples, int count) {
+    ComputeSpectrum(samples, count);
+    DrawFourierFrame(dc, client, DrawingInputs());
+}
 
 void CTonescribeDoc::RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header) {
     if (header->dwBytesRecorded / 2 >= static_cast<DWORD>(kMaxSamples) &&

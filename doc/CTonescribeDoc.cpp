@@ -5,6 +5,7 @@
 #include "analysis/Analysis.h"
 #include "app/Resource.h"
 #include "audio/ToneGenerator.h"
+#include "display/FrameDrawing.h"
 #include "platform/framework/CCmdUI.h"
 
 IMPLEMENT_DYNCREATE(CTonescribeDoc, CDocument)
@@ -52,15 +53,10 @@ CTonescribeDoc::CTonescribeDoc()
       m_nBitReverseSize(0) {
     m_bRecording = 0;
     m_rectLast = CRect(0, 0, 0, 0);
-    m_penTrace.CreatePen(PS_SOLID, 2, 0xB4FFB4);
-    m_penSpectrum.CreatePen(PS_SOLID, 2, 0xB4B4FF);
-    m_penGrid.CreatePen(PS_SOLID, 2, 0x646464);
+    CreateFramePens(m_penTrace, m_penSpectrum, m_penGrid);
     m_nDisplayMode = 0;
     m_nBitReverseSize = 0;
-    m_fontSmall.CreateFont(20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "Arial");
-    m_fontLarge.CreateFont(50, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "Arial");
+    CreateFrameFonts(m_fontSmall, m_fontLarge);
     m_nFilterWidth = 3;
     m_bShowLabels = 1;
     OpenToneGenerator();

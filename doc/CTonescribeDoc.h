@@ -10,7 +10,8 @@
 //              into the analysis library (analysis/Analysis.h)
 //   audio/     OnPlayPause, StopRecording, ReleaseCaptureBlock (capture);
 //              OnSignalGenerator (tone generator)
-//   display/   RenderBuffer, DrawOscilloscope, DrawFourier, RepaintView
+//   display/   RenderBuffer, DrawOscilloscope, DrawFourier, RepaintView; the
+//              frames themselves are drawn by display/FrameDrawing.h
 //   doc/       life cycle, display commands, HandleKeyDown
 //
 // Units and scaling
@@ -42,6 +43,7 @@
 
 class CCmdUI;
 class CDC;
+struct FrameInputs;
 
 class CTonescribeDoc : public CDocument {
     DECLARE_DYNCREATE(CTonescribeDoc)
@@ -113,6 +115,9 @@ class CTonescribeDoc : public CDocument {
     void DrawOscilloscope(CDC* dc, CRect client, const short* samples, int count);
     // Fourier frame: the smoothed spectrum on a log axis, 10 Hz to 100 kHz.
     void DrawFourier(CDC* dc, CRect client, const short* samples, int count);
+    // What both frames are drawn from (display/FrameDrawing.h): these fields,
+    // borrowed for one frame.
+    FrameInputs DrawingInputs();
     // A repaint: the back buffer copied to `paintDC` (stretched when the size
     // changed since it was drawn); before the first frame, the intro screen.
     void RepaintView(CDC* paintDC, CRect client);
