@@ -67,6 +67,7 @@ void BM_Analyse(benchmark::State& state, const std::string& path) {
                         fill = 0;
                     }
                 }
+                return true;
             },
             error);
         benchmark::DoNotOptimize(spectrum->peaks);

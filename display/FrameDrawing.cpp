@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "display/IntToText.h"
-#include "display/OscilloscopeReadout.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
@@ -66,13 +65,12 @@ void DrawOscilloscopeFrame(CDC* dc, CRect client, const short* samples, const Fr
 
     if (in.showLabels) {
         dc->SelectObject(in.largeFont);
-        const FrequencyReadout frequency = UpdateFrequencyReadout(in.peakFreq, in.peakAmp, in.peaks);
-        if (frequency.kind != FrequencyReadout::None) {
-            dc->SetTextColor(frequency.kind == FrequencyReadout::Fresh ? kFresh : kStale);
-            dc->TextOut(5, 5, IntToText(frequency.hz) + " Hz");
+        if (in.frequency.kind != FrequencyReadout::None) {
+            dc->SetTextColor(in.frequency.kind == FrequencyReadout::Fresh ? kFresh : kStale);
+            dc->TextOut(5, 5, IntToText(in.frequency.hz) + " Hz");
         }
         dc->SetTextColor(kFresh);
-        dc->TextOut(W - 200, 5, IntToText(UpdateLevelReadout(samples)) + " dB");
+        dc->TextOut(W - 200, 5, IntToText(in.levelDb) + " dB");
     }
     dc->SelectObject(oldFont);
 
@@ -153,7 +151,8 @@ void DrawFourierFrame(CDC* dc, CRect client, const FrameInputs& in) {
         const double f = k * in.binWidth;
         const double g = std::log10(f);
         if (g >= 1 && g <= 5) {
-            dc->LineTo(Coordinate(PW * (g - 1) / 4 + L), Coordinate(B - PH * in.smoothed[k] / 1000000));
+            dc->LineTo(Coordinate(PW * (g - 1) / 4 + L),
+                       Coordinate(B - PH * in.smoothed[k] / 1000000));
         }
     }
     dc->SelectObject(oldPen);

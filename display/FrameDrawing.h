@@ -7,9 +7,10 @@
 // What a frame is drawn from (FrameInputs) is borrowed: the pens and fonts
 // belong to the caller, who makes them once with CreateFramePens and
 // CreateFrameFonts and keeps them for as long as it draws; the analysis arrays
-// are read, never written. The oscilloscope's read-outs advance their
-// remembered values (display/OscilloscopeReadout.h) when labels are shown, so
-// frames must be drawn in the order of their buffers.
+// are read, never written. The read-outs are computed by the caller
+// (display/OscilloscopeReadout.h), once per buffer and in the order of the
+// buffers, since they remember values from frame to frame; drawing itself
+// changes no state but the picture's, so a frame drawn twice is the same.
 //
 // Coordinates are the pixels of `client`, origin top left; screen arithmetic
 // is in 32-bit integers, products before divisions, truncating toward zero.
@@ -17,6 +18,7 @@
 // User-interface thread only (or the one thread of a program with no window).
 #pragma once
 
+#include "display/OscilloscopeReadout.h"
 #include "platform/base/CRect.h"
 
 class CDC;
@@ -31,9 +33,12 @@ struct FrameInputs {
     CFont* smallFont = nullptr;  // axis and timebase labels, 20-pixel cells
     CFont* largeFont = nullptr;  // frequency and level read-outs, 50-pixel cells
     // Settings.
-    int timebase = 0;         // 0: 2.5 ms per division, 1: 250 us
-    bool showLabels = true;   // read-outs and peak labels
-    int triggerSearch = 0;    // samples searched for the trace's rising zero crossing
+    int timebase = 0;        // 0: 2.5 ms per division, 1: 250 us
+    bool showLabels = true;  // read-outs and peak labels
+    int triggerSearch = 0;   // samples searched for the trace's rising zero crossing
+    // The oscilloscope's read-outs for this buffer; drawn when showLabels.
+    FrequencyReadout frequency;
+    int levelDb = 0;
     // The analysis of the buffer (units: analysis/Analysis.h).
     const double* peakFreq = nullptr;  // Hz, rising; `peaks` rows
     const double* peakAmp = nullptr;
@@ -50,8 +55,8 @@ void CreateFrameFonts(CFont& small, CFont& large);
 
 // The oscilloscope frame: a 10 x 10 grid, the timebase label, the frequency
 // and level read-outs, and the trace triggered on a rising zero crossing.
-// `samples` must hold a capture buffer of 4096 samples: the level reads
-// samples 0..2047 and the trace up to triggerSearch + 1102.
+// `samples` must hold the trace: up to triggerSearch + 1102 samples (a
+// capture buffer of 4096 holds it).
 void DrawOscilloscopeFrame(CDC* dc, CRect client, const short* samples, const FrameInputs& in);
 
 // The Fourier frame: the smoothed spectrum on a logarithmic frequency axis

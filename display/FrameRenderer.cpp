@@ -8,6 +8,7 @@
 // that is not in the sound. So the picture and its read-outs stay on the
 // last complete frame; the short buffer is still handed back while recording.
 #include "display/FrameDrawing.h"
+#include "display/OscilloscopeReadout.h"
 #include "doc/CTonescribeDoc.h"
 #include "platform/gdi/CDC.h"
 
@@ -34,7 +35,13 @@ FrameInputs CTonescribeDoc::DrawingInputs() {
 
 void CTonescribeDoc::DrawOscilloscope(CDC* dc, CRect client, const short* samples, int count) {
     ComputeSpectrum(samples, count);
-    DrawOscilloscopeFrame(dc, client, samples, DrawingInputs());
+    FrameInputs in = DrawingInputs();
+    // The read-outs advance only while they are shown.
+    if (m_bShowLabels) {
+        in.frequency = UpdateFrequencyReadout(m_peakFreq, m_peakAmp, m_nPeaks);
+        in.levelDb = UpdateLevelReadout(samples);
+    }
+    DrawOscilloscopeFrame(dc, client, samples, in);
 }
 
 void CTonescribeDoc::DrawFourier(CDC* dc, CRect client, const short* samples, int count) {

@@ -21,85 +21,12 @@
 #include <thread>
 #include <vector>
 
+#include "AnalyseToolFixture.h"
 #include "Signals.h"
 #include "display/OscilloscopeReadout.h"
 #include "doc/CTonescribeDoc.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) {
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return q + "'";
-}
-
-class AnalyseTool : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tonescribe-analyse-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    // Runs the tool with standard input from `input` (nothing when empty).
-    Result Run(const std::vector<std::string>& args, const fs::path& input = {}) {
-        std::string cmd = Quote(TONESCRIBE_ANALYSE_EXE);
-        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + string&&.
-        for (const auto& a : args)
-            cmd.append(" ").append(Quote(a));
-        cmd.append(" >").append(Quote(dir / "out"));
-        cmd.append(" 2>").append(Quote(dir / "err"));
-        cmd.append(" <").append(input.empty() ? std::string("/dev/null") : Quote(input));
-        const int raw = std::system(cmd.c_str());
-        Result r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(dir / "out");
-        r.err = Slurp(dir / "err");
-        return r;
-    }
-
-    // Writes interleaved 16-bit frames in the given format.
-    fs::path Write(const std::string& name, int format, int rate, int channels,
-                   const std::vector<short>& interleaved) {
-        const fs::path p = dir / name;
-        SF_INFO info{};
-        info.samplerate = rate;
-        info.channels = channels;
-        info.format = format;
-        SNDFILE* f = sf_open(p.c_str(), SFM_WRITE, &info);
-        EXPECT_NE(f, nullptr) << sf_strerror(nullptr);
-        if (f != nullptr) {
-            sf_writef_short(f, interleaved.data(),
-                            static_cast<sf_count_t>(interleaved.size()) / channels);
-            sf_close(f);
-        }
-        return p;
-    }
-
-    fs::path WriteMono16(const std::string& name, const std::vector<short>& samples) {
-        return Write(name, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, samples);
-    }
-
-    fs::path dir;
-};
 
 struct Frame {
     int index = 0, samples = 0, bins = 0;
@@ -554,7 +481,8 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
 }
 
 TEST_F(AnalyseTool, CommandLine) {
-    const auto path = WriteMono16("a.wav", TwoTones(100));
+    const std::string path = WriteMono16("a.wav", TwoTones(100));
+    const std::string out = dir / "pictures";
     struct Row {
         const char* name;
         std::vector<std::string> args;
@@ -570,6 +498,43 @@ TEST_F(AnalyseTool, CommandLine) {
         {"unknown_format", {"--format", "xml", path}, 1, "", "--format takes text, csv or json"},
         {"file_after_double_dash", {"--", path}, 0, "frame 0 samples 100 bins 50", ""},
         {"silence_has_no_frequency", {"--", path}, 0, "readout ", ""},
+        {"picture_option_without_render", {"--size", "640x480", path}, 1, "", "it needs --render"},
+        {"render_without_folder", {"--render=", path}, 1, "", "--render takes the folder"},
+        {"unknown_display",
+         {"--render", out, "--display", "bars", path},
+         1,
+         "",
+         "oscilloscope or fourier"},
+        {"size_without_x",
+         {"--render", out, "--size", "800", path},
+         1,
+         "",
+         "--size takes WIDTHxHEIGHT"},
+        {"size_zero", {"--render", out, "--size", "0x600", path}, 1, "", "--size takes"},
+        {"size_beyond_8k", {"--render", out, "--size=7681x600", path}, 1, "", "--size takes"},
+        {"size_with_junk", {"--render", out, "--size", "800x600px", path}, 1, "", "--size takes"},
+        {"unknown_timebase", {"--render", out, "--timebase", "1ms", path}, 1, "", "2.5ms or 250us"},
+        {"every_zero",
+         {"--render", out, "--every", "0", path},
+         1,
+         "",
+         "--every takes a whole number"},
+        {"negative_seconds",
+         {"--render", out, "--from", "-1", path},
+         1,
+         "",
+         "--from takes seconds"},
+        {"from_after_to",
+         {"--render", out, "--from", "2", "--to", "1", path},
+         1,
+         "",
+         "--from comes after --to"},
+        {"folder_is_a_file", {"--render", path, path}, 2, "", "cannot make the folder"},
+        {"folder_under_a_file",
+         {"--render", path + "/pictures", path},
+         2,
+         "",
+         "cannot make the folder"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

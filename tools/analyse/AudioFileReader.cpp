@@ -188,13 +188,14 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
             return false;
         }
     }
+    bool stopped = false;
     const auto deliver = [&](const double* values, std::size_t count) {
         converted.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             converted[i] = ToSample16(values[i]);
         }
-        if (count > 0) {
-            sink(converted.data(), static_cast<int>(count));
+        if (count > 0 && !stopped) {
+            stopped = !sink(converted.data(), static_cast<int>(count));
         }
     };
     sf_count_t total = 0;
@@ -216,6 +217,9 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
         } else {
             deliver(mono.data(), static_cast<std::size_t>(got));
         }
+        if (stopped) {
+            return false;
+        }
         if (progress) {
             progress(total, info.frames, info.samplerate);
         }
@@ -232,5 +236,5 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
     if (converter) {
         converter->Finish(deliver);
     }
-    return true;
+    return !stopped;
 }

@@ -24,8 +24,9 @@
 
 class AudioFileReader {
   public:
-    // Receives consecutive runs of converted samples, in file order.
-    using Sink = std::function<void(const short* samples, int count)>;
+    // Receives consecutive runs of converted samples, in file order; returns
+    // false to stop the reading (its own output failed).
+    using Sink = std::function<bool(const short* samples, int count)>;
     // Told after each block: frames read so far, of how many (0 or less when
     // unknown, as from a pipe), at what rate.
     using Progress = std::function<void(long long read, long long total, int rate)>;
@@ -33,7 +34,8 @@ class AudioFileReader {
     // Streams the converted samples of `path` to `sink`. Returns true on
     // success. On failure returns false and sets `error` to one line naming
     // the cause (missing, unreadable, not audio, empty, conversion failed);
-    // the sink may already have received part of the file.
+    // the sink may already have received part of the file. A sink that stops
+    // the reading makes it return false at once with `error` left as it was.
     // The file is read in blocks and never held whole: memory does not grow
     // with its length.
     static bool Read(const std::string& path, const Sink& sink, std::string& error,

@@ -3,7 +3,11 @@
 // library and read-outs.
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -15,14 +19,19 @@
 #include "display/OscilloscopeReadout.h"
 #include "tools/analyse/AudioFileReader.h"
 #include "tools/analyse/FrameMeasures.h"
+#include "tools/analyse/PictureWriter.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tonescribe-analyse [--format text|csv|json] [--summary] [--help] FILE\n";
+    "usage: tonescribe-analyse [--format text|csv|json] [--summary] [--render DIR\n"
+    "         [--display oscilloscope|fourier] [--size WxH] [--timebase 2.5ms|250us]\n"
+    "         [--no-labels] [--every N] [--from S] [--to S]] [--help] FILE\n";
 
 constexpr const char* kHelp =
-    "usage: tonescribe-analyse [--format text|csv|json] [--summary] [--help] FILE\n"
+    "usage: tonescribe-analyse [--format text|csv|json] [--summary] [--render DIR\n"
+    "         [--display oscilloscope|fourier] [--size WxH] [--timebase 2.5ms|250us]\n"
+    "         [--no-labels] [--every N] [--from S] [--to S]] [--help] FILE\n"
     "\n"
     "Analyses an audio file exactly as Tonescribe analyses what it records and\n"
     "prints the peak table of every buffer.\n"
@@ -59,13 +68,27 @@ constexpr const char* kHelp =
     "this buffer, stale when remembered from an earlier one (the window shows it\n"
     "darker), - and none before any was found; and the smoothed level.\n"
     "\n"
+    "--render DIR also draws the picture the window would show for each buffer,\n"
+    "with the application's own display code, and writes it into DIR (made when\n"
+    "missing) as frame-000000.png, frame-000001.png, ... (numbered as the frames\n"
+    "above; an existing file of that name is replaced). No display is needed.\n"
+    "  --display oscilloscope|fourier   which picture (oscilloscope)\n"
+    "  --size WxH      its size in pixels (800x600; at most 7680x4320)\n"
+    "  --timebase 2.5ms|250us   the oscilloscope's time per division (2.5ms)\n"
+    "  --no-labels     without the read-outs and peak labels, as View > Labels off\n"
+    "  --every N       every Nth of the chosen buffers, from the first (1)\n"
+    "  --from S, --to S   only buffers that start from S to S seconds, inclusive\n"
+    "A last buffer shorter than 4096 samples is not drawn: the window draws\n"
+    "nothing for it either. The read-outs drawn are those printed.\n"
+    "\n"
     "Rates other than 44100 Hz are converted with libsoxr at its high quality\n"
     "(20-bit precision, linear phase). The file is read, mixed down and converted\n"
     "block by block, so memory does not grow with its length; on a terminal,\n"
     "stderr shows the progress of files longer than ten seconds.\n"
     "\n"
     "Exit status: 0 on success, 1 for wrong usage, 2 when the file cannot be\n"
-    "analysed (missing, unreadable, empty, not audio). The file is never written.\n";
+    "analysed (missing, unreadable, empty, not audio) or a picture cannot be\n"
+    "written. The file is never written.\n";
 
 // Collects samples into capture-sized buffers and prints each buffer's analysis.
 enum class Format { Text, Csv, Json };
@@ -91,36 +114,50 @@ constexpr const char* kCsvHeader =
     "frame,time_s,samples,bins,bin_width_hz,peaks,readout_hz,readout_fresh,level_db,"
     "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs\n";
 
+// Which buffers get a picture: those that start from `from` to `to` seconds,
+// and of those the first and every `every`th after it.
+struct PictureChoice {
+    double from = 0.0;
+    double to = std::numeric_limits<double>::infinity();
+    int every = 1;
+};
+
 // Collects samples into capture-sized buffers and prints each buffer's
 // analysis in the chosen format, or, for a summary, remembers what the
-// summary needs.
+// summary needs; with pictures, draws the chosen buffers.
 class FramePrinter {
   public:
-    FramePrinter(Format format, bool summary)
+    FramePrinter(Format format, bool summary, PictureWriter* pictures, const PictureChoice& choice)
         : m_analysis(std::make_unique<analysis::BufferAnalysis>()),
           m_format(format),
-          m_summary(summary) {
+          m_summary(summary),
+          m_pictures(pictures),
+          m_choice(choice) {
         if (m_format == Format::Csv && !m_summary) {
             std::fputs(kCsvHeader, stdout);
         }
     }
 
-    void Add(const short* samples, int count) {
+    // False when a picture could not be written (Error() says why).
+    bool Add(const short* samples, int count) {
         while (count > 0) {
             const int take = std::min(count, analysis::kMaxSamples - m_fill);
             std::memcpy(m_buffer + m_fill, samples, sizeof(short) * static_cast<size_t>(take));
             m_fill += take;
             samples += take;
             count -= take;
-            if (m_fill == analysis::kMaxSamples) {
-                Flush();
+            if (m_fill == analysis::kMaxSamples && !Flush()) {
+                return false;
             }
         }
+        return true;
     }
 
-    void Flush() {
+    const std::string& Error() const { return m_error; }
+
+    bool Flush() {
         if (m_fill == 0) {
-            return;
+            return true;
         }
         analysis::BufferAnalysis& a = *m_analysis;
         a.Compute(m_buffer, m_fill);
@@ -144,8 +181,15 @@ class FramePrinter {
         if (!m_summary) {
             Print(start, frequency, level, m);
         }
+        const bool drawn = m_fill == analysis::kMaxSamples && m_pictures != nullptr &&
+                           start >= m_choice.from && start <= m_choice.to &&
+                           m_chosen++ % m_choice.every == 0;
+        if (drawn && !m_pictures->Write(m_frame, m_buffer, a, frequency, level, m_error)) {
+            return false;
+        }
         ++m_frame;
         m_fill = 0;
+        return true;
     }
 
     // The summary line: duration, frames, the most frequent fresh read-out,
@@ -240,6 +284,10 @@ class FramePrinter {
     std::unique_ptr<analysis::BufferAnalysis> m_analysis;
     const Format m_format;
     const bool m_summary;
+    PictureWriter* const m_pictures;  // null: no pictures
+    const PictureChoice m_choice;
+    long long m_chosen = 0;  // buffers in the chosen span so far
+    std::string m_error;
     short m_buffer[analysis::kMaxSamples] = {};
     int m_fill = 0;
     int m_frame = 0;
@@ -251,6 +299,40 @@ class FramePrinter {
     std::map<int, int> m_readouts;  // fresh read-out (Hz) -> frames
 };
 
+// Qt's own notices (a missing runtime folder, a font substituted) are not
+// the analyser's to show; its errors are.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "tonescribe-analyse: Qt says: %s\n", qPrintable(message));
+    }
+}
+
+// A whole decimal number from `low` to `high`, nothing after it.
+std::optional<long> WholeNumber(const char* text, long low, long high) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Seconds: a finite number, 0 or more.
+std::optional<double> Seconds(const char* text) {
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !std::isfinite(value) || value < 0.0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int Usage(const std::string& problem) {
+    std::fprintf(stderr, "tonescribe-analyse: %s\n%s", problem.c_str(), kUsage);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,47 +340,144 @@ int main(int argc, char** argv) {
     bool optionsEnded = false;
     Format format = Format::Text;
     bool summary = false;
+    bool render = false;
+    PictureWriter::Options picture;
+    PictureChoice choice;
+    const char* pictureOption = nullptr;  // a picture option, which needs --render
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (!optionsEnded && std::strcmp(arg, "--") == 0) {
-            optionsEnded = true;
-        } else if (!optionsEnded && std::strcmp(arg, "--summary") == 0) {
-            summary = true;
-        } else if (!optionsEnded &&
-                   (std::strcmp(arg, "--format") == 0 || std::strncmp(arg, "--format=", 9) == 0)) {
-            const char* value = arg[8] == '=' ? arg + 9 : (i + 1 < argc ? argv[++i] : "");
-            if (std::strcmp(value, "text") == 0) {
-                format = Format::Text;
-            } else if (std::strcmp(value, "csv") == 0) {
-                format = Format::Csv;
-            } else if (std::strcmp(value, "json") == 0) {
-                format = Format::Json;
-            } else {
-                std::fprintf(stderr,
-                             "tonescribe-analyse: --format takes text, csv or json, not '%s'\n%s",
-                             value, kUsage);
-                return 1;
+        // The value of an option that takes one, as "--name value" or "--name=value".
+        const auto takes = [&](const char* name) -> bool {
+            const size_t n = std::strlen(name);
+            return std::strncmp(arg, name, n) == 0 && (arg[n] == '\0' || arg[n] == '=');
+        };
+        const auto value = [&](const char* name) -> const char* {
+            const size_t n = std::strlen(name);
+            return arg[n] == '=' ? arg + n + 1 : (i + 1 < argc ? argv[++i] : "");
+        };
+        if (optionsEnded || arg[0] != '-' || arg[1] == '\0') {
+            if (path != nullptr) {
+                return Usage("only one FILE may be given");
             }
-        } else if (!optionsEnded &&
-                   (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)) {
+            path = arg;
+        } else if (std::strcmp(arg, "--") == 0) {
+            optionsEnded = true;
+        } else if (std::strcmp(arg, "--summary") == 0) {
+            summary = true;
+        } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             std::fputs(kHelp, stdout);
             return 0;
-        } else if (!optionsEnded && arg[0] == '-' && arg[1] != '\0') {
-            std::fprintf(stderr, "tonescribe-analyse: unknown option '%s'\n%s", arg, kUsage);
-            return 1;
-        } else if (path == nullptr) {
-            path = arg;
+        } else if (takes("--format")) {
+            const std::string v = value("--format");
+            if (v == "text") {
+                format = Format::Text;
+            } else if (v == "csv") {
+                format = Format::Csv;
+            } else if (v == "json") {
+                format = Format::Json;
+            } else {
+                return Usage("--format takes text, csv or json, not '" + v + "'");
+            }
+        } else if (takes("--render")) {
+            const std::string v = value("--render");
+            if (v.empty()) {
+                return Usage("--render takes the folder to write the pictures into");
+            }
+            picture.folder = v;
+            render = true;
+        } else if (takes("--display")) {
+            pictureOption = "--display";
+            const std::string v = value("--display");
+            if (v == "oscilloscope") {
+                picture.display = PictureWriter::Display::Oscilloscope;
+            } else if (v == "fourier") {
+                picture.display = PictureWriter::Display::Fourier;
+            } else {
+                return Usage("--display takes oscilloscope or fourier, not '" + v + "'");
+            }
+        } else if (takes("--size")) {
+            pictureOption = "--size";
+            const std::string v = value("--size");
+            const size_t x = v.find('x');
+            const auto w = x == std::string::npos
+                               ? std::nullopt
+                               : WholeNumber(v.substr(0, x).c_str(), 1, PictureWriter::kMaxWidth);
+            const auto h = x == std::string::npos
+                               ? std::nullopt
+                               : WholeNumber(v.substr(x + 1).c_str(), 1, PictureWriter::kMaxHeight);
+            if (!w || !h) {
+                return Usage("--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not '" +
+                             v + "'");
+            }
+            picture.width = static_cast<int>(*w);
+            picture.height = static_cast<int>(*h);
+        } else if (takes("--timebase")) {
+            pictureOption = "--timebase";
+            const std::string v = value("--timebase");
+            if (v == "2.5ms") {
+                picture.timebase = 0;
+            } else if (v == "250us") {
+                picture.timebase = 1;
+            } else {
+                return Usage("--timebase takes 2.5ms or 250us, not '" + v + "'");
+            }
+        } else if (std::strcmp(arg, "--no-labels") == 0) {
+            pictureOption = "--no-labels";
+            picture.labels = false;
+        } else if (takes("--every")) {
+            pictureOption = "--every";
+            const std::string v = value("--every");
+            const auto n = WholeNumber(v.c_str(), 1, std::numeric_limits<int>::max());
+            if (!n) {
+                return Usage("--every takes a whole number of 1 or more, not '" + v + "'");
+            }
+            choice.every = static_cast<int>(*n);
+        } else if (takes("--from") || takes("--to")) {
+            const bool from = takes("--from");
+            pictureOption = from ? "--from" : "--to";
+            const std::string v = value(pictureOption);
+            const auto seconds = Seconds(v.c_str());
+            if (!seconds) {
+                return Usage(std::string(pictureOption) + " takes seconds (0 or more), not '" + v +
+                             "'");
+            }
+            (from ? choice.from : choice.to) = *seconds;
         } else {
-            std::fprintf(stderr, "tonescribe-analyse: only one FILE may be given\n%s", kUsage);
-            return 1;
+            return Usage(std::string("unknown option '") + arg + "'");
         }
     }
     if (path == nullptr) {
         std::fputs(kUsage, stderr);
         return 1;
     }
+    if (pictureOption != nullptr && !render) {
+        return Usage(std::string(pictureOption) + " chooses pictures: it needs --render DIR");
+    }
+    if (choice.from > choice.to) {
+        return Usage("--from comes after --to: no buffer would be drawn");
+    }
 
-    auto printer = std::make_unique<FramePrinter>(format, summary);
+    // Pictures need Qt's fonts, hence an application object: on the offscreen
+    // platform, so that no display is needed or touched.
+    static char program[] = "tonescribe-analyse";
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* qtArgv[] = {program, platformOption, offscreen, nullptr};
+    int qtArgc = 3;
+    std::unique_ptr<QGuiApplication> gui;
+    std::unique_ptr<PictureWriter> pictures;
+    if (render) {
+        qInstallMessageHandler(QuietQt);
+        gui = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+        pictures = std::make_unique<PictureWriter>(picture);
+        std::string error;
+        if (!pictures->Prepare(error)) {
+            std::fprintf(stderr, "tonescribe-analyse: %s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    auto printer = std::make_unique<FramePrinter>(format, summary, pictures.get(), choice);
     std::string error;
     // A progress line on a terminal, for files of more than ten seconds.
     const bool terminal = isatty(STDERR_FILENO) != 0;
@@ -317,14 +496,17 @@ int main(int argc, char** argv) {
         }
     };
     const bool ok = AudioFileReader::Read(
-        path, [&](const short* samples, int count) { printer->Add(samples, count); }, error,
+        path, [&](const short* samples, int count) { return printer->Add(samples, count); }, error,
         progress);
-    if (!ok) {
+    if (!ok || !printer->Flush()) {
         std::fflush(stdout);
-        std::fprintf(stderr, "tonescribe-analyse: %s: %s\n", path, error.c_str());
+        if (!printer->Error().empty()) {
+            std::fprintf(stderr, "tonescribe-analyse: %s\n", printer->Error().c_str());
+        } else {
+            std::fprintf(stderr, "tonescribe-analyse: %s: %s\n", path, error.c_str());
+        }
         return 2;
     }
-    printer->Flush();
     if (summary) {
         printer->PrintSummary();
     }

@@ -1,0 +1,78 @@
+#include "tools/analyse/PictureWriter.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <cstdio>
+#include <system_error>
+
+#include "analysis/BufferAnalysis.h"
+
+namespace fs = std::filesystem;
+
+PictureWriter::PictureWriter(const Options& options) : m_options(options) {
+    CreateFramePens(m_trace, m_spectrum, m_grid);
+    CreateFrameFonts(m_small, m_large);
+    m_dc.CreateCompatibleDC(nullptr);
+    m_picture.CreateCompatibleBitmap(&m_dc, m_options.width, m_options.height);
+    m_oldBitmap = m_dc.SelectObject(&m_picture);
+}
+
+PictureWriter::~PictureWriter() {
+    m_dc.SelectObject(m_oldBitmap);
+    m_dc.DeleteDC();
+}
+
+bool PictureWriter::Prepare(std::string& error) const {
+    std::error_code code;
+    fs::create_directories(m_options.folder, code);
+    if (!fs::is_directory(m_options.folder)) {
+        error = "cannot make the folder '" + m_options.folder.string() + "' for the pictures" +
+                (code ? " (" + code.message() + ")" : std::string(": a file has that name"));
+        return false;
+    }
+    return true;
+}
+
+std::string PictureWriter::FileName(int frame) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame-%06d.png", frame);
+    return name;
+}
+
+bool PictureWriter::Write(int frame, const short* samples, const analysis::BufferAnalysis& a,
+                          const FrequencyReadout& frequency, int levelDb, std::string& error) {
+    FrameInputs in;
+    in.grid = &m_grid;
+    in.trace = &m_trace;
+    in.spectrum = &m_spectrum;
+    in.smallFont = &m_small;
+    in.largeFont = &m_large;
+    in.timebase = m_options.timebase;
+    in.showLabels = m_options.labels;
+    in.triggerSearch = 1600;  // the application's two 4096-byte blocks, 800 samples each
+    in.frequency = frequency;
+    in.levelDb = levelDb;
+    in.peakFreq = a.peakFreq;
+    in.peakAmp = a.peakAmp;
+    in.peaks = a.peaks;
+    in.smoothed = a.smoothed;
+    in.bins = a.bins;
+    in.binWidth = a.binWidth;
+    const CRect client(0, 0, m_options.width, m_options.height);
+    if (m_options.display == Display::Oscilloscope) {
+        DrawOscilloscopeFrame(&m_dc, client, samples, in);
+    } else {
+        DrawFourierFrame(&m_dc, client, in);
+    }
+    m_dc.Flush();
+
+    const fs::path path = m_options.folder / FileName(frame);
+    // A picture without transparency, written as 24-bit colour.
+    QImageWriter writer(QString::fromStdString(path.string()), "png");
+    if (!writer.write(*m_picture.Image())) {
+        error = "cannot write the picture '" + path.string() + "' (" +
+                writer.errorString().toStdString() + ")";
+        return false;
+    }
+    return true;
+}

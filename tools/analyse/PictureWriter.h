@@ -1,0 +1,71 @@
+// PictureWriter — writes the picture the window would show for a buffer, as a
+// PNG file, drawn by the application's own frame code (display/FrameDrawing.h)
+// with the application's pens and fonts.
+//
+// Pictures are Width x Height pixels at one pixel per logical pixel, 24-bit
+// colour, named frame-NNNNNN.png after the buffer's index (six digits, more
+// when needed) in the folder given. An existing file of that name is replaced.
+//
+// Needs a running QGuiApplication (fonts); no window, no display: the
+// analyser starts Qt on its offscreen platform. Not thread-safe; the thread
+// that created the QGuiApplication only.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "display/FrameDrawing.h"
+#include "display/OscilloscopeReadout.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CPen.h"
+
+namespace analysis {
+struct BufferAnalysis;
+}
+
+class PictureWriter {
+  public:
+    enum class Display { Oscilloscope, Fourier };
+
+    struct Options {
+        std::filesystem::path folder;
+        Display display = Display::Oscilloscope;
+        int width = 800;
+        int height = 600;
+        int timebase = 0;  // 0: 2.5 ms per division, 1: 250 us
+        bool labels = true;
+    };
+
+    // The largest picture: 8K, 132 MB of pixels.
+    static constexpr int kMaxWidth = 7680;
+    static constexpr int kMaxHeight = 4320;
+
+    explicit PictureWriter(const Options& options);
+    ~PictureWriter();
+    PictureWriter(const PictureWriter&) = delete;
+    PictureWriter& operator=(const PictureWriter&) = delete;
+
+    // Makes the folder (and its parents) if it does not exist. False, with
+    // `error` set to one line, when it cannot be made or is not a folder.
+    bool Prepare(std::string& error) const;
+
+    // Draws buffer `frame` — `samples` holds 4096 samples, `analysis` their
+    // analysis, `frequency` and `levelDb` the oscilloscope's read-outs after
+    // it — and writes it. False, with `error` set, when the file cannot be
+    // written.
+    bool Write(int frame, const short* samples, const analysis::BufferAnalysis& analysis,
+               const FrequencyReadout& frequency, int levelDb, std::string& error);
+
+    // The file name of buffer `frame`: frame-000042.png.
+    static std::string FileName(int frame);
+
+  private:
+    Options m_options;
+    CPen m_trace, m_spectrum, m_grid;
+    CFont m_small, m_large;
+    CDC m_dc;
+    CBitmap m_picture;
+    CBitmap* m_oldBitmap = nullptr;
+};
