@@ -2,9 +2,11 @@
 // PNG file, drawn by the application's own frame code (display/FrameDrawing.h)
 // with the application's pens and fonts.
 //
-// Pictures are Width x Height pixels at one pixel per logical pixel, 24-bit
-// colour, named frame-NNNNNN.png after the buffer's index (six digits, more
-// when needed) in the folder given. An existing file of that name is replaced.
+// Pictures are Width x Height pixels at one pixel per logical pixel: 8-bit
+// with a palette of exactly the frame's colours (drawn without antialiasing,
+// a frame has a handful), 24-bit should one ever have more than 256. Each is
+// named frame-NNNNNN.png after its buffer's index (six digits, more when
+// needed) in the folder given; an existing file of that name is replaced.
 //
 // Needs a running QGuiApplication (fonts); no window, no display: the
 // analyser starts Qt on its offscreen platform. Not thread-safe; the thread
