@@ -54,10 +54,12 @@ const TwiddleTable& Twiddles() {
 }
 
 // One butterfly, exactly as the algorithm defines it: (a, b) becomes
-// (a + w b, a - w b), with the products and sums in this order.
-inline void Butterfly(double& ra, double& ia, double& rb, double& ib, double wr, double wi) {
-    const double tr = wr * rb - wi * ib;
-    const double ti = wr * ib + wi * rb;
+// (a + w b, a - w b), with the products and sums in this order. T is a
+// double, or a vector of them whose lanes are independent butterflies.
+template <typename T>
+inline void Butterfly(T& ra, T& ia, T& rb, T& ib, double wr, double wi) {
+    const T tr = wr * rb - wi * ib;
+    const T ti = wr * ib + wi * rb;
     rb = ra - tr;
     ib = ia - ti;
     ra = tr + ra;
@@ -170,6 +172,80 @@ TONESCRIBE_TARGET_CLONES void LaterStagesPowerOfTwo(double* re, double* im, int 
     }
 }
 
+// ---- Loading: the samples in bit-reversed order, with stages 1 and 2 ----
+
+typedef double Vec4 __attribute__((vector_size(32)));
+typedef long long Index4 __attribute__((vector_size(32)));
+typedef int Int4 __attribute__((vector_size(16)));
+
+// Stages 1 and 2 of one group of four positions (a, b, c, d) whose imaginary
+// parts start at 0: the butterflies of the plain loop, in its order.
+template <typename T>
+inline void FirstTwoStages(T& ar, T& ai, T& br, T& bi, T& cr, T& ci, T& dr, T& di,
+                           const TwiddleTable& tw) {
+    const double w1r = tw.wr[0], w1i = tw.wi[0];
+    Butterfly(ar, ai, br, bi, w1r, w1i);
+    Butterfly(cr, ci, dr, di, w1r, w1i);
+    Butterfly(ar, ai, cr, ci, tw.wr[1], tw.wi[1]);
+    Butterfly(br, bi, dr, di, tw.wr[2], tw.wi[2]);
+}
+
+// Four groups side by side, one in each lane of the vectors: positions
+// g..g+15, group j at g + 4j. Their samples are gathered through the table
+// (the buffer and the table stay in the level-1 cache), both stages run on
+// whole vectors, and a 4 x 4 transpose turns the lanes back into positions,
+// so the results are stored as four contiguous runs instead of sixteen
+// single values each for re and im. Every butterfly does the same arithmetic
+// on the same operands as one group at a time would: the same bits. The AVX2
+// clone is chosen at load time.
+TONESCRIBE_TARGET_CLONES void LoadFirstTwoStages(const short* samples, int n, const int* table,
+                                                 double* re, double* im, const TwiddleTable& tw) {
+    // (x0 y0 x2 y2), (x1 y1 x3 y3), then the rows of the transpose, stored.
+    const auto store = [](double* out, const Vec4& a, const Vec4& b, const Vec4& c, const Vec4& d) {
+        const Vec4 t0 = __builtin_shuffle(a, b, Index4{0, 4, 2, 6});
+        const Vec4 t1 = __builtin_shuffle(a, b, Index4{1, 5, 3, 7});
+        const Vec4 t2 = __builtin_shuffle(c, d, Index4{0, 4, 2, 6});
+        const Vec4 t3 = __builtin_shuffle(c, d, Index4{1, 5, 3, 7});
+        const Vec4 row0 = __builtin_shuffle(t0, t2, Index4{0, 1, 4, 5});
+        const Vec4 row1 = __builtin_shuffle(t1, t3, Index4{0, 1, 4, 5});
+        const Vec4 row2 = __builtin_shuffle(t0, t2, Index4{2, 3, 6, 7});
+        const Vec4 row3 = __builtin_shuffle(t1, t3, Index4{2, 3, 6, 7});
+        __builtin_memcpy(out, &row0, sizeof(Vec4));
+        __builtin_memcpy(out + 4, &row1, sizeof(Vec4));
+        __builtin_memcpy(out + 8, &row2, sizeof(Vec4));
+        __builtin_memcpy(out + 12, &row3, sizeof(Vec4));
+    };
+    // The samples of position g + k of each of the four groups. (Vectors are
+    // passed by reference: the baseline clone has no AVX registers to return
+    // them in.)
+    const auto lanes = [&](int g, int k, Vec4& out) {
+        const Int4 values = {samples[table[g + k]], samples[table[g + 4 + k]],
+                             samples[table[g + 8 + k]], samples[table[g + 12 + k]]};
+        out = __builtin_convertvector(values, Vec4);
+    };
+    int g = 0;
+    for (; g + 16 <= n; g += 16) {
+        Vec4 ar, br, cr, dr;
+        Vec4 ai = Vec4{}, bi = Vec4{}, ci = Vec4{}, di = Vec4{};
+        lanes(g, 0, ar);
+        lanes(g, 1, br);
+        lanes(g, 2, cr);
+        lanes(g, 3, dr);
+        FirstTwoStages(ar, ai, br, bi, cr, ci, dr, di, tw);
+        store(re + g, ar, br, cr, dr);
+        store(im + g, ai, bi, ci, di);
+    }
+    for (; g < n; g += 4) {  // n = 4 or 8: fewer than four groups
+        double ar = samples[table[g]], ai = 0.0;
+        double br = samples[table[g + 1]], bi = 0.0;
+        double cr = samples[table[g + 2]], ci = 0.0;
+        double dr = samples[table[g + 3]], di = 0.0;
+        FirstTwoStages(ar, ai, br, bi, cr, ci, dr, di, tw);
+        re[g] = ar, im[g] = ai, re[g + 1] = br, im[g + 1] = bi;
+        re[g + 2] = cr, im[g + 2] = ci, re[g + 3] = dr, im[g + 3] = di;
+    }
+}
+
 // power[k] of bins 0..bins-1; the AVX2 clone is chosen at load time.
 TONESCRIBE_TARGET_CLONES void Powers(const double* __restrict re, const double* __restrict im,
                                      double* __restrict power, int bins) {
@@ -201,22 +277,7 @@ void Transform(const short* samples, int n, const int* table, double* re, double
     n = std::clamp(n, 0, kMaxSamples);
     const TwiddleTable& tw = Twiddles();
     if (n >= 4 && (n & (n - 1)) == 0) {
-        // The samples loaded in bit-reversed order together with the
-        // butterflies of stages 1 and 2 on each group of four positions.
-        const double w1r = tw.wr[0], w1i = tw.wi[0];
-        const double w2r0 = tw.wr[1], w2i0 = tw.wi[1], w2r1 = tw.wr[2], w2i1 = tw.wi[2];
-        for (int g = 0; g < n; g += 4) {
-            double ar = samples[table[g]], ai = 0.0;
-            double br = samples[table[g + 1]], bi = 0.0;
-            double cr = samples[table[g + 2]], ci = 0.0;
-            double dr = samples[table[g + 3]], di = 0.0;
-            Butterfly(ar, ai, br, bi, w1r, w1i);
-            Butterfly(cr, ci, dr, di, w1r, w1i);
-            Butterfly(ar, ai, cr, ci, w2r0, w2i0);
-            Butterfly(br, bi, dr, di, w2r1, w2i1);
-            re[g] = ar, im[g] = ai, re[g + 1] = br, im[g + 1] = bi;
-            re[g + 2] = cr, im[g + 2] = ci, re[g + 3] = dr, im[g + 3] = di;
-        }
+        LoadFirstTwoStages(samples, n, table, re, im, tw);
         LaterStagesPowerOfTwo(re, im, n, tw);
     } else {
         for (int i = 0; i < n; ++i) {

@@ -9,8 +9,10 @@
 // once for all bins, the strong sign changes counted, and a walk with none
 // within its reach is skipped: same table, a fraction of the branches.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "analysis/Analysis.h"
 #include "analysis/TargetClones.h"
@@ -35,18 +37,39 @@ inline int TruncateSlope(double slope) {
 
 // slopes[x] for lo <= x <= hi + 1, and strong[x] = 1 where (x, x + 1) is a
 // sign change from positive to negative whose strength passes the threshold,
-// for lo <= x <= hi. Branch-free loops; the AVX2 clone is chosen at load time.
+// for lo <= x <= hi (0 elsewhere up to hi + 8, for the scan by words).
+// Branch-free loops; the AVX2 clone is chosen at load time.
 TONESCRIBE_TARGET_CLONES void TruncateAndMark(const double* __restrict slope,
                                               const double* __restrict smoothed,
-                                              int* __restrict slopes, int* __restrict strong,
-                                              int lo, int hi) {
+                                              int* __restrict slopes,
+                                              unsigned char* __restrict strong, int lo, int hi) {
     for (int x = lo; x <= hi + 1; ++x) {
         slopes[x] = TruncateSlope(slope[x]);
     }
     for (int x = lo; x <= hi; ++x) {
-        strong[x] = static_cast<int>(slopes[x] > 0) & static_cast<int>(slopes[x + 1] < 0) &
-                    static_cast<int>(smoothed[x] + smoothed[x + 1] > kStrengthThreshold);
+        strong[x] = static_cast<unsigned char>(
+            static_cast<int>(slopes[x] > 0) & static_cast<int>(slopes[x + 1] < 0) &
+            static_cast<int>(smoothed[x] + smoothed[x + 1] > kStrengthThreshold));
     }
+    for (int x = hi + 1; x <= hi + 8; ++x) {
+        strong[x] = 0;
+    }
+}
+
+// The positions x (rising) of strong[lo..hi] that are set; returns how many.
+// Eight flags at a time: most words of a spectrum have none.
+int StrongPositions(const unsigned char* strong, int lo, int hi, int* at) {
+    static_assert(std::endian::native == std::endian::little, "flag x is byte x % 8 of its word");
+    int count = 0;
+    for (int x = lo; x <= hi; x += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, strong + x, sizeof word);
+        while (word != 0) {
+            at[count++] = x + __builtin_ctzll(word) / 8;
+            word &= word - 1;
+        }
+    }
+    return count;
 }
 
 }  // namespace
@@ -67,22 +90,28 @@ int FindPeaks(const double* slope, const double* smoothed, int bins, double binW
         return peaks;
     }
 
-    // slopes[x]: truncated slope of bin x, for lo <= x <= hi + 1.
-    // strongBefore[x - lo]: strong sign changes (x', x' + 1) with lo <= x' < x.
+    // slopes[x]: truncated slope of bin x, for lo <= x <= hi + 1; strongAt:
+    // the strong sign changes (x, x + 1), rising.
     int slopes[kMaxSamples];
-    int strong[kMaxSamples];
+    unsigned char strong[kMaxSamples + 8];
+    int strongAt[kMaxSamples];
     TruncateAndMark(slope, smoothed, slopes, strong, lo, hi);
-    int strongBefore[kMaxSamples + 1];
-    strongBefore[0] = 0;
-    for (int x = lo; x <= hi; ++x) {
-        strongBefore[x - lo + 1] = strongBefore[x - lo] + strong[x];
-    }
+    const int strongCount = StrongPositions(strong, lo, hi, strongAt);
     constexpr int kReach = kWalkLength - 1;
 
-    for (int start = lo; start < hi; start += kStartSpacing) {
-        const int first = std::max(lo, start - kReach);
-        const int reachEnd = std::min(hi, start + kReach);
-        if (strongBefore[reachEnd - lo + 1] == strongBefore[first - lo]) {
+    // Only the starts whose reach [start - 4, start + 4] (within lo..hi)
+    // holds a strong sign change are walked, in their order. `next` is the
+    // first strong one not behind the current start's reach.
+    int next = 0;
+    for (int start = lo; start < hi && next < strongCount;) {
+        const int p = strongAt[next];
+        if (start + kReach < p) {
+            // No start before the first that reaches p can find anything.
+            start = lo + (p - kReach - lo + kStartSpacing - 1) / kStartSpacing * kStartSpacing;
+            continue;
+        }
+        if (p < std::max(lo, start - kReach)) {
+            ++next;
             continue;
         }
         int x = start;
@@ -117,6 +146,7 @@ int FindPeaks(const double* slope, const double* smoothed, int bins, double binW
             }
             x += s0 > 0 ? 1 : -1;
         }
+        start += kStartSpacing;
     }
     return peaks;
 }

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     const auto ours = reporter.medians.find("BM_ComputeSpectrum");
     const auto fftw = reporter.medians.find("BM_FftwRealToComplexWithPower");
     if (ours != reporter.medians.end() && fftw != reporter.medians.end() && fftw->second > 0) {
-        std::printf("\nComputeSpectrum / FFTW (medians): %.2f (goal: under 4)\n",
+        std::printf("\nComputeSpectrum / FFTW (medians): %.2f (goal: 3 at most)\n",
                     ours->second / fftw->second);
     }
     benchmark::Shutdown();

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
+#include "ReferencePeakWalk.h"
 #include "Signals.h"
 #include "analysis/BufferAnalysis.h"
 
@@ -276,6 +280,86 @@ TEST_F(PeakFixture, SlopesBeyondTheIntegerRangeAreClamped) {
         Candidate(100, row.s0, row.s1, 1e6);
         Find();
         EXPECT_EQ(Frequencies(*t), row.frequencies) << row.name;
+    }
+}
+
+// The library skips the walks that cannot find anything; its table must be
+// the plain walk's, bit for bit, on spectra built to stress the skipping:
+// sign changes in every bin, at the margins, in clusters, just under the
+// threshold, beyond the integer range, and enough of them to fill the table.
+TEST(PeakFinderSkipping, SameTableAsThePlainWalk) {
+    struct Row {
+        const char* name;
+        int bins, margin;
+        // slope and smoothed power of bin x, from a seeded generator
+        std::function<void(std::mt19937&, int, double&, double&)> bin;
+    };
+    const auto coin = [](std::mt19937& g, double p) {
+        return std::uniform_real_distribution<double>(0, 1)(g) < p;
+    };
+    const Row rows[] = {
+        {"every_bin_alternates", 2048, 3,
+         [](std::mt19937& g, int x, double& d, double& s) {
+             d = x % 2 == 0 ? 1000.0 + g() % 100 : -1000.0 - g() % 100;
+             s = 30000.0 + g() % 40000;
+         }},
+        {"sparse_random", 2048, 3,
+         [&](std::mt19937& g, int, double& d, double& s) {
+             d = coin(g, 0.5) ? 1e4 * (g() % 50) : -1e4 * (g() % 50);
+             s = coin(g, 0.1) ? 1e6 : 100.0;
+         }},
+        {"clusters_near_the_threshold", 2048, 3,
+         [&](std::mt19937& g, int x, double& d, double& s) {
+             d = (x / 7) % 2 == 0 ? 5.0 : -5.0;
+             s = 25000.0 + (coin(g, 0.5) ? 0.5 : -0.5);
+         }},
+        {"small_slopes_truncate_to_zero", 1024, 3,
+         [&](std::mt19937& g, int, double& d, double& s) {
+             d = std::uniform_real_distribution<double>(-1.5, 1.5)(g);
+             s = 1e5;
+         }},
+        {"beyond_the_integer_range", 2047, 3,
+         [&](std::mt19937& g, int, double& d, double& s) {
+             const double big[] = {1e300, -1e300, std::numeric_limits<double>::quiet_NaN(),
+                                   3.0,   -3.0,   0.0};
+             d = big[g() % 6];
+             s = 1e7;
+         }},
+        {"wide_margin", 2048, 40,
+         [&](std::mt19937& g, int x, double& d, double& s) {
+             d = x % 3 == 0 ? 50.0 : -50.0 * (g() % 3);
+             s = 1e6;
+         }},
+        {"margin_zero_and_edges", 64, 0,
+         [&](std::mt19937& g, int, double& d, double& s) {
+             d = coin(g, 0.5) ? 9.0 : -9.0;
+             s = 1e6;
+         }},
+        {"too_few_bins", 5, 3,
+         [](std::mt19937&, int x, double& d, double& s) {
+             d = x % 2 == 0 ? 9.0 : -9.0;
+             s = 1e6;
+         }},
+    };
+    auto slope = std::make_unique<double[]>(analysis::kMaxSamples);
+    auto smoothed = std::make_unique<double[]>(analysis::kMaxSamples);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            std::mt19937 gen(seed);
+            for (int x = 0; x < analysis::kMaxSamples; ++x) {
+                row.bin(gen, x, slope[x], smoothed[x]);
+            }
+            double wantFreq[analysis::kMaxPeaks], wantAmp[analysis::kMaxPeaks];
+            double gotFreq[analysis::kMaxPeaks], gotAmp[analysis::kMaxPeaks];
+            const int want = ReferencePeakWalk(slope.get(), smoothed.get(), row.bins, kBinWidth,
+                                               row.margin, wantFreq, wantAmp);
+            const int got = analysis::FindPeaks(slope.get(), smoothed.get(), row.bins, kBinWidth,
+                                                row.margin, gotFreq, gotAmp);
+            ASSERT_EQ(got, want) << "seed " << seed;
+            EXPECT_EQ(std::memcmp(gotFreq, wantFreq, sizeof(double) * want), 0) << "seed " << seed;
+            EXPECT_EQ(std::memcmp(gotAmp, wantAmp, sizeof(double) * want), 0) << "seed " << seed;
+        }
     }
 }
 
