@@ -215,11 +215,10 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
         return TRUE;
     }
     const QString s = QString::fromUtf8(text.GetString());
-    const QFontMetrics metrics(*font);
-    p->fillRect(x, y, metrics.horizontalAdvance(s), m_font->CellHeight(), ToQColor(m_bkColor));
+    p->fillRect(x, y, m_font->Advance(s), m_font->CellHeight(), ToQColor(m_bkColor));
     p->setFont(*font);
     p->setPen(ToQColor(m_textColor));
-    p->drawText(x, y + metrics.ascent(), s);
+    p->drawText(x, y + m_font->Ascent(), s);
     m_penDirty = true;
     return TRUE;
 }

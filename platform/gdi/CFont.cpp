@@ -2,7 +2,16 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QString>
 #include <cstdlib>
+
+struct CFont::Metrics {
+    explicit Metrics(const QFont& font) : metrics(font) {}
+    static constexpr int kMaxRemembered = 512;
+    QFontMetrics metrics;
+    QHash<QString, int> advances;
+};
 
 CFont::CFont() = default;
 CFont::~CFont() = default;
@@ -50,11 +59,33 @@ const QFont* CFont::QtFont() const {
     }
     font->setPixelSize(size);
     m_font = std::move(font);
+    m_metrics = std::make_unique<Metrics>(*m_font);
     return m_font.get();
+}
+
+int CFont::Advance(const QString& text) const {
+    if (QtFont() == nullptr) {
+        return 0;
+    }
+    const auto known = m_metrics->advances.constFind(text);
+    if (known != m_metrics->advances.constEnd()) {
+        return *known;
+    }
+    if (m_metrics->advances.size() >= Metrics::kMaxRemembered) {
+        m_metrics->advances.clear();
+    }
+    const int advance = m_metrics->metrics.horizontalAdvance(text);
+    m_metrics->advances.insert(text, advance);
+    return advance;
+}
+
+int CFont::Ascent() const {
+    return QtFont() == nullptr ? 0 : m_metrics->metrics.ascent();
 }
 
 int CFont::DeleteObject() {
     const bool held = m_bCreated;
+    m_metrics.reset();
     m_font.reset();
     m_nCellHeight = 0;
     m_bCreated = false;

@@ -16,6 +16,7 @@
 #include "platform/gdi/CGdiObject.h"
 
 class QFont;
+class QString;
 
 class CFont : public CGdiObject {
   public:
@@ -33,12 +34,20 @@ class CFont : public CGdiObject {
     // The Qt font behind it, made on first use; null while not created. For
     // the drawing surface, which runs inside a QGuiApplication.
     const QFont* QtFont() const;
+    // The advance width of `text` and the font's ascent, in pixels, as Qt's
+    // font metrics give them; 0 while not created. Advances are remembered
+    // (up to a few hundred texts): a frame draws the same few texts again and
+    // again, and shaping them anew each time cost more than drawing them.
+    int Advance(const QString& text) const;
+    int Ascent() const;
 
     // The font of a fresh device context: 16-pixel cells of the default face.
     static CFont* Stock();
 
   private:
     mutable std::unique_ptr<QFont> m_font;
+    struct Metrics;
+    mutable std::unique_ptr<Metrics> m_metrics;  // made with m_font
     std::string m_face;
     int m_nWeight = 400;
     bool m_bItalic = false, m_bUnderline = false, m_bStrikeOut = false;
