@@ -38,6 +38,7 @@
 #include "app/CTonescribeApp.h"
 #include "app/Resource.h"
 #include "doc/CTonescribeDoc.h"
+#include "platform/framework/Widgets.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/WaveInDevice.h"
 #include "res/TonescribeResources.h"
@@ -92,14 +93,14 @@ double ProcessCpuSeconds(pid_t pid) {
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Paints of the view: the frames that reached the screen, and for each how
-// long ago the capture reported the buffer it shows, whose newest audio had
-// just arrived then: the newest sound's way to the screen.
-class FrameCounter : public QObject {
+// The view's pictures that reached the screen (painted by Qt, or put there
+// from shared memory), and for each how long ago the capture reported the
+// buffer it shows, whose newest audio had just arrived then: the newest
+// sound's way to the screen.
+class FrameCounter {
   public:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && theApp.m_pView != nullptr &&
-            object == theApp.m_pView->Widget()) {
+    void Shown() {
+        if (theApp.m_pView != nullptr) {
             ++frames;
             const CTonescribeDoc* doc = theApp.m_pView->GetDocument();
             auto* device = doc != nullptr && doc->m_bRecording
@@ -110,7 +111,6 @@ class FrameCounter : public QObject {
                 latenciesMs.push_back(std::chrono::duration<double, std::milli>(age).count());
             }
         }
-        return false;
     }
     // Median and maximum of the latencies since `from`, in ms.
     std::pair<double, double> Latency(std::size_t from) const {
@@ -174,12 +174,17 @@ int main(int argc, char** argv) {
     FirstPaint watcher;
     qapp.installEventFilter(&watcher);
     FrameCounter counter;
-    qapp.installEventFilter(&counter);
     RegisterTonescribeResources();
     AfxWinInit(&theApp, 1, argv);  // the duration is ours, not a file to open
     if (!theApp.InitInstance()) {
         std::fprintf(stderr, "start-up failed\n");
         return 1;
+    }
+    if (auto* view = dynamic_cast<ViewWidget*>(theApp.m_pView->Widget())) {
+        view->SetShownHook([&counter] { counter.Shown(); });
+        std::printf("frames shown %s\n", view->ShownDirectly()
+                                             ? "straight from shared memory (X11 MIT-SHM)"
+                                             : "by Qt, copied into its backing store");
     }
     RunFor(100);
     std::printf("start to first painted window: %.1f ms\n", g_firstPaintNs / 1e6);

@@ -300,7 +300,9 @@ QImage* CWnd::SurfaceImage() {
 }
 
 void CWnd::SurfaceChanged() {
-    if (m_pWidget != nullptr) {
+    if (auto* view = dynamic_cast<ViewWidget*>(m_pWidget)) {
+        view->SurfaceChanged();
+    } else if (m_pWidget != nullptr) {
         m_pWidget->update();
     }
 }

@@ -10,8 +10,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimerEvent>
+#include <QtMath>
+#include <cstdint>
 
 #include "platform/framework/CWnd.h"
+#include "platform/framework/X11Presenter.h"
 
 void WindowBridge::timerEvent(QTimerEvent* event) {
     m_window->OnQtTimer(event->timerId());
@@ -33,11 +36,51 @@ ViewWidget::ViewWidget(CWnd* window) : m_window(window) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
+    if (X11Presenter::Instance() != nullptr) {
+        m_direct = true;
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+    }
+}
+
+QPaintEngine* ViewWidget::paintEngine() const {
+    // Painted on screen by the presenter: Qt must not paint it.
+    return m_direct ? nullptr : QWidget::paintEngine();
+}
+
+void ViewWidget::SurfaceChanged() {
+    if (m_direct) {
+        ShowDirectly(rect());
+    } else {
+        update();
+    }
+}
+
+void ViewWidget::ShowDirectly(const QRect& part) {
+    const qreal ratio = m_surface.devicePixelRatio();
+    const QRect pixels(qFloor(part.x() * ratio), qFloor(part.y() * ratio),
+                       qCeil(part.width() * ratio), qCeil(part.height() * ratio));
+    if (m_surface.isNull()) {
+        return;
+    }
+    if (X11Presenter::Instance()->Present(static_cast<std::uint32_t>(winId()), m_surface, pixels)) {
+        if (m_shown) {
+            m_shown();
+        }
+        return;
+    }
+    m_direct = false;
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    update();
 }
 
 void ViewWidget::paintEvent(QPaintEvent* event) {
     if (m_window != nullptr) {
         m_window->PaintNow();
+    }
+    if (m_direct) {
+        ShowDirectly(event->rect());
+        return;
     }
     QPainter painter(this);
     if (!m_surface.isNull()) {
@@ -49,6 +92,9 @@ void ViewWidget::paintEvent(QPaintEvent* event) {
         painter.drawImage(exposed, m_surface,
                           QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
                                  exposed.height() * ratio));
+    }
+    if (m_shown) {
+        m_shown();
     }
 }
 

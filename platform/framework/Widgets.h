@@ -3,6 +3,9 @@
 // User-interface thread only.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include <QImage>
 #include <QMainWindow>
 #include <QObject>
@@ -50,11 +53,25 @@ class FrameWidget : public QMainWindow {
 
 // A drawing window: keeps its client picture, paints it opaque, never erases
 // on its own, keeps the keyboard focus and passes keys on as WM_KEYDOWN.
+//
+// On X11 with shared memory (X11Presenter) it is a native window that Qt
+// leaves out of its backing store: the picture goes to the screen straight
+// from the memory it was drawn in, on every change and on every expose.
+// Elsewhere, or should the server refuse, Qt paints it: a copy of the
+// picture into the window's backing store.
 class ViewWidget : public QWidget {
   public:
     explicit ViewWidget(CWnd* window);
     void Detach() { m_window = nullptr; }
     QImage& Surface() { return m_surface; }
+    // The picture changed outside a paint: show it.
+    void SurfaceChanged();
+    // Whether the picture is shown from shared memory (for tests).
+    bool ShownDirectly() const { return m_direct; }
+    // Called each time the picture has been put on the screen, whichever
+    // way (for measurements); empty: nothing.
+    void SetShownHook(std::function<void()> hook) { m_shown = std::move(hook); }
+    QPaintEngine* paintEngine() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,8 +81,14 @@ class ViewWidget : public QWidget {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    // Shows the part (logical pixels) of the picture directly; on a refusal
+    // hands the view back to Qt's painting.
+    void ShowDirectly(const QRect& part);
+
     CWnd* m_window;
     QImage m_surface;
+    bool m_direct = false;
+    std::function<void()> m_shown;
 };
 
 // The virtual-key code of a Qt key, or 0 for keys that have none here.

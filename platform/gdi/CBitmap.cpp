@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/PictureMemory.h"
 
 CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() = default;
@@ -15,8 +16,8 @@ int CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     const qreal ratio = like != nullptr ? like->devicePixelRatio() : 1.0;
     m_image = std::make_unique<QImage>();
     if (width > 0 && height > 0) {
-        *m_image = QImage(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
-        m_image->setDevicePixelRatio(ratio);
+        *m_image = PictureMemory::New(qRound(width * ratio), qRound(height * ratio),
+                                      QImage::Format_RGB32, ratio);
     }
     m_bCreated = true;
     return 1;

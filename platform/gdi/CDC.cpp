@@ -7,6 +7,7 @@
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
+#include "platform/gdi/PictureMemory.h"
 
 namespace {
 
@@ -158,9 +159,8 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
             *m_target = std::move(Spare());
             Spare() = QImage();
         } else {
-            const qreal ratio = m_target->devicePixelRatio();
-            *m_target = QImage(m_target->size(), m_target->format());
-            m_target->setDevicePixelRatio(ratio);
+            *m_target = PictureMemory::New(m_target->width(), m_target->height(),
+                                           m_target->format(), m_target->devicePixelRatio());
         }
     }
     if (QPainter* p = Painter(); p != nullptr && cx > 0 && cy > 0) {

@@ -26,6 +26,7 @@
 #include "app/Resource.h"
 #include "doc/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
+#include "platform/framework/Widgets.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
 #include "res/TonescribeResources.h"
@@ -80,6 +81,26 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     EXPECT_TRUE(shot.save(QString::fromStdString(file))) << file;
     EXPECT_GT(Count(shot, 0xB4FFB4), 500) << "no trace in " << file;
     EXPECT_GT(Count(shot, 0x646464), 2000) << "no grid in " << file;
+    // Xvfb has shared memory: the frames went to the screen without a copy
+    // into Qt's backing store.
+    const auto* surface = dynamic_cast<ViewWidget*>(view->Widget());
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(surface->ShownDirectly());
+
+    // Paused, the window unmapped and mapped again: the X server has lost
+    // its pixels, and the exposed view shows the last frame again.
+    AfxDeliverCommand(frame, ID_PLAY_PAUSE);
+    EXPECT_EQ(view->GetDocument()->m_bRecording, 0);
+    RunFor(300);
+    frame->Widget()->hide();
+    RunFor(300);
+    frame->Widget()->show();
+    RunFor(800);
+    const QImage again = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const std::string exposed = g_screenshotDir + "/real-window-exposed.png";
+    EXPECT_TRUE(again.save(QString::fromStdString(exposed))) << exposed;
+    EXPECT_GT(Count(again, 0xB4FFB4), 500) << "no trace in " << exposed;
+    EXPECT_GT(Count(again, 0x646464), 2000) << "no grid in " << exposed;
     EXPECT_TRUE(boxes.empty());
 
     AfxDeliverCommand(frame, ID_APP_EXIT);
