@@ -14,11 +14,11 @@
 
 struct X11Presenter::Connection {
     xcb_connection_t* x = nullptr;
-    struct Context {
-        xcb_gcontext_t gc;
-        std::uint8_t depth;
-    };
-    std::map<std::uint32_t, Context> contexts;  // by window
+    // The graphics context of the window shown last (a view has one; a new
+    // native window gets a new one).
+    std::uint32_t window = 0;
+    xcb_gcontext_t gc = 0;
+    std::uint8_t depth = 0;
 };
 
 struct X11Presenter::Segment {
@@ -132,10 +132,13 @@ bool X11Presenter::Shares(const QImage& picture) const {
 }
 
 std::uint32_t X11Presenter::ContextFor(std::uint32_t window, std::uint8_t& depth) {
-    const auto known = m_x->contexts.find(window);
-    if (known != m_x->contexts.end()) {
-        depth = known->second.depth;
-        return known->second.gc;
+    if (m_x->gc != 0 && m_x->window == window) {
+        depth = m_x->depth;
+        return m_x->gc;
+    }
+    if (m_x->gc != 0) {
+        xcb_free_gc(m_x->x, m_x->gc);
+        m_x->gc = 0;
     }
     xcb_get_geometry_reply_t* geometry =
         xcb_get_geometry_reply(m_x->x, xcb_get_geometry(m_x->x, window), nullptr);
@@ -147,7 +150,9 @@ std::uint32_t X11Presenter::ContextFor(std::uint32_t window, std::uint8_t& depth
     const xcb_gcontext_t gc = xcb_generate_id(m_x->x);
     const std::uint32_t noExposures = 0;
     xcb_create_gc(m_x->x, gc, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    m_x->contexts[window] = Connection::Context{gc, depth};
+    m_x->window = window;
+    m_x->gc = gc;
+    m_x->depth = depth;
     return gc;
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <set>
 
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
+#include "platform/gdi/PictureMemory.h"
 
 namespace {
 
@@ -186,6 +188,69 @@ TEST_F(Canvas, AWholeCopyKeepsBothPicturesApart) {
     }
     window.SelectObject(previous);
     window.DeleteDC();
+}
+
+// Where new pixels come from: a source the window system installs (shared
+// memory on X11) for pictures worth it, the heap otherwise. A steady run of
+// frames (covering fill, draw, whole copy to the window) keeps every picture
+// in the source's memory and asks it for nothing more after the first frames.
+TEST(PictureMemorySource, FramesStayInTheSourcesMemory) {
+    std::set<const uchar*> made;
+    int asked = 0;
+    bool decline = false;
+    PictureMemory::Install([&](int width, int height, QImage::Format format) {
+        ++asked;
+        if (decline) {
+            return QImage();
+        }
+        QImage picture(width, height, format);
+        made.insert(picture.constBits());
+        return picture;
+    });
+    const auto fromSource = [&](const CBitmap& b) {
+        return made.count(b.Image()->constBits()) == 1;
+    };
+
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap small;
+    small.CreateCompatibleBitmap(&dc, 63, 64);  // under 64 x 64: never asked
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(small.Image()->isNull());
+
+    CBitmap back, window;
+    back.CreateCompatibleBitmap(&dc, 100, 80);
+    window.CreateCompatibleBitmap(&dc, 100, 80);
+    EXPECT_TRUE(fromSource(back));
+    EXPECT_TRUE(fromSource(window));
+    CDC client;
+    client.CreateCompatibleDC(nullptr);
+    CBitmap* oldBack = dc.SelectObject(&back);
+    CBitmap* oldWindow = client.SelectObject(&window);
+    int askedAfterTwoFrames = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(frame);
+        dc.FillSolidRect(0, 0, 100, 80, frame % 2 == 0 ? 0xFF0000 : 0x00FF00);
+        client.BitBlt(0, 0, 100, 80, &dc, 0, 0, SRCCOPY);
+        client.Flush();
+        EXPECT_TRUE(fromSource(back));
+        EXPECT_TRUE(fromSource(window));
+        EXPECT_EQ(window.Image()->constBits(), back.Image()->constBits());  // shared, not copied
+        if (frame == 1) {
+            askedAfterTwoFrames = asked;
+        }
+    }
+    EXPECT_EQ(asked, askedAfterTwoFrames);
+
+    decline = true;  // a source that declines: the heap
+    CBitmap declined;
+    declined.CreateCompatibleBitmap(&dc, 100, 80);
+    EXPECT_FALSE(declined.Image()->isNull());
+    EXPECT_FALSE(fromSource(declined));
+
+    dc.SelectObject(oldBack);
+    client.SelectObject(oldWindow);
+    PictureMemory::Install({});
 }
 
 TEST_F(Canvas, StretchBltScales) {

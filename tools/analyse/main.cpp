@@ -94,12 +94,13 @@ constexpr const char* kHelp =
 enum class Format { Text, Csv, Json };
 
 // A number, or what each format writes for none.
-std::string Number(const std::optional<double>& value, Format format, const char* spec = "%.17g") {
+std::string Number(const std::optional<double>& value, Format format,
+                   const char* layout = "%.17g") {
     if (!value) {
         return format == Format::Json ? "null" : format == Format::Csv ? "" : "-";
     }
     char text[64];
-    std::snprintf(text, sizeof text, spec, *value + 0.0);  // no "-0.0"
+    std::snprintf(text, sizeof text, layout, *value + 0.0);  // no "-0.0"
     return text;
 }
 
