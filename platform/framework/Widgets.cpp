@@ -15,6 +15,7 @@
 
 #include "platform/framework/CWnd.h"
 #include "platform/framework/X11Presenter.h"
+#include "platform/gdi/PictureMemory.h"
 
 void WindowBridge::timerEvent(QTimerEvent* event) {
     m_window->OnQtTimer(event->timerId());
@@ -106,8 +107,10 @@ void ViewWidget::resizeEvent(QResizeEvent* /*event*/) {
     if (size.isEmpty()) {
         m_surface = QImage();
     } else if (m_surface.size() != size || m_surface.devicePixelRatio() != ratio) {
-        QImage grown(size, QImage::Format_RGB32);
-        grown.setDevicePixelRatio(ratio);
+        // From the installed picture memory, like the frames' bitmaps: the
+        // surface's pixels take turns with the back buffer's.
+        QImage grown =
+            PictureMemory::New(size.width(), size.height(), QImage::Format_RGB32, ratio);
         grown.fill(Qt::white);
         if (!m_surface.isNull()) {
             QPainter painter(&grown);
