@@ -218,7 +218,7 @@ BOOL CDC::TextOut(int x, int y, const CString& text) {
     p->fillRect(x, y, m_font->Advance(s), m_font->CellHeight(), ToQColor(m_bkColor));
     p->setFont(*font);
     p->setPen(ToQColor(m_textColor));
-    p->drawText(x, y + m_font->Ascent(), s);
+    m_font->Draw(*p, x, y + m_font->Ascent(), s);
     m_penDirty = true;
     return TRUE;
 }

@@ -2,8 +2,11 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
+#include <QPainter>
 #include <QString>
+#include <QTextLayout>
 #include <cstdlib>
 
 struct CFont::Metrics {
@@ -11,6 +14,11 @@ struct CFont::Metrics {
     static constexpr int kMaxRemembered = 512;
     QFontMetrics metrics;
     QHash<QString, int> advances;
+    struct Shaped {
+        QList<QGlyphRun> runs;
+        qreal ascent = 0;  // of the line the runs were laid out on
+    };
+    QHash<QString, Shaped> shaped;
 };
 
 CFont::CFont() = default;
@@ -77,6 +85,26 @@ int CFont::Advance(const QString& text) const {
     const int advance = m_metrics->metrics.horizontalAdvance(text);
     m_metrics->advances.insert(text, advance);
     return advance;
+}
+
+void CFont::Draw(QPainter& painter, int x, int baseline, const QString& text) const {
+    if (QtFont() == nullptr) {
+        return;
+    }
+    auto known = m_metrics->shaped.find(text);
+    if (known == m_metrics->shaped.end()) {
+        if (m_metrics->shaped.size() >= Metrics::kMaxRemembered) {
+            m_metrics->shaped.clear();
+        }
+        QTextLayout layout(text, *m_font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        known = m_metrics->shaped.insert(text, Metrics::Shaped{line.glyphRuns(), line.ascent()});
+    }
+    for (const QGlyphRun& run : known->runs) {
+        painter.drawGlyphRun(QPointF(x, baseline - known->ascent), run);
+    }
 }
 
 int CFont::Ascent() const {

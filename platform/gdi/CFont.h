@@ -16,6 +16,7 @@
 #include "platform/gdi/CGdiObject.h"
 
 class QFont;
+class QPainter;
 class QString;
 
 class CFont : public CGdiObject {
@@ -40,6 +41,9 @@ class CFont : public CGdiObject {
     // again, and shaping them anew each time cost more than drawing them.
     int Advance(const QString& text) const;
     int Ascent() const;
+    // Draws `text` with its baseline's start at (x, baseline): the glyphs of
+    // each text are found once and remembered beside its advance.
+    void Draw(QPainter& painter, int x, int baseline, const QString& text) const;
 
     // The font of a fresh device context: 16-pixel cells of the default face.
     static CFont* Stock();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <set>
+#include <string>
 
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
@@ -188,6 +190,53 @@ TEST_F(Canvas, AWholeCopyKeepsBothPicturesApart) {
     }
     window.SelectObject(previous);
     window.DeleteDC();
+}
+
+// Text is drawn from glyphs shaped once per text; the pixels must be those of
+// Qt's own drawText, for the application's fonts and every text it draws.
+TEST(RememberedGlyphs, SameAsQtsOwnText) {
+    const char* texts[] = {"2.5ms",
+                           "250us",
+                           "per div",
+                           "-32 dB",
+                           "0 dB",
+                           "1234567890 Hz",
+                           "10Hz",
+                           "100Hz",
+                           "1kHz",
+                           "10kHz",
+                           "100kHz",
+                           "441",
+                           "Tonescribe",
+                           "use cursor arrows to change pitch and volume of the signal generator",
+                           "www.tonescribe.example",
+                           "-2147483648"};
+    for (const int cell : {20, 25, 50}) {
+        CFont font;
+        font.CreateFont(cell, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "Arial");
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::to_string(cell) + " " + text);
+            const QString s = QString::fromUtf8(text);
+            QImage want(1400, 80, QImage::Format_RGB32), got(1400, 80, QImage::Format_RGB32);
+            want.fill(Qt::black);
+            got.fill(Qt::black);
+            for (int twice = 0; twice < 2; ++twice) {  // the second time from memory
+                for (QImage* image : {&want, &got}) {
+                    QPainter p(image);
+                    p.setRenderHint(QPainter::TextAntialiasing, false);
+                    p.setFont(*font.QtFont());
+                    p.setPen(QColor(255, 128, 128));
+                    if (image == &want) {
+                        p.drawText(3 + 700 * twice, 7 + font.Ascent(), s);
+                    } else {
+                        font.Draw(p, 3 + 700 * twice, 7 + font.Ascent(), s);
+                    }
+                }
+            }
+            EXPECT_EQ(got, want);
+        }
+    }
 }
 
 // Where new pixels come from: a source the window system installs (shared
