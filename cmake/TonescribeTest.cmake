@@ -71,3 +71,19 @@ function(tonescribe_script_test name label script)
            WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
   set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 120)
 endfunction()
+
+# tonescribe_test_variant(<name> <label> <suffix> <VAR=value>)
+#
+# Registers the cases of test program <name> once more, each name ending in
+# <suffix>, run with one more environment variable: the same tests over
+# another path of the platform layer.
+function(tonescribe_test_variant name label suffix env)
+  # One value per property: a list would be split by the discovery.
+  string(REGEX REPLACE "^([^=]+)=" "\\1=set:" modification "${env}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    TEST_SUFFIX ${suffix}
+    TEST_LIST ${name}${suffix}_TESTS
+    PROPERTIES LABELS ${label} TIMEOUT 120 ENVIRONMENT "TONESCRIBE_AUDIO=virtual"
+      ENVIRONMENT_MODIFICATION "${modification}")
+endfunction()

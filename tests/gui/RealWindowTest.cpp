@@ -77,15 +77,19 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     RunFor(1500);
 
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const std::string file = g_screenshotDir + "/real-window.png";
+    // TONESCRIBE_PRESENT=qt: the same on Qt's painting (the second run of
+    // this program, with screenshots of its own).
+    const bool direct = qgetenv("TONESCRIBE_PRESENT") != "qt";
+    const std::string kind = direct ? "" : "-qt";
+    const std::string file = g_screenshotDir + "/real-window" + kind + ".png";
     EXPECT_TRUE(shot.save(QString::fromStdString(file))) << file;
     EXPECT_GT(Count(shot, 0xB4FFB4), 500) << "no trace in " << file;
     EXPECT_GT(Count(shot, 0x646464), 2000) << "no grid in " << file;
     // Xvfb has shared memory: the frames went to the screen without a copy
-    // into Qt's backing store.
+    // into Qt's backing store, unless Qt's painting was asked for.
     const auto* surface = dynamic_cast<ViewWidget*>(view->Widget());
     ASSERT_NE(surface, nullptr);
-    EXPECT_TRUE(surface->ShownDirectly());
+    EXPECT_EQ(surface->ShownDirectly(), direct);
 
     // Paused, the window unmapped and mapped again: the X server has lost
     // its pixels, and the exposed view shows the last frame again.
@@ -97,7 +101,7 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     frame->Widget()->show();
     RunFor(800);
     const QImage again = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const std::string exposed = g_screenshotDir + "/real-window-exposed.png";
+    const std::string exposed = g_screenshotDir + "/real-window" + kind + "-exposed.png";
     EXPECT_TRUE(again.save(QString::fromStdString(exposed))) << exposed;
     EXPECT_GT(Count(again, 0xB4FFB4), 500) << "no trace in " << exposed;
     EXPECT_GT(Count(again, 0x646464), 2000) << "no grid in " << exposed;
