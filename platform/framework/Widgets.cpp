@@ -58,12 +58,12 @@ void ViewWidget::SurfaceChanged() {
 }
 
 void ViewWidget::ShowDirectly(const QRect& part) {
-    const qreal ratio = m_surface.devicePixelRatio();
-    const QRect pixels(qFloor(part.x() * ratio), qFloor(part.y() * ratio),
-                       qCeil(part.width() * ratio), qCeil(part.height() * ratio));
     if (m_surface.isNull()) {
         return;
     }
+    const qreal ratio = m_surface.devicePixelRatio();
+    const QRect pixels(qFloor(part.x() * ratio), qFloor(part.y() * ratio),
+                       qCeil(part.width() * ratio), qCeil(part.height() * ratio));
     if (X11Presenter::Instance()->Present(static_cast<std::uint32_t>(winId()), m_surface, pixels)) {
         if (m_shown) {
             m_shown();
@@ -109,8 +109,7 @@ void ViewWidget::resizeEvent(QResizeEvent* /*event*/) {
     } else if (m_surface.size() != size || m_surface.devicePixelRatio() != ratio) {
         // From the installed picture memory, like the frames' bitmaps: the
         // surface's pixels take turns with the back buffer's.
-        QImage grown =
-            PictureMemory::New(size.width(), size.height(), QImage::Format_RGB32, ratio);
+        QImage grown = PictureMemory::New(size.width(), size.height(), QImage::Format_RGB32, ratio);
         grown.fill(Qt::white);
         if (!m_surface.isNull()) {
             QPainter painter(&grown);

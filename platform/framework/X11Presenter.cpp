@@ -126,9 +126,12 @@ QImage X11Presenter::NewPicture(int width, int height, QImage::Format format) {
                   static_cast<qsizetype>(line), format, &X11Presenter::Release, segment);
 }
 
-bool X11Presenter::Shares(const QImage& picture) const {
-    return !picture.isNull() && picture.bytesPerLine() == picture.width() * 4 &&
-           m_segments.count(picture.constBits()) != 0;
+const X11Presenter::Segment* X11Presenter::SegmentOf(const QImage& picture) const {
+    if (picture.isNull() || picture.bytesPerLine() != picture.width() * 4) {
+        return nullptr;
+    }
+    const auto found = m_segments.find(picture.constBits());
+    return found != m_segments.end() ? found->second : nullptr;
 }
 
 std::uint32_t X11Presenter::ContextFor(std::uint32_t window, std::uint8_t& depth) {
@@ -172,7 +175,8 @@ bool X11Presenter::Present(std::uint32_t window, const QImage& picture, const QR
         return false;
     }
     const QImage* source = &picture;
-    if (!Shares(picture)) {
+    const Segment* segment = SegmentOf(picture);
+    if (segment == nullptr) {
         if (m_scratch.size() != picture.size() || m_scratch.format() != picture.format()) {
             m_scratch = QImage();
             m_scratch = NewPicture(picture.width(), picture.height(), picture.format());
@@ -187,8 +191,8 @@ bool X11Presenter::Present(std::uint32_t window, const QImage& picture, const QR
                         static_cast<std::size_t>(shown.width()) * 4);
         }
         source = &m_scratch;
+        segment = SegmentOf(m_scratch);
     }
-    const Segment* segment = m_segments.at(source->constBits());
     xcb_generic_error_t* error = xcb_request_check(
         m_x->x,
         xcb_shm_put_image_checked(

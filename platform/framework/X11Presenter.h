@@ -42,9 +42,6 @@ class X11Presenter {
     // server refused: the presenter then turns itself off for good.
     bool Present(std::uint32_t window, const QImage& picture, const QRect& part);
 
-    // Whether `picture`'s pixels live in one of our segments.
-    bool Shares(const QImage& picture) const;
-
     ~X11Presenter();
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;
@@ -55,6 +52,8 @@ class X11Presenter {
     X11Presenter();
     bool Start();
     Segment* Attach(std::size_t bytes);
+    // The segment `picture`'s pixels live in, or null.
+    const Segment* SegmentOf(const QImage& picture) const;
     static void Release(void* segment);
     std::uint32_t ContextFor(std::uint32_t window, std::uint8_t& depth);
 

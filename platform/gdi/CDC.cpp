@@ -210,14 +210,12 @@ COLORREF CDC::SetBkColor(COLORREF color) {
 
 BOOL CDC::TextOut(int x, int y, const CString& text) {
     QPainter* p = Painter();
-    const QFont* font = m_font->QtFont();
-    if (p == nullptr || font == nullptr || text.IsEmpty()) {
+    if (p == nullptr || m_font->QtFont() == nullptr || text.IsEmpty()) {
         return TRUE;
     }
     const QString s = QString::fromUtf8(text.GetString());
     p->fillRect(x, y, m_font->Advance(s), m_font->CellHeight(), ToQColor(m_bkColor));
-    p->setFont(*font);
-    p->setPen(ToQColor(m_textColor));
+    p->setPen(ToQColor(m_textColor));  // the glyphs carry their font
     m_font->Draw(*p, x, y + m_font->Ascent(), s);
     m_penDirty = true;
     return TRUE;

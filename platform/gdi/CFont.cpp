@@ -9,16 +9,18 @@
 #include <QTextLayout>
 #include <cstdlib>
 
+// What is remembered of one text: its width and its glyphs.
+struct CFont::Text {
+    int advance = 0;
+    QList<QGlyphRun> runs;
+    qreal ascent = 0;  // of the line the runs were laid out on
+};
+
 struct CFont::Metrics {
     explicit Metrics(const QFont& font) : metrics(font) {}
     static constexpr int kMaxRemembered = 512;
     QFontMetrics metrics;
-    QHash<QString, int> advances;
-    struct Shaped {
-        QList<QGlyphRun> runs;
-        qreal ascent = 0;  // of the line the runs were laid out on
-    };
-    QHash<QString, Shaped> shaped;
+    QHash<QString, Text> texts;
 };
 
 CFont::CFont() = default;
@@ -71,39 +73,34 @@ const QFont* CFont::QtFont() const {
     return m_font.get();
 }
 
-int CFont::Advance(const QString& text) const {
-    if (QtFont() == nullptr) {
-        return 0;
-    }
-    const auto known = m_metrics->advances.constFind(text);
-    if (known != m_metrics->advances.constEnd()) {
+// The text as remembered, shaped on first use; the font must be created.
+const CFont::Text& CFont::Remembered(const QString& text) const {
+    auto known = m_metrics->texts.constFind(text);
+    if (known != m_metrics->texts.constEnd()) {
         return *known;
     }
-    if (m_metrics->advances.size() >= Metrics::kMaxRemembered) {
-        m_metrics->advances.clear();
+    if (m_metrics->texts.size() >= Metrics::kMaxRemembered) {
+        m_metrics->texts.clear();
     }
-    const int advance = m_metrics->metrics.horizontalAdvance(text);
-    m_metrics->advances.insert(text, advance);
-    return advance;
+    QTextLayout layout(text, *m_font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return *m_metrics->texts.insert(
+        text, Text{m_metrics->metrics.horizontalAdvance(text), line.glyphRuns(), line.ascent()});
+}
+
+int CFont::Advance(const QString& text) const {
+    return QtFont() == nullptr ? 0 : Remembered(text).advance;
 }
 
 void CFont::Draw(QPainter& painter, int x, int baseline, const QString& text) const {
     if (QtFont() == nullptr) {
         return;
     }
-    auto known = m_metrics->shaped.find(text);
-    if (known == m_metrics->shaped.end()) {
-        if (m_metrics->shaped.size() >= Metrics::kMaxRemembered) {
-            m_metrics->shaped.clear();
-        }
-        QTextLayout layout(text, *m_font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        known = m_metrics->shaped.insert(text, Metrics::Shaped{line.glyphRuns(), line.ascent()});
-    }
-    for (const QGlyphRun& run : known->runs) {
-        painter.drawGlyphRun(QPointF(x, baseline - known->ascent), run);
+    const Text& remembered = Remembered(text);
+    for (const QGlyphRun& run : remembered.runs) {
+        painter.drawGlyphRun(QPointF(x, baseline - remembered.ascent), run);
     }
 }
 

@@ -50,8 +50,10 @@ class CFont : public CGdiObject {
 
   private:
     mutable std::unique_ptr<QFont> m_font;
+    struct Text;
     struct Metrics;
     mutable std::unique_ptr<Metrics> m_metrics;  // made with m_font
+    const Text& Remembered(const QString& text) const;
     std::string m_face;
     int m_nWeight = 400;
     bool m_bItalic = false, m_bUnderline = false, m_bStrikeOut = false;

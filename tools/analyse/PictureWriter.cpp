@@ -45,6 +45,14 @@ bool FitsAPalette(const QImage& image) {
 PictureWriter::PictureWriter(const Options& options) : m_options(options) {
     CreateFramePens(m_trace, m_spectrum, m_grid);
     CreateFrameFonts(m_small, m_large);
+    m_fixed.grid = &m_grid;
+    m_fixed.trace = &m_trace;
+    m_fixed.spectrum = &m_spectrum;
+    m_fixed.smallFont = &m_small;
+    m_fixed.largeFont = &m_large;
+    m_fixed.timebase = m_options.timebase;
+    m_fixed.showLabels = m_options.labels;
+    m_fixed.triggerSearch = 1600;  // the application's two 4096-byte blocks, 800 samples each
     m_dc.CreateCompatibleDC(nullptr);
     m_picture.CreateCompatibleBitmap(&m_dc, m_options.width, m_options.height);
     m_oldBitmap = m_dc.SelectObject(&m_picture);
@@ -74,15 +82,7 @@ std::string PictureWriter::FileName(int frame) {
 
 bool PictureWriter::Write(int frame, const short* samples, const analysis::BufferAnalysis& a,
                           const FrequencyReadout& frequency, int levelDb, std::string& error) {
-    FrameInputs in;
-    in.grid = &m_grid;
-    in.trace = &m_trace;
-    in.spectrum = &m_spectrum;
-    in.smallFont = &m_small;
-    in.largeFont = &m_large;
-    in.timebase = m_options.timebase;
-    in.showLabels = m_options.labels;
-    in.triggerSearch = 1600;  // the application's two 4096-byte blocks, 800 samples each
+    FrameInputs in = m_fixed;
     in.frequency = frequency;
     in.levelDb = levelDb;
     in.peakFreq = a.peakFreq;

@@ -67,6 +67,7 @@ class PictureWriter {
     Options m_options;
     CPen m_trace, m_spectrum, m_grid;
     CFont m_small, m_large;
+    FrameInputs m_fixed;  // tools and settings; each buffer adds its analysis
     CDC m_dc;
     CBitmap m_picture;
     CBitmap* m_oldBitmap = nullptr;

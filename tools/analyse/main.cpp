@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "analysis/BufferAnalysis.h"
 #include "display/OscilloscopeReadout.h"
@@ -329,6 +331,18 @@ std::optional<double> Seconds(const char* text) {
     return value;
 }
 
+// The value `word` names among `names`, or none.
+template <typename T>
+std::optional<T> OneOf(const std::string& word,
+                       std::initializer_list<std::pair<const char*, T>> names) {
+    for (const auto& [name, value] : names) {
+        if (word == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
 int Usage(const std::string& problem) {
     std::fprintf(stderr, "tonescribe-analyse: %s\n%s", problem.c_str(), kUsage);
     return 1;
@@ -370,15 +384,12 @@ int main(int argc, char** argv) {
             return 0;
         } else if (takes("--format")) {
             const std::string v = value("--format");
-            if (v == "text") {
-                format = Format::Text;
-            } else if (v == "csv") {
-                format = Format::Csv;
-            } else if (v == "json") {
-                format = Format::Json;
-            } else {
+            const auto chosen = OneOf<Format>(
+                v, {{"text", Format::Text}, {"csv", Format::Csv}, {"json", Format::Json}});
+            if (!chosen) {
                 return Usage("--format takes text, csv or json, not '" + v + "'");
             }
+            format = *chosen;
         } else if (takes("--render")) {
             const std::string v = value("--render");
             if (v.empty()) {
@@ -389,13 +400,13 @@ int main(int argc, char** argv) {
         } else if (takes("--display")) {
             pictureOption = "--display";
             const std::string v = value("--display");
-            if (v == "oscilloscope") {
-                picture.display = PictureWriter::Display::Oscilloscope;
-            } else if (v == "fourier") {
-                picture.display = PictureWriter::Display::Fourier;
-            } else {
+            const auto chosen = OneOf<PictureWriter::Display>(
+                v, {{"oscilloscope", PictureWriter::Display::Oscilloscope},
+                    {"fourier", PictureWriter::Display::Fourier}});
+            if (!chosen) {
                 return Usage("--display takes oscilloscope or fourier, not '" + v + "'");
             }
+            picture.display = *chosen;
         } else if (takes("--size")) {
             pictureOption = "--size";
             const std::string v = value("--size");
@@ -415,13 +426,11 @@ int main(int argc, char** argv) {
         } else if (takes("--timebase")) {
             pictureOption = "--timebase";
             const std::string v = value("--timebase");
-            if (v == "2.5ms") {
-                picture.timebase = 0;
-            } else if (v == "250us") {
-                picture.timebase = 1;
-            } else {
+            const auto chosen = OneOf<int>(v, {{"2.5ms", 0}, {"250us", 1}});
+            if (!chosen) {
                 return Usage("--timebase takes 2.5ms or 250us, not '" + v + "'");
             }
+            picture.timebase = *chosen;
         } else if (std::strcmp(arg, "--no-labels") == 0) {
             pictureOption = "--no-labels";
             picture.labels = false;
