@@ -1,6 +1,6 @@
 #include "app/CMainFrame.h"
 
-#include "app/Resource.h"
+#include "res/Resource.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 

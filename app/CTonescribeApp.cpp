@@ -3,8 +3,8 @@
 #include <new>
 
 #include "app/CMainFrame.h"
-#include "app/Resource.h"
-#include "doc/CTonescribeDoc.h"
+#include "res/Resource.h"
+#include "document/CTonescribeDoc.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/winmm/AudioSystem.h"
 #include "view/CTonescribeView.h"
@@ -21,7 +21,9 @@ constexpr const char* kSoundSection = "Sound";
 constexpr const char* kInputEntry = "Input";
 }  // namespace
 
-CTonescribeApp::CTonescribeApp() : m_pView(nullptr) {}
+CTonescribeApp::CTonescribeApp() : m_pView(nullptr) {
+    CTonescribeView::RegisterIn(&m_pView);
+}
 
 CTonescribeApp::~CTonescribeApp() = default;
 

@@ -4,10 +4,6 @@
 #include <cmath>
 #include <new>
 
-#include "app/Resource.h"
-#include "doc/CTonescribeDoc.h"
-#include "platform/framework/CCmdUI.h"
-
 HWAVEOUT g_hWaveOut = nullptr;
 BYTE* g_toneBuffer = nullptr;
 WAVEHDR g_toneHeader = {};
@@ -98,17 +94,4 @@ void CloseToneGenerator() {
     g_toneBuffer = nullptr;
     g_hWaveOut = nullptr;
     g_toneHeader = WAVEHDR{};
-}
-
-void CTonescribeDoc::OnSignalGenerator() {
-    m_bGeneratorOn = m_bGeneratorOn == 0 ? 1 : 0;
-    if (m_bGeneratorOn) {
-        PlayTone();
-    } else {
-        StopTone();
-    }
-}
-
-void CTonescribeDoc::OnUpdateSignalGenerator(CCmdUI* cmdUI) {
-    cmdUI->SetCheck(m_bGeneratorOn);
 }

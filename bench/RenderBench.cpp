@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "Signals.h"
-#include "doc/CTonescribeDoc.h"
+#include "document/CTonescribeDoc.h"
 #include "platform/gdi/CDC.h"
 
 namespace {

@@ -48,6 +48,14 @@ struct FrameInputs {
     double binWidth = 0.0;  // Hz per bin
 };
 
+// Capture buffers in the application are this many 4096-byte blocks long.
+inline constexpr int kCaptureBufferBlocks = 2;
+// The samples searched for the trace's rising zero crossing when the capture
+// buffers are `bufferBlocks` 4096-byte blocks long: 800 per block.
+constexpr int TriggerSearchFor(int bufferBlocks) {
+    return bufferBlocks * 800;
+}
+
 // The pens of both frames: trace, spectrum, grid (in that order of making).
 void CreateFramePens(CPen& trace, CPen& spectrum, CPen& grid);
 // The two fonts of both frames: 20- and 50-pixel bold fixed-pitch Arial.

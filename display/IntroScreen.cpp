@@ -1,7 +1,7 @@
-// Repaints the view from the back buffer; before the first frame the back
-// buffer is made here and the intro screen drawn into it.
-#include "doc/CTonescribeDoc.h"
+#include "display/IntroScreen.h"
+
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
 
 namespace {
 
@@ -23,39 +23,19 @@ constexpr IntroLine kIntro[] = {
 
 }  // namespace
 
-void CTonescribeDoc::RepaintView(CDC* paintDC, CRect client) {
-    CDC memory;
-    memory.CreateCompatibleDC(paintDC);
-    CBitmap* oldBitmap = nullptr;
-    if (m_rectLast.right != 0) {
-        oldBitmap = memory.SelectObject(&m_bmpBack);
-    } else {
-        m_rectLast = client;
-        m_bmpBack.DeleteObject();
-        m_bmpBack.CreateCompatibleBitmap(paintDC, client.Width(), client.Height());
-        oldBitmap = memory.SelectObject(&m_bmpBack);
-        memory.FillSolidRect(client, 0x000000);
+void DrawIntroScreen(CDC& dc, CRect client) {
+    dc.FillSolidRect(client, 0x000000);
 
-        CFont intro;
-        intro.CreateFont(25, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "Arial");
-        CFont* oldFont = memory.SelectObject(&intro);
-        for (const IntroLine& line : kIntro) {
-            if (line.color != 0) {
-                memory.SetTextColor(line.color);
-            }
-            memory.TextOut(10, line.y, line.text);
+    CFont intro;
+    intro.CreateFont(25, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH, "Arial");
+    CFont* oldFont = dc.SelectObject(&intro);
+    for (const IntroLine& line : kIntro) {
+        if (line.color != 0) {
+            dc.SetTextColor(line.color);
         }
-        memory.SelectObject(oldFont);
-        intro.DeleteObject();
+        dc.TextOut(10, line.y, line.text);
     }
-
-    if (m_rectLast != client) {
-        paintDC->StretchBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0,
-                            m_rectLast.Width(), m_rectLast.Height(), SRCCOPY);
-    } else {
-        paintDC->BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
-    }
-    memory.SelectObject(oldBitmap);
-    memory.DeleteDC();
+    dc.SelectObject(oldFont);
+    intro.DeleteObject();
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Resource.h"
+#include "res/Resource.h"
 #include "platform/framework/ResourceTable.h"
 
 namespace {

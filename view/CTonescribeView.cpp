@@ -1,7 +1,6 @@
 #include "view/CTonescribeView.h"
 
-#include "app/CTonescribeApp.h"
-#include "doc/CTonescribeDoc.h"
+#include "document/CTonescribeDoc.h"
 #include "platform/framework/CMenu.h"
 #include "platform/gdi/CClientDC.h"
 #include "platform/winmm/AudioSystem.h"
@@ -15,6 +14,12 @@ ON_WM_TIMER()
 ON_WM_DESTROY()
 ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
+
+CTonescribeView** CTonescribeView::s_registration = nullptr;
+
+void CTonescribeView::RegisterIn(CTonescribeView** slot) {
+    s_registration = slot;
+}
 
 CTonescribeView::CTonescribeView() : m_nIdleTicks(0) {}
 
@@ -40,7 +45,9 @@ void CTonescribeView::OnWaveInData(MSG* msg) {
 
 void CTonescribeView::OnInitialUpdate() {
     CView::OnInitialUpdate();
-    theApp.m_pView = this;
+    if (s_registration != nullptr) {
+        *s_registration = this;
+    }
     SetTimer(kWatchdogTimer, kWatchdogPeriodMs, nullptr);
 }
 
@@ -53,9 +60,7 @@ void CTonescribeView::OnTimer(UINT_PTR id) {
             // for a first buffer, however long nothing was recorded before.
             m_nIdleTicks = 0;
         } else if (m_nIdleTicks >= 2) {
-            doc->StopRecording();
-            doc->OnPlayPause();
-            m_nIdleTicks = 0;  // the restarted capture starts fresh too
+            RestartCapture();
         }
     }
     CView::OnTimer(id);
@@ -77,8 +82,8 @@ void CTonescribeView::OnDraw(CDC* dc) {
 }
 
 void CTonescribeView::OnDestroy() {
-    if (theApp.m_pView == this) {
-        theApp.m_pView = nullptr;
+    if (s_registration != nullptr && *s_registration == this) {
+        *s_registration = nullptr;
     }
     CView::OnDestroy();
 }
@@ -97,12 +102,16 @@ BOOL CTonescribeView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
     }
     if (nCode == CN_COMMAND) {
         AudioSystem::Instance().SetInputChoice(choice);
-        CTonescribeDoc* doc = GetDocument();
-        if (doc->m_bRecording) {
-            doc->StopRecording();
-            doc->OnPlayPause();
-            m_nIdleTicks = 0;
+        if (GetDocument()->m_bRecording) {
+            RestartCapture();
         }
     }
     return TRUE;
+}
+
+void CTonescribeView::RestartCapture() {
+    CTonescribeDoc* doc = GetDocument();
+    doc->StopRecording();
+    doc->OnPlayPause();
+    m_nIdleTicks = 0;
 }

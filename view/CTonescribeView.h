@@ -5,8 +5,8 @@
 // screen before the first frame) without ever erasing, passes key-downs to
 // the document, and runs the watchdog: a 500 ms timer that, while recording,
 // stops and restarts the capture once two ticks have passed without a
-// buffer. It registers itself with the application at every initial update
-// and unregisters when its window is destroyed. A right-click opens the
+// buffer. It registers itself in the application's slot (RegisterIn) at
+// every initial update and clears it when its window is destroyed. A right-click opens the
 // "Record from" menu; the input chosen there applies at once, a running
 // capture being stopped and started again as Play/Pause would. User-interface
 // thread only.
@@ -36,9 +36,20 @@ class CTonescribeView : public CView {
     // One returned capture buffer (lParam: its WAVEHDR).
     void OnWaveInData(MSG* msg);
 
+    // The application object's pointer to the view that receives captured
+    // buffers: the view stores itself there and clears it when it goes. The
+    // application gives its slot once, before any view exists; the slot must
+    // outlive every view.
+    static void RegisterIn(CTonescribeView** slot);
+
     int m_nIdleTicks;
 
   private:
+    // Stops a running capture and starts it again, as the watchdog and a new
+    // input choice do; the restarted capture gets its full two ticks.
+    void RestartCapture();
+
+    static CTonescribeView** s_registration;
     RecordFromMenu m_recordFrom;
 
   protected:

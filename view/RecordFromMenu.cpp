@@ -1,6 +1,6 @@
 #include "view/RecordFromMenu.h"
 
-#include "app/Resource.h"
+#include "res/Resource.h"
 #include "platform/framework/CMenu.h"
 #include "platform/winmm/AudioSystem.h"
 

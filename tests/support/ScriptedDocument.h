@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "doc/CTonescribeDoc.h"
+#include "document/CTonescribeDoc.h"
 #include "platform/base/MessageQueue.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/winmm/AudioSystem.h"

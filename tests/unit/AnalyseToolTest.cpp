@@ -24,7 +24,7 @@
 #include "AnalyseToolFixture.h"
 #include "Signals.h"
 #include "display/OscilloscopeReadout.h"
-#include "doc/CTonescribeDoc.h"
+#include "document/CTonescribeDoc.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "ScriptedDocument.h"
 #include "analysis/BufferAnalysis.h"
-#include "app/Resource.h"
+#include "res/Resource.h"
 #include "audio/ToneGenerator.h"
 #include "platform/framework/CCmdUI.h"
 

@@ -52,7 +52,7 @@ PictureWriter::PictureWriter(const Options& options) : m_options(options) {
     m_fixed.largeFont = &m_large;
     m_fixed.timebase = m_options.timebase;
     m_fixed.showLabels = m_options.labels;
-    m_fixed.triggerSearch = 1600;  // the application's two 4096-byte blocks, 800 samples each
+    m_fixed.triggerSearch = TriggerSearchFor(kCaptureBufferBlocks);
     m_dc.CreateCompatibleDC(nullptr);
     m_picture.CreateCompatibleBitmap(&m_dc, m_options.width, m_options.height);
     m_oldBitmap = m_dc.SelectObject(&m_picture);

@@ -4,15 +4,17 @@
 // the spectrum analysis, the peak table, and the pens, fonts and back buffer
 // with which every frame is drawn. The framework's document template creates
 // it once (by its run-time class) and deletes it when the application closes;
-// a new-document or open command only changes its title. Its behaviour lives
-// in the folders of the subsystems:
-//   doc/       ComputeSpectrum -> SmoothSpectrum -> FindPeaks, each a call
-//              into the analysis library (analysis/Analysis.h)
-//   audio/     OnPlayPause, StopRecording, ReleaseCaptureBlock (capture);
-//              OnSignalGenerator (tone generator)
-//   display/   RenderBuffer, DrawOscilloscope, DrawFourier, RepaintView; the
-//              frames themselves are drawn by display/FrameDrawing.h
-//   doc/       life cycle, display commands, HandleKeyDown
+// a new-document or open command only changes its title. Every method is
+// defined in document/, one file per concern:
+//   CTonescribeDoc.cpp          life cycle and the display commands
+//   CTonescribeDocAnalysis.cpp  ComputeSpectrum -> SmoothSpectrum -> FindPeaks,
+//                               each a call into analysis/Analysis.h
+//   CTonescribeDocCapture.cpp   OnPlayPause, StopRecording, ReleaseCaptureBlock
+//   CTonescribeDocTone.cpp      OnSignalGenerator (the tone: audio/ToneGenerator.h)
+//   CTonescribeDocKeys.cpp      HandleKeyDown
+//   CTonescribeDocFrames.cpp    RenderBuffer, DrawOscilloscope, DrawFourier; the
+//                               frames themselves are display/FrameDrawing.h
+//   CTonescribeDocRepaint.cpp   RepaintView (the intro: display/IntroScreen.h)
 //
 // Units and scaling
 //   Samples are signed 16-bit at 44100 per second. A transform of n samples
@@ -29,7 +31,7 @@
 //
 // Threads
 //   User-interface thread only; device notifications arrive as messages. The
-//   object is large (about 300 KiB): the framework creates it on the heap.
+//   object is large (240 KiB of arrays): the framework creates it on the heap.
 #pragma once
 
 #include "analysis/Analysis.h"
@@ -80,7 +82,7 @@ class CTonescribeDoc : public CDocument {
     // m_smoothed, m_binWidth and m_nBins.
     void FindPeaks();
 
-    // ---- Capture (audio/) ----
+    // ---- Capture ----
 
     // Play / Pause: stops a running capture, or starts one (source selection,
     // device, two buffers of m_nBufferBlocks * 4096 bytes). Each failing step
@@ -93,7 +95,7 @@ class CTonescribeDoc : public CDocument {
     // Releases the capture block, if any.
     void ReleaseCaptureBlock();
 
-    // ---- Signal generator (audio/) and keys (doc/) ----
+    // ---- Signal generator and keys ----
 
     void OnSignalGenerator();
     void OnUpdateSignalGenerator(CCmdUI* cmdUI);
@@ -101,7 +103,7 @@ class CTonescribeDoc : public CDocument {
     // change its volume (Up/Down) and pitch (Left/Right). Other keys: nothing.
     void HandleKeyDown(UINT nChar);
 
-    // ---- Display (display/) ----
+    // ---- Display ----
 
     // Draws one frame of the returned buffer `header` for the current display
     // mode into the back buffer (made anew when `client` differs from
@@ -122,7 +124,7 @@ class CTonescribeDoc : public CDocument {
     // changed since it was drawn); before the first frame, the intro screen.
     void RepaintView(CDC* paintDC, CRect client);
 
-    // ---- Display commands (doc/) ----
+    // ---- Display commands ----
 
     void OnOscilloscope();
     void OnUpdateOscilloscope(CCmdUI* cmdUI);

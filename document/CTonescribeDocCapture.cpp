@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "audio/SelectRecordingSource.h"
-#include "doc/CTonescribeDoc.h"
+#include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CView.h"
-#include "platform/framework/VirtualMemory.h"
+#include "platform/base/VirtualMemory.h"
 
 namespace {
 

@@ -1,9 +1,6 @@
-#include "doc/CTonescribeDoc.h"
+#include "document/CTonescribeDoc.h"
 
-#include <algorithm>
-
-#include "analysis/Analysis.h"
-#include "app/Resource.h"
+#include "res/Resource.h"
 #include "audio/ToneGenerator.h"
 #include "display/FrameDrawing.h"
 #include "platform/framework/CCmdUI.h"
@@ -63,7 +60,7 @@ CTonescribeDoc::CTonescribeDoc()
     m_bGeneratorOn = 0;
     m_nGenFrequency = 220;
     m_nGenVolume = 20;
-    m_nBufferBlocks = 2;
+    m_nBufferBlocks = kCaptureBufferBlocks;
     m_nTimebase = 0;
     FillToneBuffer(m_nGenFrequency, m_nGenVolume, 0.0f);
 }
@@ -120,31 +117,4 @@ void CTonescribeDoc::OnShowLabels() {
 
 void CTonescribeDoc::OnUpdateShowLabels(CCmdUI* cmdUI) {
     cmdUI->SetCheck(m_bShowLabels);
-}
-
-// ---- Spectrum analysis: the document's arrays handed to the analysis library ----
-
-void CTonescribeDoc::ComputeSpectrum(const short* samples, int count) {
-    const int n = samples == nullptr ? 0 : std::clamp(count, 0, kMaxSamples);
-    if (n != m_nBitReverseSize) {
-        BuildBitReverseTable(n);
-    }
-    m_binWidth = analysis::kSampleRate / n;
-    m_nBins = n / 2;
-    analysis::Transform(samples, n, m_bitReverse, m_real, m_imag, m_power);
-    SmoothSpectrum();
-    FindPeaks();
-}
-
-void CTonescribeDoc::BuildBitReverseTable(int n) {
-    m_nBitReverseSize = analysis::BuildBitReverseTable(n, m_bitReverse);
-}
-
-void CTonescribeDoc::SmoothSpectrum() {
-    analysis::SmoothSpectrum(m_power, m_nBins, m_smoothed, m_slope);
-}
-
-void CTonescribeDoc::FindPeaks() {
-    m_nPeaks = analysis::FindPeaks(m_slope, m_smoothed, m_nBins, m_binWidth, m_nFilterWidth,
-                                   m_peakFreq, m_peakAmp);
 }

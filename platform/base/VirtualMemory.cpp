@@ -1,4 +1,4 @@
-#include "platform/framework/VirtualMemory.h"
+#include "platform/base/VirtualMemory.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -9,7 +9,7 @@
 // last complete frame; the short buffer is still handed back while recording.
 #include "display/FrameDrawing.h"
 #include "display/OscilloscopeReadout.h"
-#include "doc/CTonescribeDoc.h"
+#include "document/CTonescribeDoc.h"
 #include "platform/gdi/CDC.h"
 
 // What the two frames are drawn from: the document's pens, fonts, settings
@@ -23,7 +23,7 @@ FrameInputs CTonescribeDoc::DrawingInputs() {
     in.largeFont = &m_fontLarge;
     in.timebase = m_nTimebase;
     in.showLabels = m_bShowLabels != 0;
-    in.triggerSearch = m_nBufferBlocks * 800;
+    in.triggerSearch = TriggerSearchFor(m_nBufferBlocks);
     in.peakFreq = m_peakFreq;
     in.peakAmp = m_peakAmp;
     in.peaks = m_nPeaks;

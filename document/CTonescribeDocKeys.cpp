@@ -1,6 +1,6 @@
 // The six keys that steer the timebase and the signal generator.
 #include "audio/ToneGenerator.h"
-#include "doc/CTonescribeDoc.h"
+#include "document/CTonescribeDoc.h"
 
 void CTonescribeDoc::HandleKeyDown(UINT nChar) {
     switch (nChar) {
