@@ -1,0 +1,95 @@
+#include "tools/analyse/FramePrinter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "display/OscilloscopeReadout.h"
+#include "tools/analyse/FrameMeasures.h"
+#include "tools/analyse/PictureWriter.h"
+
+FramePrinter::FramePrinter(ReportWriter* writer, PictureWriter* pictures,
+                           const PictureChoice& choice)
+    : m_analysis(std::make_unique<analysis::BufferAnalysis>()),
+      m_writer(writer),
+      m_pictures(pictures),
+      m_choice(choice) {
+    if (m_writer != nullptr) {
+        m_writer->Begin();
+    }
+}
+
+bool FramePrinter::Add(const short* samples, int count) {
+    while (count > 0) {
+        const int take = std::min(count, analysis::kMaxSamples - m_fill);
+        std::memcpy(m_buffer + m_fill, samples, sizeof(short) * static_cast<size_t>(take));
+        m_fill += take;
+        samples += take;
+        count -= take;
+        if (m_fill == analysis::kMaxSamples && !Flush()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FramePrinter::Flush() {
+    if (m_fill == 0) {
+        return true;
+    }
+    analysis::BufferAnalysis& a = *m_analysis;
+    a.Compute(m_buffer, m_fill);
+    FrameReport r;
+    r.frame = m_frame;
+    // The frame's start, in seconds of the converted stream.
+    r.startS = static_cast<double>(m_frame) * analysis::kMaxSamples / analysis::kSampleRate;
+    r.samples = m_fill;
+    r.bins = a.bins;
+    r.binWidth = a.binWidth;
+    r.peakFreq = a.peakFreq;
+    r.peakAmp = a.peakAmp;
+    r.peaks = a.peaks;
+    // What the oscilloscope would show after this buffer, labels on. Like the
+    // capture buffer, m_buffer holds 4096 samples: after a short last buffer
+    // its tail still holds the previous buffer's samples.
+    r.frequency = UpdateFrequencyReadout(a.peakFreq, a.peakAmp, a.peaks);
+    r.levelDb = UpdateLevelReadout(m_buffer);
+    r.measures =
+        FrameMeasures::Measure(m_buffer, m_fill, a.power, a.bins, a.binWidth, a.peakFreq, a.peaks);
+    m_seconds = r.startS + m_fill / analysis::kSampleRate;
+    m_lowest = std::min(m_lowest, r.levelDb);
+    m_highest = std::max(m_highest, r.levelDb);
+    if (r.frequency.kind == FrequencyReadout::Fresh) {
+        ++m_readouts[r.frequency.hz];
+    }
+    if (m_writer != nullptr) {
+        m_writer->Frame(r);
+    }
+    const bool drawn = m_fill == analysis::kMaxSamples && m_pictures != nullptr &&
+                       r.startS >= m_choice.from && r.startS <= m_choice.to &&
+                       m_chosen++ % m_choice.every == 0;
+    if (drawn && !m_pictures->Write(m_frame, m_buffer, a, r.frequency, r.levelDb, m_error)) {
+        return false;
+    }
+    ++m_frame;
+    m_fill = 0;
+    return true;
+}
+
+SummaryReport FramePrinter::Summary() const {
+    SummaryReport s;
+    s.durationS = m_seconds;
+    s.frames = m_frame;
+    int most = 0;
+    for (const auto& [hz, times] : m_readouts) {
+        if (times > most) {
+            most = times;
+            s.readoutHz = hz;
+        }
+    }
+    if (m_frame > 0) {
+        s.lowestLevelDb = m_lowest;
+        s.highestLevelDb = m_highest;
+    }
+    return s;
+}

@@ -1,0 +1,62 @@
+// FramePrinter — cuts the analyser's stream of samples into capture-sized
+// buffers (4096 samples; the last may be shorter) and, for each, runs the
+// application's analysis and read-outs and the measures beside them, then
+// hands the result to the report writer, or only remembers what the summary
+// needs; with pictures, it draws the chosen buffers.
+//
+// The read-outs remember values from buffer to buffer, so buffers must come
+// in order, and a printer serves one file. It owns its analysis (about
+// 250 KiB, on the heap) and borrows the writer and the picture writer, which
+// must outlive it. One thread.
+#pragma once
+
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "analysis/BufferAnalysis.h"
+#include "tools/analyse/ReportWriter.h"
+
+class PictureWriter;
+
+// Which buffers get a picture: those that start from `from` to `to` seconds,
+// and of those the first and every `every`th after it.
+struct PictureChoice {
+    double from = 0.0;
+    double to = std::numeric_limits<double>::infinity();
+    int every = 1;
+};
+
+class FramePrinter {
+  public:
+    // `writer` null: nothing is printed per buffer (a summary is wanted).
+    // `pictures` null: no pictures.
+    FramePrinter(ReportWriter* writer, PictureWriter* pictures, const PictureChoice& choice);
+
+    // Takes `count` more samples. False when a picture could not be written
+    // (Error() says why); the caller stops then.
+    bool Add(const short* samples, int count);
+    // Analyses what is left as a last, shorter buffer. False as Add.
+    bool Flush();
+    const std::string& Error() const { return m_error; }
+
+    // The whole file so far.
+    SummaryReport Summary() const;
+
+  private:
+    std::unique_ptr<analysis::BufferAnalysis> m_analysis;
+    ReportWriter* const m_writer;
+    PictureWriter* const m_pictures;
+    const PictureChoice m_choice;
+    long long m_chosen = 0;  // buffers in the chosen span so far
+    std::string m_error;
+    short m_buffer[analysis::kMaxSamples] = {};
+    int m_fill = 0;
+    int m_frame = 0;
+    // For the summary.
+    double m_seconds = 0.0;
+    int m_lowest = std::numeric_limits<int>::max();
+    int m_highest = std::numeric_limits<int>::min();
+    std::map<int, int> m_readouts;  // fresh read-out (Hz) -> frames
+};

@@ -1,0 +1,235 @@
+#include "tools/analyse/Options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr const char* kHelp =
+    "usage: tonescribe-analyse [--format text|csv|json] [--summary] [--render DIR\n"
+    "         [--display oscilloscope|fourier] [--size WxH] [--timebase 2.5ms|250us]\n"
+    "         [--no-labels] [--every N] [--from S] [--to S]] [--help] FILE\n"
+    "\n"
+    "Analyses an audio file exactly as Tonescribe analyses what it records and\n"
+    "prints the peak table of every buffer.\n"
+    "\n"
+    "FILE may be anything libsndfile reads (WAV, FLAC, Ogg, AIFF, ...); - reads\n"
+    "standard input, and a named pipe is read as it is written (from a pipe, WAV,\n"
+    "AU or raw audio: formats that need no seeking). Its channels\n"
+    "are averaged to mono, a sample rate other than 44100 Hz is converted, samples\n"
+    "become signed 16-bit, and the stream is cut into buffers of 4096 samples (the\n"
+    "last may be shorter), analysed one after another. For each buffer:\n"
+    "\n"
+    "  frame <index from 0> samples <count> bins <bins> binwidth <Hz per bin> time <s>\n"
+    "  peak <frequency in Hz> <strength>      (one line per peak, rising)\n"
+    "  readout <Hz or -> Hz level <dB> dB <fresh, stale or none>\n"
+    "  measures frequency_hz <Hz> pitch_hz <Hz> note <name> cents <c> peak_dbfs <dB> rms_dbfs "
+    "<dB>\n"
+    "\n"
+    "The measures are beside the application's read-outs, which they do not\n"
+    "change: frequency_hz, the strongest component refined between bins (within\n"
+    "0.1 Hz for a steady sine); pitch_hz, the lowest peak refined, with the nearest\n"
+    "note (A4 = 440 Hz) and cents from it; peak_dbfs and rms_dbfs, where 0 dBFS is\n"
+    "a full-scale square and a full-scale sine has an RMS of -3.01 dBFS. - is none.\n"
+    "\n"
+    "--format csv writes one row per buffer with these columns: frame, time_s,\n"
+    "samples, bins, bin_width_hz, peaks (their number), readout_hz, readout_fresh,\n"
+    "level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs (empty for\n"
+    "none). --format json writes one object per buffer and line, with the same keys\n"
+    "and peaks as a list of {\"hz\", \"strength\"} (null for none). --summary writes\n"
+    "one line for the whole file instead: duration_s, frames, the most frequent\n"
+    "fresh read-out and the range of the level read-out.\n"
+    "\n"
+    "time is where the buffer starts, in seconds. The read-out is what the\n"
+    "oscilloscope shows: the frequency of the strongest peak, fresh when found in\n"
+    "this buffer, stale when remembered from an earlier one (the window shows it\n"
+    "darker), - and none before any was found; and the smoothed level.\n"
+    "\n"
+    "--render DIR also draws the picture the window would show for each buffer,\n"
+    "with the application's own display code, and writes it into DIR (made when\n"
+    "missing) as frame-000000.png, frame-000001.png, ... (numbered as the frames\n"
+    "above; an existing file of that name is replaced). No display is needed.\n"
+    "  --display oscilloscope|fourier   which picture (oscilloscope)\n"
+    "  --size WxH      its size in pixels (800x600; at most 7680x4320)\n"
+    "  --timebase 2.5ms|250us   the oscilloscope's time per division (2.5ms)\n"
+    "  --no-labels     without the read-outs and peak labels, as View > Labels off\n"
+    "  --every N       every Nth of the chosen buffers, from the first (1)\n"
+    "  --from S, --to S   only buffers that start from S to S seconds, inclusive\n"
+    "A last buffer shorter than 4096 samples is not drawn: the window draws\n"
+    "nothing for it either. The read-outs drawn are those printed.\n"
+    "\n"
+    "Rates other than 44100 Hz are converted with libsoxr at its high quality\n"
+    "(20-bit precision, linear phase). The file is read, mixed down and converted\n"
+    "block by block, so memory does not grow with its length; on a terminal,\n"
+    "stderr shows the progress of files longer than ten seconds.\n"
+    "\n"
+    "Exit status: 0 on success, 1 for wrong usage, 2 when the file cannot be\n"
+    "analysed (missing, unreadable, empty, not audio) or a picture cannot be\n"
+    "written. The file is never written.\n";
+
+// A whole decimal number from `low` to `high`, nothing after it.
+std::optional<long> WholeNumber(const char* text, long low, long high) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0 || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Seconds: a finite number, 0 or more.
+std::optional<double> Seconds(const char* text) {
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !std::isfinite(value) || value < 0.0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The value `word` names among `names`, or none.
+template <typename T>
+std::optional<T> OneOf(const std::string& word,
+                       std::initializer_list<std::pair<const char*, T>> names) {
+    for (const auto& [name, value] : names) {
+        if (word == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const char* Options::HelpText() {
+    return kHelp;
+}
+
+std::string Options::UsageText() {
+    const std::string help = kHelp;
+    return help.substr(0, help.find("\n\n") + 1);
+}
+
+Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
+    bool optionsEnded = false;
+    const char* pictureOption = nullptr;  // a picture option, which needs --render
+    const auto Fail = [&](const std::string& what) {
+        problem = what;
+        return Outcome::Usage;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        // The value of an option that takes one, as "--name value" or "--name=value".
+        const auto takes = [&](const char* name) -> bool {
+            const size_t n = std::strlen(name);
+            return std::strncmp(arg, name, n) == 0 && (arg[n] == '\0' || arg[n] == '=');
+        };
+        const auto value = [&](const char* name) -> const char* {
+            const size_t n = std::strlen(name);
+            return arg[n] == '=' ? arg + n + 1 : (i + 1 < argc ? argv[++i] : "");
+        };
+        if (optionsEnded || arg[0] != '-' || arg[1] == '\0') {
+            if (!path.empty()) {
+                return Fail("only one FILE may be given");
+            }
+            path = arg;
+        } else if (std::strcmp(arg, "--") == 0) {
+            optionsEnded = true;
+        } else if (std::strcmp(arg, "--summary") == 0) {
+            summary = true;
+        } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            return Outcome::Help;
+        } else if (takes("--format")) {
+            const std::string v = value("--format");
+            const auto chosen = OneOf<ReportFormat>(v, {{"text", ReportFormat::Text},
+                                                        {"csv", ReportFormat::Csv},
+                                                        {"json", ReportFormat::Json}});
+            if (!chosen) {
+                return Fail("--format takes text, csv or json, not '" + v + "'");
+            }
+            format = *chosen;
+        } else if (takes("--render")) {
+            const std::string v = value("--render");
+            if (v.empty()) {
+                return Fail("--render takes the folder to write the pictures into");
+            }
+            picture.folder = v;
+            render = true;
+        } else if (takes("--display")) {
+            pictureOption = "--display";
+            const std::string v = value("--display");
+            const auto chosen = OneOf<PictureWriter::Display>(
+                v, {{"oscilloscope", PictureWriter::Display::Oscilloscope},
+                    {"fourier", PictureWriter::Display::Fourier}});
+            if (!chosen) {
+                return Fail("--display takes oscilloscope or fourier, not '" + v + "'");
+            }
+            picture.display = *chosen;
+        } else if (takes("--size")) {
+            pictureOption = "--size";
+            const std::string v = value("--size");
+            const size_t x = v.find('x');
+            const auto w = x == std::string::npos
+                               ? std::nullopt
+                               : WholeNumber(v.substr(0, x).c_str(), 1, PictureWriter::kMaxWidth);
+            const auto h = x == std::string::npos
+                               ? std::nullopt
+                               : WholeNumber(v.substr(x + 1).c_str(), 1, PictureWriter::kMaxHeight);
+            if (!w || !h) {
+                return Fail("--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not '" +
+                            v + "'");
+            }
+            picture.width = static_cast<int>(*w);
+            picture.height = static_cast<int>(*h);
+        } else if (takes("--timebase")) {
+            pictureOption = "--timebase";
+            const std::string v = value("--timebase");
+            const auto chosen = OneOf<int>(v, {{"2.5ms", 0}, {"250us", 1}});
+            if (!chosen) {
+                return Fail("--timebase takes 2.5ms or 250us, not '" + v + "'");
+            }
+            picture.timebase = *chosen;
+        } else if (std::strcmp(arg, "--no-labels") == 0) {
+            pictureOption = "--no-labels";
+            picture.labels = false;
+        } else if (takes("--every")) {
+            pictureOption = "--every";
+            const std::string v = value("--every");
+            const auto n = WholeNumber(v.c_str(), 1, std::numeric_limits<int>::max());
+            if (!n) {
+                return Fail("--every takes a whole number of 1 or more, not '" + v + "'");
+            }
+            choice.every = static_cast<int>(*n);
+        } else if (takes("--from") || takes("--to")) {
+            const bool from = takes("--from");
+            pictureOption = from ? "--from" : "--to";
+            const std::string v = value(pictureOption);
+            const auto seconds = Seconds(v.c_str());
+            if (!seconds) {
+                return Fail(std::string(pictureOption) + " takes seconds (0 or more), not '" + v +
+                            "'");
+            }
+            (from ? choice.from : choice.to) = *seconds;
+        } else {
+            return Fail(std::string("unknown option '") + arg + "'");
+        }
+    }
+    if (path.empty()) {
+        problem.clear();
+        return Outcome::Usage;
+    }
+    if (pictureOption != nullptr && !render) {
+        return Fail(std::string(pictureOption) + " chooses pictures: it needs --render DIR");
+    }
+    if (choice.from > choice.to) {
+        return Fail("--from comes after --to: no buffer would be drawn");
+    }
+    return Outcome::Run;
+}

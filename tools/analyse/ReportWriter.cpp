@@ -1,0 +1,146 @@
+#include "tools/analyse/ReportWriter.h"
+
+#include <cstdio>
+
+namespace {
+
+class TextReportWriter final : public ReportWriter {
+  public:
+    TextReportWriter() : ReportWriter(ReportFormat::Text) {}
+    void Begin() override {}
+
+    void Frame(const FrameReport& r) override {
+        const Values v = ValuesOf(r);
+        std::printf("frame %d samples %d bins %d binwidth %.17g time %.6f\n", r.frame, r.samples,
+                    r.bins, r.binWidth, r.startS);
+        for (int row = 0; row < r.peaks; ++row) {
+            std::printf("peak %.17g %.17g\n", r.peakFreq[row], r.peakAmp[row]);
+        }
+        // Fresh: found in this buffer; stale: remembered from an earlier one
+        // (the window shows it darker); none: nothing found yet.
+        std::printf("readout %s Hz level %d dB %s\n", v.readout.c_str(), r.levelDb,
+                    v.fresh                                            ? "fresh"
+                    : r.frequency.kind == FrequencyReadout::Remembered ? "stale"
+                                                                       : "none");
+        std::printf(
+            "measures frequency_hz %s pitch_hz %s note %s cents %s peak_dbfs %s rms_dbfs %s\n",
+            v.hz.c_str(), v.pitch.c_str(), v.note.c_str(), v.cents.c_str(), v.peak.c_str(),
+            v.rms.c_str());
+    }
+
+    void Summary(const SummaryReport& s) override {
+        std::printf("summary duration_s %.6f frames %d readout_hz %s level_db %s %s\n", s.durationS,
+                    s.frames, Number(s.readoutHz, "%.0f").c_str(),
+                    Number(s.lowestLevelDb, "%.0f").c_str(),
+                    Number(s.highestLevelDb, "%.0f").c_str());
+    }
+};
+
+class CsvReportWriter final : public ReportWriter {
+  public:
+    CsvReportWriter() : ReportWriter(ReportFormat::Csv) {}
+
+    void Begin() override {
+        std::fputs(
+            "frame,time_s,samples,bins,bin_width_hz,peaks,readout_hz,readout_fresh,level_db,"
+            "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs\n",
+            stdout);
+    }
+
+    void Frame(const FrameReport& r) override {
+        const Values v = ValuesOf(r);
+        std::printf("%d,%.6f,%d,%d,%.17g,%d,%s,%s,%d,%s,%s,%s,%s,%s,%s\n", r.frame, r.startS,
+                    r.samples, r.bins, r.binWidth, r.peaks, v.readout.c_str(),
+                    v.fresh ? "true" : "false", r.levelDb, v.hz.c_str(), v.pitch.c_str(),
+                    v.note.c_str(), v.cents.c_str(), v.peak.c_str(), v.rms.c_str());
+    }
+
+    void Summary(const SummaryReport& s) override {
+        std::printf("duration_s,frames,readout_hz,level_db_min,level_db_max\n%.6f,%d,%s,%s,%s\n",
+                    s.durationS, s.frames, Number(s.readoutHz, "%.0f").c_str(),
+                    Number(s.lowestLevelDb, "%.0f").c_str(),
+                    Number(s.highestLevelDb, "%.0f").c_str());
+    }
+};
+
+class JsonReportWriter final : public ReportWriter {
+  public:
+    JsonReportWriter() : ReportWriter(ReportFormat::Json) {}
+    void Begin() override {}
+
+    void Frame(const FrameReport& r) override {
+        const Values v = ValuesOf(r);
+        std::string peaks = "[";
+        for (int row = 0; row < r.peaks; ++row) {
+            char text[96];
+            std::snprintf(text, sizeof text, "%s{\"hz\": %.17g, \"strength\": %.17g}",
+                          row == 0 ? "" : ", ", r.peakFreq[row], r.peakAmp[row]);
+            peaks += text;
+        }
+        peaks += "]";
+        std::printf(
+            "{\"frame\": %d, \"time_s\": %.6f, \"samples\": %d, \"bins\": %d, "
+            "\"bin_width_hz\": %.17g, \"peaks\": %s, \"readout_hz\": %s, "
+            "\"readout_fresh\": %s, \"level_db\": %d, \"frequency_hz\": %s, "
+            "\"pitch_hz\": %s, \"note\": %s, \"cents\": %s, \"peak_dbfs\": %s, "
+            "\"rms_dbfs\": %s}\n",
+            r.frame, r.startS, r.samples, r.bins, r.binWidth, peaks.c_str(), v.readout.c_str(),
+            v.fresh ? "true" : "false", r.levelDb, v.hz.c_str(), v.pitch.c_str(), v.note.c_str(),
+            v.cents.c_str(), v.peak.c_str(), v.rms.c_str());
+    }
+
+    void Summary(const SummaryReport& s) override {
+        std::printf(
+            "{\"duration_s\": %.6f, \"frames\": %d, \"readout_hz\": %s, \"level_db_min\": %s, "
+            "\"level_db_max\": %s}\n",
+            s.durationS, s.frames, Number(s.readoutHz, "%.0f").c_str(),
+            Number(s.lowestLevelDb, "%.0f").c_str(), Number(s.highestLevelDb, "%.0f").c_str());
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ReportWriter> ReportWriter::For(ReportFormat format) {
+    switch (format) {
+        case ReportFormat::Csv:
+            return std::make_unique<CsvReportWriter>();
+        case ReportFormat::Json:
+            return std::make_unique<JsonReportWriter>();
+        case ReportFormat::Text:
+            break;
+    }
+    return std::make_unique<TextReportWriter>();
+}
+
+std::string ReportWriter::Number(const std::optional<double>& value, const char* layout) const {
+    if (!value) {
+        return Text("");
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, layout, *value + 0.0);  // no "-0.0"
+    return text;
+}
+
+std::string ReportWriter::Text(const std::string& value) const {
+    if (value.empty()) {
+        return m_format == ReportFormat::Json ? "null" : m_format == ReportFormat::Csv ? "" : "-";
+    }
+    return m_format == ReportFormat::Json ? "\"" + value + "\"" : value;
+}
+
+ReportWriter::Values ReportWriter::ValuesOf(const FrameReport& r) const {
+    const FrameMeasures& m = r.measures;
+    Values v;
+    v.readout =
+        Number(r.frequency.kind == FrequencyReadout::None ? std::nullopt
+                                                          : std::optional<double>(r.frequency.hz),
+               "%.0f");
+    v.hz = Number(m.frequencyHz, "%.3f");
+    v.pitch = Number(m.pitchHz, "%.3f");
+    v.note = Text(m.note);
+    v.cents = Number(m.cents, "%.1f");
+    v.peak = Number(m.peakDbfs, "%.2f");
+    v.rms = Number(m.rmsDbfs, "%.2f");
+    v.fresh = r.frequency.kind == FrequencyReadout::Fresh;
+    return v;
+}

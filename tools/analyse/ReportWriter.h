@@ -1,0 +1,72 @@
+// ReportWriter — writes tonescribe-analyse's report to standard output in one
+// of its formats: a header when the format has one, a record per buffer, and
+// the one-line summary of the whole file.
+//
+// FrameReport is what a record says about one buffer; the writer formats it
+// and changes nothing. Each format writes "none" its own way: "-" in text, an
+// empty field in CSV, null in JSON. Numbers never print as "-0". One thread.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "display/OscilloscopeReadout.h"
+#include "tools/analyse/FrameMeasures.h"
+
+enum class ReportFormat { Text, Csv, Json };
+
+// One buffer: where it starts, its analysis, the read-outs the window would
+// show after it and the measures beside them.
+struct FrameReport {
+    int frame = 0;                     // index from 0
+    double startS = 0.0;               // where the buffer starts, seconds
+    int samples = 0;                   // samples in the buffer, at most 4096
+    int bins = 0;                      // bins of its spectrum
+    double binWidth = 0.0;             // Hz per bin
+    const double* peakFreq = nullptr;  // the peak table, `peaks` rows, Hz rising
+    const double* peakAmp = nullptr;
+    int peaks = 0;
+    FrequencyReadout frequency;  // the oscilloscope's frequency read-out
+    int levelDb = 0;             // its level read-out
+    FrameMeasures measures;
+};
+
+// The whole file in one line: its duration, how many buffers it had, the
+// most frequent fresh frequency read-out and the range of the level read-out
+// (all none when there was no buffer).
+struct SummaryReport {
+    double durationS = 0.0;
+    int frames = 0;
+    std::optional<double> readoutHz;
+    std::optional<double> lowestLevelDb;
+    std::optional<double> highestLevelDb;
+};
+
+class ReportWriter {
+  public:
+    virtual ~ReportWriter() = default;
+    // The writer of `format`.
+    static std::unique_ptr<ReportWriter> For(ReportFormat format);
+
+    // Before the first record (the CSV header); nothing in other formats.
+    virtual void Begin() = 0;
+    virtual void Frame(const FrameReport& report) = 0;
+    virtual void Summary(const SummaryReport& summary) = 0;
+
+  protected:
+    explicit ReportWriter(ReportFormat format) : m_format(format) {}
+    // `value` printed with `layout`, or what this format writes for none.
+    std::string Number(const std::optional<double>& value, const char* layout = "%.17g") const;
+    // `value`, quoted in JSON, or what this format writes for none.
+    std::string Text(const std::string& value) const;
+    // The values every format writes, as this format writes them.
+    struct Values {
+        std::string readout, hz, pitch, note, cents, peak, rms;
+        bool fresh = false;
+    };
+    Values ValuesOf(const FrameReport& report) const;
+
+  private:
+    ReportFormat m_format;
+};
