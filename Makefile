@@ -5,11 +5,12 @@
 #   make install  install tonescribe, tonescribe-analyse and the desktop's files
 #   make package  a Debian package in build/release, checked with lintian
 #   make asan / make tsan   the tests under the sanitizers
+#   make format / make format-check   format the sources / check that they are
 
 PRESET ?= release
 BUILD  := build/$(PRESET)
 
-.PHONY: run test bench deps build install package asan tsan format clean
+.PHONY: run test bench deps build install package asan tsan format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -48,6 +49,9 @@ tsan:
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf build

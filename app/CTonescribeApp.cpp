@@ -3,10 +3,10 @@
 #include <new>
 
 #include "app/CMainFrame.h"
-#include "res/Resource.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/winmm/AudioSystem.h"
+#include "res/Resource.h"
 #include "view/CTonescribeView.h"
 
 BEGIN_MESSAGE_MAP(CTonescribeApp, CWinApp)

@@ -36,11 +36,11 @@
 #include "XvfbServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
-#include "res/Resource.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/Widgets.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/WaveInDevice.h"
+#include "res/Resource.h"
 #include "res/TonescribeResources.h"
 #include "view/CTonescribeView.h"
 

@@ -1,22 +1,23 @@
-# tonescribe_test(<name> <label> <source>... [OWN_MAIN] [THREADS] [LIBS <lib>...])
+# tonescribe_test(<name> <label> <source>... [OWN_MAIN] [GUI_MAIN] [THREADS] [LIBS <lib>...])
 #
 # Builds one GoogleTest executable and registers each of its test cases with
 # CTest under <label> (unit, gui or integration), so that `ctest -L <label>`
-# runs one tier. GUI tests get a main that starts a QApplication on Qt's
-# offscreen platform, unless they bring their OWN_MAIN. THREADS marks tests
+# runs one tier. GUI tests, and others that ask for GUI_MAIN, get the main of
+# tests/support that starts a QApplication on Qt's offscreen platform, unless
+# they bring their OWN_MAIN. THREADS marks tests
 # that run device threads (a sound server's client thread, the virtual card's
 # clock): they also carry the label `threads`, which the tsan preset runs.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(tonescribe_test name label)
-  cmake_parse_arguments(ARG "OWN_MAIN;THREADS" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN;GUI_MAIN;THREADS" "" "LIBS" ${ARGN})
   if(ARG_OWN_MAIN)
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets GTest::gmock GTest::gtest)
-  elseif(label STREQUAL "gui")
-    add_executable(${name} ${ARG_UNPARSED_ARGUMENTS} ${PROJECT_SOURCE_DIR}/tests/gui/GuiTestMain.cpp)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Widgets GTest::gmock GTest::gtest)
+  elseif(ARG_GUI_MAIN OR label STREQUAL "gui")
+    add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} tonescribe_guitestmain GTest::gmock)
   else()
     add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)

@@ -1,9 +1,9 @@
 #include "document/CTonescribeDoc.h"
 
-#include "res/Resource.h"
 #include "audio/ToneGenerator.h"
 #include "display/FrameDrawing.h"
 #include "platform/framework/CCmdUI.h"
+#include "res/Resource.h"
 
 IMPLEMENT_DYNCREATE(CTonescribeDoc, CDocument)
 

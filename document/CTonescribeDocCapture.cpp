@@ -7,10 +7,10 @@
 
 #include "audio/SelectRecordingSource.h"
 #include "document/CTonescribeDoc.h"
+#include "platform/base/VirtualMemory.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CView.h"
-#include "platform/base/VirtualMemory.h"
 
 namespace {
 

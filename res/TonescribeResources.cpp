@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "res/Resource.h"
 #include "platform/framework/ResourceTable.h"
+#include "res/Resource.h"
 
 namespace {
 #include "res/icon.xpm"

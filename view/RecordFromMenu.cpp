@@ -1,8 +1,8 @@
 #include "view/RecordFromMenu.h"
 
-#include "res/Resource.h"
 #include "platform/framework/CMenu.h"
 #include "platform/winmm/AudioSystem.h"
+#include "res/Resource.h"
 
 void RecordFromMenu::Build(CMenu& menu) {
     AudioSystem& sound = AudioSystem::Instance();

@@ -16,7 +16,6 @@
 #include "EventLoop.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
-#include "res/Resource.h"
 #include "display/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
@@ -24,6 +23,7 @@
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/FaultInjector.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
+#include "res/Resource.h"
 #include "res/TonescribeResources.h"
 #include "view/CTonescribeView.h"
 

@@ -83,7 +83,7 @@ class Display : public ScriptedDocument {
     CRect rect;
 };
 
-TEST(IntToTextTest, Table) {
+TEST(DisplayIntToText, Table) {
     const std::pair<int, const char*> rows[] = {{0, "0"},
                                                 {7, "7"},
                                                 {-7, "-7"},

@@ -25,7 +25,7 @@ COLORREF At(const CBitmap& bitmap, int x, int y) {
 }
 
 // A memory context with a w x h bitmap selected, filled white.
-class Canvas : public ::testing::Test {
+class DrawingSurfaceTest : public ::testing::Test {
   protected:
     void Make(int w, int h) {
         dc.CreateCompatibleDC(nullptr);
@@ -58,7 +58,7 @@ class Canvas : public ::testing::Test {
     CBitmap* old = nullptr;
 };
 
-TEST_F(Canvas, SelectObjectReturnsWhatItReplaced) {
+TEST_F(DrawingSurfaceTest, SelectObjectReturnsWhatItReplaced) {
     CDC fresh;
     fresh.CreateCompatibleDC(nullptr);
     CPen pen;
@@ -82,7 +82,7 @@ TEST_F(Canvas, SelectObjectReturnsWhatItReplaced) {
     fresh.DeleteDC();
 }
 
-TEST_F(Canvas, TwoPixelLinesAtTheirCoordinates) {
+TEST_F(DrawingSurfaceTest, TwoPixelLinesAtTheirCoordinates) {
     Make(100, 80);
     CPen pen;
     pen.CreatePen(PS_SOLID, 2, 0xB4FFB4);  // red 180, green 255, blue 180
@@ -101,14 +101,14 @@ TEST_F(Canvas, TwoPixelLinesAtTheirCoordinates) {
     EXPECT_EQ(At(bitmap, 40, 76), kWhite);  // nothing past the end
 }
 
-TEST_F(Canvas, FillSolidRectLeavesItsColourAsTheTextBackground) {
+TEST_F(DrawingSurfaceTest, FillSolidRectLeavesItsColourAsTheTextBackground) {
     Make(200, 100);
     dc.FillSolidRect(0, 0, 0, 0, 0x00FF00);  // draws nothing, sets the background
     EXPECT_EQ(dc.GetBkColor(), 0x00FF00u);
     EXPECT_EQ(At(bitmap, 0, 0), kWhite);
 }
 
-TEST_F(Canvas, TextCellsAreOpaqueAndAsHighAsTheFont) {
+TEST_F(DrawingSurfaceTest, TextCellsAreOpaqueAndAsHighAsTheFont) {
     for (int height : {20, 25, 50}) {
         Make(400, 120);
         CFont font;
@@ -135,7 +135,7 @@ TEST_F(Canvas, TextCellsAreOpaqueAndAsHighAsTheFont) {
     }
 }
 
-TEST_F(Canvas, BitBltCopiesOneToOne) {
+TEST_F(DrawingSurfaceTest, BitBltCopiesOneToOne) {
     Make(50, 40);
     dc.FillSolidRect(5, 5, 10, 10, 0x123456);
     CDC target;
@@ -157,7 +157,7 @@ TEST_F(Canvas, BitBltCopiesOneToOne) {
 // A whole-picture copy may share pixels, but the two pictures stay apart:
 // whatever is drawn on either afterwards (a fill covering all, a line, a
 // partial fill) shows in that one only, and each keeps its own frame.
-TEST_F(Canvas, AWholeCopyKeepsBothPicturesApart) {
+TEST_F(DrawingSurfaceTest, AWholeCopyKeepsBothPicturesApart) {
     Make(60, 40);
     CDC window;
     window.CreateCompatibleDC(&dc);
@@ -194,7 +194,7 @@ TEST_F(Canvas, AWholeCopyKeepsBothPicturesApart) {
 
 // Text is drawn from glyphs shaped once per text; the pixels must be those of
 // Qt's own drawText, for the application's fonts and every text it draws.
-TEST(RememberedGlyphs, SameAsQtsOwnText) {
+TEST(DrawingSurfaceGlyphs, SameAsQtsOwnText) {
     const char* texts[] = {"2.5ms",
                            "250us",
                            "per div",
@@ -243,7 +243,7 @@ TEST(RememberedGlyphs, SameAsQtsOwnText) {
 // memory on X11) for pictures worth it, the heap otherwise. A steady run of
 // frames (covering fill, draw, whole copy to the window) keeps every picture
 // in the source's memory and asks it for nothing more after the first frames.
-TEST(PictureMemorySource, FramesStayInTheSourcesMemory) {
+TEST(DrawingSurfacePictureMemory, FramesStayInTheSourcesMemory) {
     std::set<const uchar*> made;
     int asked = 0;
     bool decline = false;
@@ -302,7 +302,7 @@ TEST(PictureMemorySource, FramesStayInTheSourcesMemory) {
     PictureMemory::Install({});
 }
 
-TEST_F(Canvas, StretchBltScales) {
+TEST_F(DrawingSurfaceTest, StretchBltScales) {
     Make(10, 10);
     dc.FillSolidRect(0, 0, 5, 10, 0x0000FF);  // left half red
     CDC target;
@@ -319,7 +319,7 @@ TEST_F(Canvas, StretchBltScales) {
     EXPECT_EQ(At(big, 39, 19), kWhite);
 }
 
-TEST_F(Canvas, ZeroSizedBitmapsDrawNothing) {
+TEST_F(DrawingSurfaceTest, ZeroSizedBitmapsDrawNothing) {
     CDC zero;
     zero.CreateCompatibleDC(nullptr);
     CBitmap empty;

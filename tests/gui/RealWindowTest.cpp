@@ -23,12 +23,12 @@
 #include "XvfbServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
-#include "res/Resource.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/Widgets.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
+#include "res/Resource.h"
 #include "res/TonescribeResources.h"
 #include "view/CTonescribeView.h"
 

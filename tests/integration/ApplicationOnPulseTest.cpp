@@ -19,13 +19,13 @@
 #include "PulseServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
-#include "res/Resource.h"
 #include "display/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/pulse/PulseBackend.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
+#include "res/Resource.h"
 #include "res/TonescribeResources.h"
 #include "view/CTonescribeView.h"
 
@@ -216,7 +216,7 @@ std::string Shell(const std::string& command) {
 
 // A server whose default source is a microphone that whistles 440 Hz, with a
 // second, USB-like input that whistles 880 Hz.
-class ApplicationWithMicrophone : public ApplicationOnPulse {
+class ApplicationOnPulseWithMicrophone : public ApplicationOnPulse {
   protected:
     void SetUp() override {
         StartServer({"module-sine-source source_name=whistle rate=44100 frequency=440",
@@ -225,7 +225,7 @@ class ApplicationWithMicrophone : public ApplicationOnPulse {
     }
 };
 
-TEST_F(ApplicationWithMicrophone, InputMicrophoneRecordsItAndIsKept) {
+TEST_F(ApplicationOnPulseWithMicrophone, InputMicrophoneRecordsItAndIsKept) {
     Launch("microphone");
     PressPlay();
     ASSERT_EQ(doc->m_bRecording, 1) << (boxes.empty() ? "" : boxes[0]);
@@ -243,7 +243,7 @@ TEST_F(ApplicationWithMicrophone, InputMicrophoneRecordsItAndIsKept) {
     EXPECT_TRUE(ReadsOutTheTone(440)) << "read-out " << g_lastFrequency;
 }
 
-TEST_F(ApplicationWithMicrophone, AMoveInTheDesktopSettingsBecomesTheChoice) {
+TEST_F(ApplicationOnPulseWithMicrophone, AMoveInTheDesktopSettingsBecomesTheChoice) {
     Launch("");
     ToneOn();
     PressPlay();
@@ -265,7 +265,7 @@ TEST_F(ApplicationWithMicrophone, AMoveInTheDesktopSettingsBecomesTheChoice) {
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ApplicationWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSource) {
+TEST_F(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSource) {
     Launch("usbmic");
     PressPlay();
     ASSERT_EQ(Pulse().CaptureSource(), "usbmic");
@@ -293,7 +293,7 @@ TEST_F(ApplicationWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSource) {
 
 // The right-click menu lists the inputs with the current one checked, and a
 // choice made there while recording applies at once.
-TEST_F(ApplicationWithMicrophone, TheRecordFromMenuSwitchesWhileRecording) {
+TEST_F(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording) {
     Launch("");
     ToneOn();
     PressPlay();

@@ -10,9 +10,9 @@
 
 #include "ScriptedDocument.h"
 #include "analysis/BufferAnalysis.h"
-#include "res/Resource.h"
 #include "audio/ToneGenerator.h"
 #include "platform/framework/CCmdUI.h"
+#include "res/Resource.h"
 
 namespace {
 

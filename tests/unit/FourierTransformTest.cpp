@@ -39,7 +39,7 @@ double LargestOtherBin(const analysis::BufferAnalysis& s, int except) {
     return largest;
 }
 
-TEST(SpectrumTransform, FullBufferHas2048BinsOfExactWidth) {
+TEST(FourierTransform, FullBufferHas2048BinsOfExactWidth) {
     auto spectrum = NewSpectrum();
     const auto x = Repeat({0}, 4096);
     spectrum->Compute(x.data(), 4096);
@@ -47,7 +47,7 @@ TEST(SpectrumTransform, FullBufferHas2048BinsOfExactWidth) {
     EXPECT_EQ(spectrum->binWidth, 10.7666015625);
 }
 
-TEST(SpectrumTransform, ConstantSignalLiesInBinZeroOnly) {
+TEST(FourierTransform, ConstantSignalLiesInBinZeroOnly) {
     auto spectrum = NewSpectrum();
     const auto x = Repeat({1000});
     spectrum->Compute(x.data(), 4096);
@@ -55,7 +55,7 @@ TEST(SpectrumTransform, ConstantSignalLiesInBinZeroOnly) {
     EXPECT_EQ(LargestOtherBin(*spectrum, 0), 0.0);
 }
 
-TEST(SpectrumTransform, QuarterRateSignalLiesInBin1024) {
+TEST(FourierTransform, QuarterRateSignalLiesInBin1024) {
     auto spectrum = NewSpectrum();
     const auto x = Repeat({10000, 0, -10000, 0});
     spectrum->Compute(x.data(), 4096);
@@ -65,14 +65,14 @@ TEST(SpectrumTransform, QuarterRateSignalLiesInBin1024) {
     EXPECT_LT(LargestOtherBin(*spectrum, 1024), 1e-6);
 }
 
-TEST(SpectrumTransform, HalfRateSignalFallsOutsideTheKeptBins) {
+TEST(FourierTransform, HalfRateSignalFallsOutsideTheKeptBins) {
     auto spectrum = NewSpectrum();
     const auto x = Repeat({1000, -1000});
     spectrum->Compute(x.data(), 4096);
     EXPECT_LT(LargestOtherBin(*spectrum, -1), 1e-6);
 }
 
-TEST(SpectrumTransform, BitReverseTableFollowsTheCount) {
+TEST(FourierTransform, BitReverseTableFollowsTheCount) {
     auto spectrum = NewSpectrum();
     const auto x = Repeat({1, 2, 3});
     spectrum->Compute(x.data(), 4096);
@@ -97,7 +97,7 @@ TEST(SpectrumTransform, BitReverseTableFollowsTheCount) {
     EXPECT_EQ(spectrum->bitReverse[1], 2048);
 }
 
-TEST(SpectrumTransform, BitReverseTableOfOtherSizes) {
+TEST(FourierTransform, BitReverseTableOfOtherSizes) {
     struct Row {
         const char* name;
         int n;
@@ -119,7 +119,7 @@ TEST(SpectrumTransform, BitReverseTableOfOtherSizes) {
     }
 }
 
-TEST(SpectrumTransform, SingleSampleWritesNoPower) {
+TEST(FourierTransform, SingleSampleWritesNoPower) {
     auto spectrum = NewSpectrum();
     spectrum->power[0] = -1.0;
     const short x[1] = {123};
@@ -131,7 +131,7 @@ TEST(SpectrumTransform, SingleSampleWritesNoPower) {
     EXPECT_EQ(spectrum->peaks, 0);
 }
 
-TEST(SpectrumTransform, TwoSamplesGiveTheirSumInBinZero) {
+TEST(FourierTransform, TwoSamplesGiveTheirSumInBinZero) {
     auto spectrum = NewSpectrum();
     const short x[2] = {300, -100};
     spectrum->Compute(x, 2);
@@ -140,7 +140,7 @@ TEST(SpectrumTransform, TwoSamplesGiveTheirSumInBinZero) {
     EXPECT_EQ(spectrum->power[0], 200.0 * 200.0 * 1e-8);
 }
 
-TEST(SpectrumTransform, MatchesDirectTransformWithPositiveExponent) {
+TEST(FourierTransform, MatchesDirectTransformWithPositiveExponent) {
     std::mt19937 gen(7);
     std::uniform_int_distribution<int> dist(-32768, 32767);
     for (int n : {8, 256, 4096}) {
@@ -171,7 +171,7 @@ TEST(SpectrumTransform, MatchesDirectTransformWithPositiveExponent) {
 // work array must still equal the plain loop's, for every count, including
 // counts that are not powers of two and reach past the samples into what the
 // previous call left.
-TEST(SpectrumTransform, BitIdenticalToThePlainLoopForAnyCount) {
+TEST(FourierTransform, BitIdenticalToThePlainLoopForAnyCount) {
     std::mt19937 gen(11);
     std::uniform_int_distribution<int> dist(-32768, 32767);
     std::vector<short> x(4096);
@@ -199,7 +199,7 @@ TEST(SpectrumTransform, BitIdenticalToThePlainLoopForAnyCount) {
     }
 }
 
-TEST(SpectrumTransform, CountsOutsideTheBufferAreClamped) {
+TEST(FourierTransform, CountsOutsideTheBufferAreClamped) {
     auto spectrum = NewSpectrum();
     std::vector<short> x(4096, 5);
     spectrum->Compute(x.data(), 100000);

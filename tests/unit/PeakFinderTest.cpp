@@ -89,7 +89,7 @@ TEST(PeakFinderOnSignals, WhiteNoiseStaysFarBelowTheThreshold) {
 
 // A spectrum of `bins` bins of width `binWidth` with zero slope and strength
 // everywhere, into which single candidates are placed.
-class PeakFixture : public ::testing::Test {
+class PeakFinder : public ::testing::Test {
   protected:
     void Spectrum(int bins, double binWidth) {
         t = std::make_unique<Table>();
@@ -131,7 +131,7 @@ class PeakFixture : public ::testing::Test {
     std::unique_ptr<Table> t;
 };
 
-TEST_F(PeakFixture, OffsetFollowsTheRatioOfTruncatedSlopes) {
+TEST_F(PeakFinder, OffsetFollowsTheRatioOfTruncatedSlopes) {
     struct Row {
         const char* name;
         double s0, s1;
@@ -153,7 +153,7 @@ TEST_F(PeakFixture, OffsetFollowsTheRatioOfTruncatedSlopes) {
     }
 }
 
-TEST_F(PeakFixture, StrengthMustExceedTheThreshold) {
+TEST_F(PeakFinder, StrengthMustExceedTheThreshold) {
     struct Row {
         const char* name;
         double strength;
@@ -173,7 +173,7 @@ TEST_F(PeakFixture, StrengthMustExceedTheThreshold) {
     }
 }
 
-TEST_F(PeakFixture, NextPeakMustLieMoreThanOneHertzAbove) {
+TEST_F(PeakFinder, NextPeakMustLieMoreThanOneHertzAbove) {
     // Bins of 0.125 Hz: candidates at bins 20 and 28 lie exactly 1 Hz apart.
     Spectrum(200, 0.125);
     Candidate(20, 10, -5, 1e6);
@@ -189,7 +189,7 @@ TEST_F(PeakFixture, NextPeakMustLieMoreThanOneHertzAbove) {
     EXPECT_EQ(Frequencies(*t), (std::vector<double>{2.625, 3.75}));
 }
 
-TEST_F(PeakFixture, HarmonicsOfStrongerPeaksAreDropped) {
+TEST_F(PeakFinder, HarmonicsOfStrongerPeaksAreDropped) {
     // The first candidate sits between bins 99 and 100 and lands on bin 100.
     struct Row {
         const char* name;
@@ -218,7 +218,7 @@ TEST_F(PeakFixture, HarmonicsOfStrongerPeaksAreDropped) {
     }
 }
 
-TEST_F(PeakFixture, SearchEndsAtTheHundredthPeak) {
+TEST_F(PeakFinder, SearchEndsAtTheHundredthPeak) {
     // Rising strengths, so that no candidate counts as a weaker harmonic.
     Spectrum(2048, kBinWidth);
     for (int i = 0; i < 150; ++i) {
@@ -230,7 +230,7 @@ TEST_F(PeakFixture, SearchEndsAtTheHundredthPeak) {
     EXPECT_EQ(t->peakFreq[analysis::kMaxPeaks], kSentinel);
 }
 
-TEST_F(PeakFixture, MarginsBoundTheWalk) {
+TEST_F(PeakFinder, MarginsBoundTheWalk) {
     // With 100 bins the walk stays within bins 3 to 97; the last pair it may
     // examine is (97, 98). A rising slope from `climbFrom` leads a walk there.
     struct Row {
@@ -258,7 +258,7 @@ TEST_F(PeakFixture, MarginsBoundTheWalk) {
 
 // Only counts that are not a power of two can produce these; the result must
 // be defined (this runs clean under UndefinedBehaviorSanitizer).
-TEST_F(PeakFixture, SlopesBeyondTheIntegerRangeAreClamped) {
+TEST_F(PeakFinder, SlopesBeyondTheIntegerRangeAreClamped) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Row {

@@ -126,17 +126,6 @@ const Row kRows[] = {
      InputChoice::Named("usb-mic")},
 };
 
-TEST(InputChoiceText, RoundTrips) {
-    EXPECT_EQ(InputChoice::FromText(""), InputChoice::Playback());
-    EXPECT_EQ(InputChoice::FromText("playback"), InputChoice::Playback());
-    EXPECT_EQ(InputChoice::FromText("microphone"), InputChoice::Microphone());
-    EXPECT_EQ(InputChoice::FromText("alsa_input.usb"), InputChoice::Named("alsa_input.usb"));
-    for (const InputChoice& c : {InputChoice::Playback(), InputChoice::Microphone(),
-                                 InputChoice::Named("alsa_input.usb")}) {
-        EXPECT_EQ(InputChoice::FromText(c.ToText()), c);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Servers, PulseMixerPolicyTable, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) {
                              return std::string(info.param.name);

@@ -29,7 +29,7 @@ std::vector<double> RampSlope(int n) {
     return v;
 }
 
-TEST(SpectrumSmoothing, Table) {
+TEST(Smoothing, Table) {
     const Row rows[] = {
         {"single_peak", {0, 0, 100, 0, 0}, {0, 10, 80, 10, 0}, {0, 50, 0, -50, 0}},
         {"flat", std::vector<double>(9, 42.5), std::vector<double>(9, 42.5),

@@ -236,7 +236,7 @@ TEST_F(SoundServices, InjectedFaultFiresOnTheNamedCall) {
 }
 
 // A looping 8-bit tone, recorded back from the playback mix.
-class LoopingTone : public SoundServices {
+class SoundServicesLoopingTone : public SoundServices {
   protected:
     void SetUp() override {
         SoundServices::SetUp();
@@ -271,7 +271,7 @@ class LoopingTone : public SoundServices {
     HWAVEIN in = nullptr;
 };
 
-TEST_F(LoopingTone, PlaysTheBufferAsItIsRewritten) {
+TEST_F(SoundServicesLoopingTone, PlaysTheBufferAsItIsRewritten) {
     ASSERT_EQ(waveOutWrite(out, &header, kHdr), MMSYSERR_NOERROR);
     EXPECT_EQ(waveOutWrite(out, &header, kHdr), WAVERR_STILLPLAYING);
     card->Advance(4096);
@@ -294,7 +294,7 @@ TEST_F(LoopingTone, PlaysTheBufferAsItIsRewritten) {
     EXPECT_EQ(b.Samples()[882], 10 * 256);
 }
 
-TEST_F(LoopingTone, AFiniteLoopCountEndsDone) {
+TEST_F(SoundServicesLoopingTone, AFiniteLoopCountEndsDone) {
     header.dwLoops = 2;
     ASSERT_EQ(waveOutWrite(out, &header, kHdr), MMSYSERR_NOERROR);
     card->Advance(441 * 3);
@@ -507,7 +507,7 @@ TEST_F(SoundServices, RealTimeToneWhileCapturing) {
 namespace {
 
 // How the backend is chosen when nothing is installed by a test.
-TEST(BackendChoice, FallsBackToTheVirtualCardAndSaysWhy) {
+TEST(SoundServicesBackendChoice, FallsBackToTheVirtualCardAndSaysWhy) {
     struct Row {
         const char* name;
         const char* forced;  // TONESCRIBE_AUDIO, or null
