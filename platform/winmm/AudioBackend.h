@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/winmm/InputChoice.h"
-#include "platform/winmm/MMSystem.h"
+#include "platform/winmm/MMTypes.h"
 
 // Receives recorded bytes in the opened format (backend thread).
 class CaptureSink {

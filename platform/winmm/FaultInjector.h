@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/winmm/MMSystem.h"
+#include "platform/winmm/MMTypes.h"
 
 class FaultInjector {
   public:

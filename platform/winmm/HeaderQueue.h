@@ -13,7 +13,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/winmm/MMSystem.h"
+#include "platform/winmm/MMTypes.h"
 
 class HeaderQueue {
   public:

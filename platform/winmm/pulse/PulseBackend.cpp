@@ -26,201 +26,16 @@ bool ContainsLine(const char* text) {
 
 PulseBackend::PulseBackend() = default;
 
-// Stop the retries and drop the connection, stop the thread, then release
-// the loop. Every stream has been destroyed before.
-PulseBackend::~PulseBackend() {
-    if (m_loop == nullptr) {
-        return;
-    }
-    {
-        PulseLoopLock lock(m_loop);
-        CancelRetryLocked();
-        DropContextLocked();
-    }
-    pa_threaded_mainloop_stop(m_loop);
-    pa_threaded_mainloop_free(m_loop);
-}
-
-void PulseBackend::NewContextLocked() {
-    DropContextLocked();
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tonescribe");
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "org.tonescribe.Tonescribe");
-    m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Tonescribe",
-                                             properties);
-    pa_proplist_free(properties);
-    if (m_context == nullptr) {
-        ScheduleRetryLocked();
-        return;
-    }
-    pa_context_set_state_callback(m_context, &PulseBackend::OnContextState, this);
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        ScheduleRetryLocked();
-    }
-}
-
-void PulseBackend::DropContextLocked() {
-    m_alive = false;
-    if (m_context != nullptr) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);
-        pa_context_unref(m_context);
-        m_context = nullptr;
-    }
-}
-
-void PulseBackend::ScheduleRetryLocked() {
-    if (m_retry != nullptr) {
-        return;
-    }
-    timeval when{};
-    pa_gettimeofday(&when);
-    pa_timeval_add(&when, static_cast<pa_usec_t>(kRetryPeriodMs) * 1000);
-    m_retry = pa_threaded_mainloop_get_api(m_loop)->time_new(
-        pa_threaded_mainloop_get_api(m_loop), &when,
-        [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* raw) {
-            auto* self = static_cast<PulseBackend*>(raw);
-            api->time_free(event);
-            self->m_retry = nullptr;
-            self->NewContextLocked();
-        },
-        this);
-}
-
-void PulseBackend::CancelRetryLocked() {
-    if (m_retry != nullptr) {
-        pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
-        m_retry = nullptr;
-    }
-}
-
-void PulseBackend::GiveUpLocked() {
-    NewContextLocked();
-    StayQuiet();
-}
-
-void PulseBackend::StayQuiet() {
-    m_quietUntil =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kQuietAfterFailureMs);
-}
-
-void PulseBackend::OnContextState(pa_context* context, void* raw) {
-    auto* self = static_cast<PulseBackend*>(raw);
-    if (context != self->m_context) {
-        return;
-    }
-    const pa_context_state_t state = pa_context_get_state(context);
-    if (state == PA_CONTEXT_READY) {
-        ++self->m_generation;
-        self->m_alive = true;
-        for (PulseStream* stream : self->m_streams) {
-            stream->ReconnectLocked();
-        }
-    } else if (!PA_CONTEXT_IS_GOOD(state)) {
-        self->m_alive = false;
-        self->ScheduleRetryLocked();
-    }
-    pa_threaded_mainloop_signal(self->m_loop, 0);
-}
-
-bool PulseBackend::WaitLocked(const std::function<bool()>& done, int timeoutMs) {
-    struct Timer {
-        pa_threaded_mainloop* loop;
-        bool expired;
-    } timer{m_loop, false};
-    timeval when{};
-    pa_gettimeofday(&when);
-    pa_timeval_add(&when, static_cast<pa_usec_t>(timeoutMs) * 1000);
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
-    pa_time_event* event = api->time_new(
-        api, &when,
-        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* raw) {
-            auto* t = static_cast<Timer*>(raw);
-            t->expired = true;
-            pa_threaded_mainloop_signal(t->loop, 0);
-        },
-        &timer);
-    while (!done() && !timer.expired) {
-        pa_threaded_mainloop_wait(m_loop);
-    }
-    if (event != nullptr) {
-        api->time_free(event);
-    }
-    return done();
-}
-
-bool PulseBackend::FinishRequest(pa_operation* op, const bool& done) {
-    const bool answered =
-        op != nullptr && WaitLocked([&] { return done || !m_alive; }, kRequestTimeoutMs) && done;
-    if (op != nullptr) {
-        pa_operation_cancel(op);  // no callback after this, answered or not
-        pa_operation_unref(op);
-    }
-    if (!answered && m_alive) {
-        GiveUpLocked();  // connected, but the server does not answer
-    }
-    return answered;
-}
+// Every stream has been destroyed before; the connection goes with the
+// backend.
+PulseBackend::~PulseBackend() = default;
 
 bool PulseBackend::Connect(int timeoutMs, std::string& why) {
-    m_loop = pa_threaded_mainloop_new();
-    if (m_loop == nullptr || pa_threaded_mainloop_start(m_loop) < 0) {
-        why = "the PulseAudio client could not start";
-        return false;
-    }
-    PulseLoopLock lock(m_loop);
-    NewContextLocked();
-    if (m_context == nullptr) {
-        why = "the PulseAudio client could not start";
-        return false;
-    }
-    pa_context* first = m_context;
-    WaitLocked(
-        [this, first] {
-            return m_alive.load() || m_context != first ||
-                   !PA_CONTEXT_IS_GOOD(pa_context_get_state(first));
-        },
-        timeoutMs);
-    if (!m_alive) {
-        const bool refused = m_context == first && !PA_CONTEXT_IS_GOOD(pa_context_get_state(first));
-        why = refused ? std::string("PulseAudio: ") + pa_strerror(pa_context_errno(first))
-                      : "PulseAudio did not answer within " + std::to_string(timeoutMs) + " ms";
-        return false;
-    }
-    return true;
+    return m_connection.Connect(timeoutMs, why);
 }
 
 bool PulseBackend::Available() {
-    if (m_alive) {
-        return true;
-    }
-    if (m_loop == nullptr || std::chrono::steady_clock::now() < m_quietUntil) {
-        return false;
-    }
-    PulseLoopLock lock(m_loop);
-    CancelRetryLocked();
-    if (m_context == nullptr || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))) {
-        NewContextLocked();
-    }
-    pa_context* attempt = m_context;
-    WaitLocked(
-        [this, attempt] {
-            return m_alive.load() || attempt == nullptr || m_context != attempt ||
-                   !PA_CONTEXT_IS_GOOD(pa_context_get_state(attempt));
-        },
-        kReconnectWaitMs);
-    if (!m_alive) {
-        StayQuiet();
-    }
-    return m_alive;
-}
-
-void PulseBackend::Register(PulseStream* stream) {
-    m_streams.push_back(stream);
-}
-
-void PulseBackend::Unregister(PulseStream* stream) {
-    m_streams.erase(std::remove(m_streams.begin(), m_streams.end(), stream), m_streams.end());
+    return m_connection.Available();
 }
 
 MMRESULT PulseBackend::OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink,
@@ -229,8 +44,8 @@ MMRESULT PulseBackend::OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink
         return MMSYSERR_NODRIVER;
     }
     const std::string device = CaptureSource();
-    return PulseStream::Open(*this, format, device.empty() ? nullptr : device.c_str(), sink,
-                             nullptr, stream);
+    return PulseStream::Open(m_connection, format, device.empty() ? nullptr : device.c_str(), sink,
+                             nullptr, this, stream);
 }
 
 MMRESULT PulseBackend::OpenPlayback(const WAVEFORMATEX& format, PlaybackSource* source,
@@ -238,7 +53,7 @@ MMRESULT PulseBackend::OpenPlayback(const WAVEFORMATEX& format, PlaybackSource* 
     if (!Available()) {
         return MMSYSERR_NODRIVER;
     }
-    return PulseStream::Open(*this, format, nullptr, nullptr, source, stream);
+    return PulseStream::Open(m_connection, format, nullptr, nullptr, source, nullptr, stream);
 }
 
 std::string PulseBackend::CaptureSource() const {
@@ -254,11 +69,11 @@ MMRESULT PulseBackend::QueryServer(Query& query) {
     if (!Available()) {
         return MMSYSERR_NODRIVER;
     }
-    query.loop = m_loop;
+    query.loop = m_connection.Loop();
     {
-        PulseLoopLock lock(m_loop);
+        PulseLoopLock lock(m_connection.Loop());
         pa_operation* op = pa_context_get_server_info(
-            m_context,
+            m_connection.ContextLocked(),
             [](pa_context*, const pa_server_info* info, void* raw) {
                 auto* q = static_cast<Query*>(raw);
                 if (info != nullptr) {
@@ -269,13 +84,13 @@ MMRESULT PulseBackend::QueryServer(Query& query) {
                 pa_threaded_mainloop_signal(q->loop, 0);
             },
             &query);
-        if (!FinishRequest(op, query.done)) {
-            return m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
+        if (!m_connection.FinishRequest(op, query.done)) {
+            return m_connection.Alive() ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
         }
 
         query.done = false;
         op = pa_context_get_source_info_list(
-            m_context,
+            m_connection.ContextLocked(),
             [](pa_context*, const pa_source_info* info, int eol, void* raw) {
                 auto* q = static_cast<Query*>(raw);
                 if (eol != 0 || info == nullptr) {
@@ -296,8 +111,8 @@ MMRESULT PulseBackend::QueryServer(Query& query) {
                 q->sources.push_back(facts);
             },
             &query);
-        if (!FinishRequest(op, query.done)) {
-            return m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
+        if (!m_connection.FinishRequest(op, query.done)) {
+            return m_connection.Alive() ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
         }
     }
     return MMSYSERR_NOERROR;
@@ -346,7 +161,7 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
 }
 
 MMRESULT PulseBackend::SetMixerValues(DWORD controlId, const std::vector<LONG>& values) {
-    if (!m_alive) {
+    if (!m_connection.Alive()) {
         return MMSYSERR_NODRIVER;
     }
     if (controlId != kMuxControl) {
@@ -390,7 +205,7 @@ void PulseBackend::AdoptMove(const Query& query) {
     std::string from;
     std::string to;
     {
-        PulseLoopLock lock(m_loop);
+        PulseLoopLock lock(m_connection.Loop());
         from.swap(m_movedFrom);
         to.swap(m_movedTo);
     }
@@ -412,4 +227,9 @@ void PulseBackend::AdoptMove(const Query& query) {
     if (m_choiceMadeOutside) {
         m_choiceMadeOutside(m_choice);
     }
+}
+
+void PulseBackend::StreamMovedLocked(const std::string& from, const std::string& to) {
+    m_movedFrom = from;
+    m_movedTo = to;
 }

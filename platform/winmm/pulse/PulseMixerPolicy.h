@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/winmm/InputChoice.h"
-#include "platform/winmm/MMSystem.h"
+#include "platform/winmm/MMTypes.h"
 
 struct PulseSourceFacts {
     std::string name;

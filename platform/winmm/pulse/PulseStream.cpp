@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "platform/winmm/pulse/PulseBackend.h"
 #include "platform/winmm/pulse/PulseLoopLock.h"
 
 namespace {
@@ -17,20 +16,21 @@ void Unref(pa_operation* op) {
 
 }  // namespace
 
-PulseStream::PulseStream(PulseBackend& backend, const pa_sample_spec& sampleFormat,
+PulseStream::PulseStream(PulseConnection& connection, const pa_sample_spec& sampleFormat,
                          const WAVEFORMATEX& format, const char* device, CaptureSink* sink,
-                         PlaybackSource* source)
-    : m_backend(backend),
+                         PlaybackSource* source, MoveListener* moves)
+    : m_connection(connection),
       m_sampleFormat(sampleFormat),
       m_format(format),
       m_device(device != nullptr ? device : ""),
       m_sink(sink),
       m_source(source),
+      m_moves(moves),
       m_silence(format.wBitsPerSample == 8 ? static_cast<char>(0x80) : 0) {}
 
-MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, const char* device,
-                           CaptureSink* sink, PlaybackSource* source,
-                           std::unique_ptr<AudioStream>& out) {
+MMRESULT PulseStream::Open(PulseConnection& connection, const WAVEFORMATEX& format,
+                           const char* device, CaptureSink* sink, PlaybackSource* source,
+                           MoveListener* moves, std::unique_ptr<AudioStream>& out) {
     pa_sample_spec sampleFormat{};
     sampleFormat.format = format.wBitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
     sampleFormat.rate = format.nSamplesPerSec;
@@ -39,28 +39,28 @@ MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, co
         return WAVERR_BADFORMAT;
     }
     std::unique_ptr<PulseStream> self(
-        new PulseStream(backend, sampleFormat, format, device, sink, source));
+        new PulseStream(connection, sampleFormat, format, device, sink, source, moves));
 
-    PulseLoopLock lock(backend.m_loop);
-    if (!backend.m_alive || !self->ConnectLocked()) {
-        return backend.m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
+    PulseLoopLock lock(connection.Loop());
+    if (!connection.Alive() || !self->ConnectLocked()) {
+        return connection.Alive() ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
     }
     pa_stream* s = self->m_stream;
     const bool ready =
-        backend.WaitLocked(
-            [s, &backend] {
+        connection.WaitLocked(
+            [s, &connection] {
                 const pa_stream_state_t state = pa_stream_get_state(s);
-                return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state) || !backend.m_alive;
+                return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state) || !connection.Alive();
             },
             kConnectTimeoutMs) &&
         pa_stream_get_state(s) == PA_STREAM_READY;
     if (!ready) {
-        const bool hung = backend.m_alive && PA_STREAM_IS_GOOD(pa_stream_get_state(s));
+        const bool hung = connection.Alive() && PA_STREAM_IS_GOOD(pa_stream_get_state(s));
         self->ReleaseLocked();
         if (hung) {
-            backend.GiveUpLocked();  // connected, but the server does not answer
+            connection.GiveUpLocked();  // connected, but the server does not answer
         }
-        return backend.m_alive ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
+        return connection.Alive() ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
     }
     if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(s)) {
         self->m_granted = *granted;
@@ -68,21 +68,21 @@ MMRESULT PulseStream::Open(PulseBackend& backend, const WAVEFORMATEX& format, co
     if (const char* name = pa_stream_get_device_name(s)) {
         self->m_current = name;
     }
-    backend.Register(self.get());
+    connection.RegisterLocked(self.get());
     out = std::move(self);
     return MMSYSERR_NOERROR;
 }
 
 PulseStream::~PulseStream() {
-    PulseLoopLock lock(m_backend.m_loop);
-    m_backend.Unregister(this);
+    PulseLoopLock lock(m_connection.Loop());
+    m_connection.UnregisterLocked(this);
     if (m_stream != nullptr) {
         ReleaseLocked();
     }
 }
 
 bool PulseStream::ConnectLocked() {
-    m_stream = pa_stream_new(m_backend.m_context,
+    m_stream = pa_stream_new(m_connection.ContextLocked(),
                              m_sink != nullptr ? "Tonescribe capture" : "Tonescribe tone",
                              &m_sampleFormat, nullptr);
     if (m_stream == nullptr) {
@@ -143,8 +143,8 @@ void PulseStream::ReleaseLocked() {
 }
 
 MMRESULT PulseStream::Start() {
-    PulseLoopLock lock(m_backend.m_loop);
-    if (!m_backend.m_alive) {
+    PulseLoopLock lock(m_connection.Loop());
+    if (!m_connection.Alive()) {
         return MMSYSERR_NODRIVER;
     }
     m_active = true;
@@ -158,9 +158,9 @@ MMRESULT PulseStream::Start() {
 }
 
 MMRESULT PulseStream::Stop() {
-    PulseLoopLock lock(m_backend.m_loop);
+    PulseLoopLock lock(m_connection.Loop());
     m_active = false;  // callbacks run under this lock: none can be mid-delivery now
-    if (!m_backend.m_alive) {
+    if (!m_connection.Alive()) {
         return MMSYSERR_NODRIVER;
     }
     if (m_stream != nullptr && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
@@ -210,14 +210,14 @@ void PulseStream::OnWrite(pa_stream* stream, std::size_t bytes, void* raw) {
 }
 
 // The server moved the stream to another source: the user's doing in the
-// desktop's settings, or a rescue when its source went away. The backend
-// tells the two apart at its next mixer call.
+// desktop's settings, or the server's own. The listener tells them apart.
 void PulseStream::OnMoved(pa_stream* stream, void* raw) {
     auto* self = static_cast<PulseStream*>(raw);
     const char* to = pa_stream_get_device_name(stream);
     if (to != nullptr) {
-        self->m_backend.m_movedFrom = self->m_current;
-        self->m_backend.m_movedTo = to;
+        if (self->m_moves != nullptr) {
+            self->m_moves->StreamMovedLocked(self->m_current, to);
+        }
         self->m_current = to;
     }
 }
@@ -229,5 +229,5 @@ void PulseStream::OnState(pa_stream* stream, void* raw) {
     if (pa_stream_get_state(stream) == PA_STREAM_READY) {
         Unref(pa_stream_cork(stream, self->m_active ? 0 : 1, nullptr, nullptr));
     }
-    pa_threaded_mainloop_signal(self->m_backend.m_loop, 0);
+    self->m_connection.SignalLocked();
 }

@@ -12,9 +12,10 @@
 // again. The server's granted buffer attributes are read back after
 // connecting.
 //
-// The stream outlives its connection: when the backend connects to a server
-// again, it makes the stream anew there (ReconnectLocked) with the same
-// format, device, sink or source and running state.
+// The stream outlives its connection: registered with it, it is made anew on
+// every new connection (ReconnectLocked) with the same format, device, sink
+// or source and running state. A record stream the server moves to another
+// source tells its MoveListener.
 //
 // Open, Start, Stop and destruction: user-interface thread; callbacks and
 // ReconnectLocked: the main loop thread.
@@ -29,19 +30,32 @@
 
 #include "platform/winmm/AudioBackend.h"
 
-class PulseBackend;
+#include "platform/winmm/pulse/PulseConnection.h"
+
 struct pa_stream;
 
-class PulseStream : public AudioStream {
+class PulseStream : public AudioStream, private PulseConnection::Client {
   public:
     static constexpr int kConnectTimeoutMs = 450;
     static constexpr uint32_t kFragmentFrames = 4096;
 
+    // Told when the server moved a record stream from one source to another
+    // (main loop thread, the loop's lock held).
+    class MoveListener {
+      public:
+        virtual void StreamMovedLocked(const std::string& from, const std::string& to) = 0;
+
+      protected:
+        ~MoveListener() = default;
+    };
+
     // Opens a record stream (sink) or a playback stream (source) on `device`
-    // (null: the server's default). The stream starts stopped.
-    static MMRESULT Open(PulseBackend& backend, const WAVEFORMATEX& format, const char* device,
-                         CaptureSink* sink, PlaybackSource* source,
-                         std::unique_ptr<AudioStream>& stream);
+    // (null: the server's default) over `connection`, which must outlive it.
+    // `moves` (may be null) hears of the record stream's moves. The stream
+    // starts stopped.
+    static MMRESULT Open(PulseConnection& connection, const WAVEFORMATEX& format,
+                         const char* device, CaptureSink* sink, PlaybackSource* source,
+                         MoveListener* moves, std::unique_ptr<AudioStream>& stream);
     ~PulseStream() override;
 
     MMRESULT Start() override;
@@ -50,15 +64,13 @@ class PulseStream : public AudioStream {
     const pa_buffer_attr& Granted() const { return m_granted; }
 
   private:
-    friend class PulseBackend;
-
-    PulseStream(PulseBackend& backend, const pa_sample_spec& sampleFormat,
+    PulseStream(PulseConnection& connection, const pa_sample_spec& sampleFormat,
                 const WAVEFORMATEX& format, const char* device, CaptureSink* sink,
-                PlaybackSource* source);
+                PlaybackSource* source, MoveListener* moves);
     // All with the main loop's lock held. ConnectLocked makes the server's
-    // stream on the backend's current connection, corked unless running.
+    // stream on the current connection, corked unless running.
     bool ConnectLocked();
-    void ReconnectLocked();
+    void ReconnectLocked() override;
     // Detaches the callbacks, disconnects and drops the server's stream.
     void ReleaseLocked();
     static void OnRead(pa_stream* stream, std::size_t bytes, void* self);
@@ -66,12 +78,13 @@ class PulseStream : public AudioStream {
     static void OnState(pa_stream* stream, void* self);
     static void OnMoved(pa_stream* stream, void* self);
 
-    PulseBackend& m_backend;
+    PulseConnection& m_connection;
     const pa_sample_spec m_sampleFormat;
     const WAVEFORMATEX m_format;
     const std::string m_device;  // empty: the server's default
     CaptureSink* const m_sink;
     PlaybackSource* const m_source;
+    MoveListener* const m_moves;
     const char m_silence;
     // Guarded by the main loop's lock.
     pa_stream* m_stream = nullptr;

@@ -1,0 +1,106 @@
+// PulseConnection — Tonescribe's connection to a PulseAudio server (PipeWire's
+// pipewire-pulse included): libpulse's threaded main loop, the context, the
+// search for a server that went away, bounded waits for requests, and the
+// streams that are made again on every new connection.
+//
+// The client is named "Tonescribe" (application id org.tonescribe.Tonescribe)
+// and never spawns a server. When the connection fails (the server was
+// stopped, restarted, or crashed) Alive() turns false and the main loop
+// thread tries a new connection every kRetryPeriodMs. A call that needs the
+// server while it is gone (Available) tries once itself, waiting at most
+// kReconnectWaitMs; when that fails, the calls of the next
+// kQuietAfterFailureMs fail at once, so one burst of calls (a Play press)
+// never stalls for long. A server that stops answering is treated the same
+// way: a request that times out (kRequestTimeoutMs) drops the connection. On
+// every new connection each registered stream's ReconnectLocked runs, so
+// that a tone that was playing plays on and a running capture delivers again.
+//
+// Threads: the main loop thread runs libpulse's callbacks and the
+// reconnection, holding the loop's lock (PulseLoopLock over Loop()). The
+// methods named ...Locked are called with that lock held, from either
+// thread; Connect, Available and destruction on the user-interface thread,
+// without it. No call blocks the user-interface thread for more than half a
+// second. Every registered stream must unregister before destruction.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct pa_context;
+struct pa_operation;
+struct pa_threaded_mainloop;
+struct pa_time_event;
+
+class PulseConnection {
+  public:
+    static constexpr int kRequestTimeoutMs = 400;
+    static constexpr int kReconnectWaitMs = 350;
+    static constexpr int kQuietAfterFailureMs = 1000;
+    static constexpr int kRetryPeriodMs = 500;
+
+    // What is made again on a new connection: a stream of the backend.
+    class Client {
+      public:
+        // A new connection is ready (main loop thread, lock held).
+        virtual void ReconnectLocked() = 0;
+
+      protected:
+        ~Client() = default;
+    };
+
+    PulseConnection() = default;
+    // Stops the retries and drops the connection, stops the thread, then
+    // releases the loop.
+    ~PulseConnection();
+    PulseConnection(const PulseConnection&) = delete;
+    PulseConnection& operator=(const PulseConnection&) = delete;
+
+    // The first connection: to the server within `timeoutMs`; on failure
+    // `why` says why (and the connection keeps looking for a server).
+    bool Connect(int timeoutMs, std::string& why);
+    bool Alive() const { return m_alive; }
+    // True when a server answers now; looks for a gone one first (see above).
+    bool Available();
+    // How many connections have been made, the first one included.
+    int Connections() const { return m_generation.load(); }
+
+    // The loop whose lock guards everything below; null before Connect.
+    pa_threaded_mainloop* Loop() const { return m_loop; }
+    // The current context (lock held); valid while Alive().
+    pa_context* ContextLocked() const { return m_context; }
+    // Waits until `done` or `timeoutMs`; true when `done`.
+    bool WaitLocked(const std::function<bool()>& done, int timeoutMs);
+    // Waits for a request's callback to set `done`, bounded; then makes sure
+    // the callback cannot run any more. True when it answered; a request
+    // that does not answer gives the connection up.
+    bool FinishRequest(pa_operation* op, const bool& done);
+    // The server is connected but does not answer: drop the connection as if
+    // it had gone, and keep the next calls from waiting again.
+    void GiveUpLocked();
+    // Wakes whoever waits in WaitLocked (main loop thread).
+    void SignalLocked();
+
+    void RegisterLocked(Client* client);
+    void UnregisterLocked(Client* client);
+
+  private:
+    void NewContextLocked();
+    void DropContextLocked();
+    void ScheduleRetryLocked();
+    void CancelRetryLocked();
+    // The calls of the next kQuietAfterFailureMs fail at once.
+    void StayQuiet();
+    static void OnContextState(pa_context* context, void* self);
+
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;   // the current connection, if any
+    pa_time_event* m_retry = nullptr;  // the next attempt, if one is due
+    std::vector<Client*> m_clients;    // remade on a new connection
+    std::atomic<bool> m_alive{false};
+    std::atomic<int> m_generation{0};  // connections made so far
+    // Set on the user-interface thread, and by GiveUpLocked on either.
+    std::atomic<std::chrono::steady_clock::rep> m_quietUntil{0};
+};
