@@ -44,7 +44,7 @@ void CTonescribeDoc::OnPlayPause() {
         return;
     }
 
-    // 1. The recording input: the playback mix, else an analogue input (twice).
+    // The recording input: the playback mix, else an analogue input (twice).
     if (!SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT) &&
         !SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_ANALOG) &&
         !SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_ANALOG)) {
@@ -52,7 +52,7 @@ void CTonescribeDoc::OnPlayPause() {
         return;
     }
 
-    // 2-3. A fresh block, headers and format.
+    // A fresh block, headers and format.
     ReleaseCaptureBlock();
     std::memset(&m_waveHdr1, 0, sizeof m_waveHdr1);
     std::memset(&m_waveHdr2, 0, sizeof m_waveHdr2);
@@ -65,7 +65,7 @@ void CTonescribeDoc::OnPlayPause() {
     m_waveFormat.nAvgBytesPerSec = m_waveFormat.nBlockAlign * m_waveFormat.nSamplesPerSec;
     m_waveFormat.cbSize = 0;
 
-    // 4-5. The device, reporting to the first view's window.
+    // The device, reporting to the first view's window.
     POSITION position = GetFirstViewPosition();
     CView* view = GetNextView(position);
     const HWND window = view != nullptr ? view->GetSafeHwnd() : nullptr;
@@ -75,7 +75,7 @@ void CTonescribeDoc::OnPlayPause() {
         return;
     }
 
-    // 6-7. The block: buffer 1 at its start, buffer 2 in its middle.
+    // The block: buffer 1 at its start, buffer 2 in its middle.
     const DWORD length = static_cast<DWORD>(m_nBufferBlocks) << 12;
     m_waveHdr1.dwBufferLength = length;
     m_waveHdr2.dwBufferLength = length;
@@ -89,7 +89,7 @@ void CTonescribeDoc::OnPlayPause() {
     m_waveHdr1.lpData = block;
     m_waveHdr2.lpData = block + length;
 
-    // 8. Prepare, queue, start; on a failure tear down what was done so far.
+    // Prepare, queue, start; on a failure tear down what was done so far.
     struct Step {
         MMRESULT (*call)(HWAVEIN, WAVEHDR*, UINT);
         WAVEHDR* header;
@@ -119,7 +119,6 @@ void CTonescribeDoc::OnPlayPause() {
         return;
     }
 
-    // 9.
     m_bRecording = 1;
 }
 

@@ -98,7 +98,7 @@ class CWnd : public CCmdTarget, public DrawingSurface {
     void OnClose();
 
     // Gives the window its widget (owned by Qt's parent chain or by this
-    // window) and a handle. `surface`: the widget keeps a client picture.
+    // window, as `ownsWidget` says) and a handle.
     void AttachWidget(QWidget* widget, bool ownsWidget);
     // Sends WM_CREATE; destroys the window again when the handler says -1.
     bool SendCreate(CREATESTRUCT& cs);
@@ -129,90 +129,35 @@ void AfxDeliverCommand(CWnd* window, UINT id);
 // message whose window is gone.
 LRESULT AfxDispatchMessage(const MSG& msg);
 
-// Window-message entries of a message table (see CCmdTarget.h).
-#define ON_WM_CREATE()                                                                     \
-    {WM_CREATE,                                                                            \
-     0,                                                                                    \
-     0,                                                                                    \
-     [](CCmdTarget* t, WPARAM, LPARAM l) -> LRESULT {                                      \
-         return static_cast<ThisClass*>(t)->OnCreate(reinterpret_cast<LPCREATESTRUCT>(l)); \
-     },                                                                                    \
-     nullptr,                                                                              \
+// Window-message entries of a message table (see CCmdTarget.h). Each entry's
+// handler gets the window as `self` (its own class) and the message's `w`
+// and `l`; the statements after the message are its body.
+#define AFX_WM_ENTRY(message, ...)                                                             \
+    {message,                                                                                  \
+     0,                                                                                        \
+     0,                                                                                        \
+     [](CCmdTarget* target, [[maybe_unused]] WPARAM w, [[maybe_unused]] LPARAM l) -> LRESULT { \
+         [[maybe_unused]] auto* self = static_cast<ThisClass*>(target);                        \
+         __VA_ARGS__;                                                                          \
+     },                                                                                        \
+     nullptr,                                                                                  \
      nullptr},
-#define ON_WM_DESTROY()                             \
-    {WM_DESTROY,                                    \
-     0,                                             \
-     0,                                             \
-     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { \
-         static_cast<ThisClass*>(t)->OnDestroy();   \
-         return 0;                                  \
-     },                                             \
-     nullptr,                                       \
-     nullptr},
-#define ON_WM_TIMER()                                                   \
-    {WM_TIMER,                                                          \
-     0,                                                                 \
-     0,                                                                 \
-     [](CCmdTarget* t, WPARAM w, LPARAM) -> LRESULT {                   \
-         static_cast<ThisClass*>(t)->OnTimer(static_cast<UINT_PTR>(w)); \
-         return 0;                                                      \
-     },                                                                 \
-     nullptr,                                                           \
-     nullptr},
-#define ON_WM_KEYDOWN()                                                                \
-    {WM_KEYDOWN,                                                                       \
-     0,                                                                                \
-     0,                                                                                \
-     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                                \
-         static_cast<ThisClass*>(t)->OnKeyDown(static_cast<UINT>(w),                   \
-                                               static_cast<UINT>(l & 0xFFFF),          \
-                                               static_cast<UINT>((l >> 16) & 0xFFFF)); \
-         return 0;                                                                     \
-     },                                                                                \
-     nullptr,                                                                          \
-     nullptr},
-#define ON_WM_ERASEBKGND()                                                           \
-    {WM_ERASEBKGND,                                                                  \
-     0,                                                                              \
-     0,                                                                              \
-     [](CCmdTarget* t, WPARAM w, LPARAM) -> LRESULT {                                \
-         return static_cast<ThisClass*>(t)->OnEraseBkgnd(reinterpret_cast<CDC*>(w)); \
-     },                                                                              \
-     nullptr,                                                                        \
-     nullptr},
-#define ON_WM_PAINT()                               \
-    {WM_PAINT,                                      \
-     0,                                             \
-     0,                                             \
-     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { \
-         static_cast<ThisClass*>(t)->OnPaint();     \
-         return 0;                                  \
-     },                                             \
-     nullptr,                                       \
-     nullptr},
+
+#define ON_WM_CREATE() \
+    AFX_WM_ENTRY(WM_CREATE, return self->OnCreate(reinterpret_cast<LPCREATESTRUCT>(l)))
+#define ON_WM_DESTROY() AFX_WM_ENTRY(WM_DESTROY, self->OnDestroy(); return 0)
+#define ON_WM_TIMER() AFX_WM_ENTRY(WM_TIMER, self->OnTimer(static_cast<UINT_PTR>(w)); return 0)
+#define ON_WM_KEYDOWN()                                                                           \
+    AFX_WM_ENTRY(WM_KEYDOWN, self->OnKeyDown(static_cast<UINT>(w), static_cast<UINT>(l & 0xFFFF), \
+                                             static_cast<UINT>((l >> 16) & 0xFFFF));              \
+                 return 0)
+#define ON_WM_ERASEBKGND() \
+    AFX_WM_ENTRY(WM_ERASEBKGND, return self->OnEraseBkgnd(reinterpret_cast<CDC*>(w)))
+#define ON_WM_PAINT() AFX_WM_ENTRY(WM_PAINT, self->OnPaint(); return 0)
 // OnContextMenu(CWnd* window, POINT screen): the right mouse button (or the
 // menu key) on `window`, at `screen` coordinates.
-#define ON_WM_CONTEXTMENU()                                                                     \
-    {WM_CONTEXTMENU,                                                                            \
-     0,                                                                                         \
-     0,                                                                                         \
-     [](CCmdTarget* t, WPARAM w, LPARAM l) -> LRESULT {                                         \
-         POINT at;                                                                              \
-         at.x = static_cast<std::int16_t>(l & 0xFFFF);                                          \
-         at.y = static_cast<std::int16_t>((l >> 16) & 0xFFFF);                                  \
-         static_cast<ThisClass*>(t)->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(w)), \
-                                                   at);                                         \
-         return 0;                                                                              \
-     },                                                                                         \
-     nullptr,                                                                                   \
-     nullptr},
-#define ON_WM_CLOSE()                               \
-    {WM_CLOSE,                                      \
-     0,                                             \
-     0,                                             \
-     [](CCmdTarget* t, WPARAM, LPARAM) -> LRESULT { \
-         static_cast<ThisClass*>(t)->OnClose();     \
-         return 0;                                  \
-     },                                             \
-     nullptr,                                       \
-     nullptr},
+#define ON_WM_CONTEXTMENU()                                                              \
+    AFX_WM_ENTRY(WM_CONTEXTMENU, POINT at; at.x = static_cast<std::int16_t>(l & 0xFFFF); \
+                 at.y = static_cast<std::int16_t>((l >> 16) & 0xFFFF);                   \
+                 self->OnContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(w)), at); return 0)
+#define ON_WM_CLOSE() AFX_WM_ENTRY(WM_CLOSE, self->OnClose(); return 0)
