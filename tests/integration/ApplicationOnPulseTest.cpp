@@ -24,6 +24,7 @@
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/pulse/PulseBackend.h"
+#include "platform/winmm/pulse/PulseConnection.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
 #include "res/Resource.h"
 #include "res/TonescribeResources.h"
@@ -31,6 +32,7 @@
 
 namespace {
 
+using testloop::RunFor;
 using testloop::RunUntil;
 
 constexpr const char* kNoSource = "Error unable to set recording WAVEOUT device";
@@ -109,6 +111,13 @@ class ApplicationOnPulse : public ::testing::Test {
                         timeoutMs);
     }
 
+    // Waits for the next captured buffer to be drawn.
+    bool DrawsABuffer(int timeoutMs) {
+        doc->m_nBins = 0;
+        return RunUntil([this] { return doc->m_nBins == CTonescribeDoc::kMaxSamples / 2; },
+                        timeoutMs);
+    }
+
     std::string StoredInput() const { return theApp.GetProfileString("Sound", "Input").str(); }
 
     PulseServer server;
@@ -128,51 +137,64 @@ TEST_F(ApplicationOnPulse, PlaysRecordsAndReadsOutTheTone) {
 }
 
 // The server crashes while recording and a new one starts where the old one
-// was: Play records from it, and the tone, switched on all along, is heard
-// on it; nothing needs Tonescribe to be started again.
-TEST_F(ApplicationOnPulse, ARestartedServerIsFoundAgain) {
+// was, after a pause shorter than the sound layer's bound: the watchdog's
+// restarts succeed quietly meanwhile, and recording resumes by itself as soon
+// as the new server's sink carries data, with the tone (switched on all
+// along) heard on it. Nothing to press, no message.
+TEST_F(ApplicationOnPulse, AServerThatComesBackIsRiddenOut) {
     ToneOn();
     PressPlay();
     ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
-    const int connections = Pulse().Connections();
+    for (const int awayMs : {300, 1000, 5000}) {
+        SCOPED_TRACE(awayMs);
+        const int connections = Pulse().Connections();
+        server.Kill();
+        RunFor(awayMs);
+        EXPECT_EQ(doc->m_bRecording, 1);
+        std::string why;
+        ASSERT_TRUE(server.Restart(why)) << why;
+        QElapsedTimer back;
+        back.start();
+        EXPECT_TRUE(ReadsOutTheTone(230, 8000)) << "read-out " << g_lastFrequency << server.Log();
+        std::printf("resumed %lld ms after %d\n", static_cast<long long>(back.elapsed()), awayMs);
+        RecordProperty("resumed_ms_after_" + std::to_string(awayMs),
+                       static_cast<int>(back.elapsed()));
+        EXPECT_GT(Pulse().Connections(), connections);
+        EXPECT_EQ(doc->m_bRecording, 1);
+        EXPECT_TRUE(boxes.empty()) << boxes.front();
+    }
+}
+
+// A server that stays away longer than the bound: the watchdog's next
+// restart fails with the capture's message, as with no server at all; once a
+// server answers again, Play records from it.
+TEST_F(ApplicationOnPulse, AServerGoneLongerThanTheBoundFailsAStart) {
+    ToneOn();
+    PressPlay();
+    ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
 
     server.Kill();
-    // While no server answers, the watchdog's restart fails as it always has.
-    EXPECT_TRUE(RunUntil([this] { return doc->m_bRecording == 0; }, 4000));
+    QElapsedTimer gone;
+    gone.start();
+    EXPECT_TRUE(
+        RunUntil([this] { return doc->m_bRecording == 0; }, PulseConnection::kRideOutMs + 4000));
+    EXPECT_GE(gone.elapsed(), PulseConnection::kRideOutMs);
     EXPECT_EQ(boxes, std::vector<std::string>{kNoSource});
     EXPECT_LT(PressPlay(), 500);
     EXPECT_EQ(doc->m_bRecording, 0);
 
     std::string why;
     ASSERT_TRUE(server.Restart(why)) << why;
-    QElapsedTimer sinceStart;
-    sinceStart.start();
     EXPECT_TRUE(RunUntil([this] { return Pulse().Alive(); }, 2000));
-    RecordProperty("reconnect_ms", static_cast<int>(sinceStart.elapsed()));
-    EXPECT_GT(Pulse().Connections(), connections);
     PressPlay();
     EXPECT_EQ(doc->m_bRecording, 1) << boxes.back();
-    EXPECT_LT(sinceStart.elapsed(), 2000);
     EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency << server.Log();
-}
-
-// A bounce shorter than the watchdog's patience: recording goes on by
-// itself, and no message is shown.
-TEST_F(ApplicationOnPulse, AShortBounceWhileRecordingResumesSilently) {
-    ToneOn();
-    PressPlay();
-    ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
-
-    std::string why;
-    ASSERT_TRUE(server.Restart(why)) << why;
-    EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency << server.Log();
-    EXPECT_EQ(doc->m_bRecording, 1);
-    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 // A server that stops answering (SIGSTOP) holds the window for less than
-// half a second per press; once it answers again, so does Play.
-TEST_F(ApplicationOnPulse, AHungServerNeverFreezesTheWindow) {
+// half a second per press, and is ridden out as a lost one: Pause and Play
+// work while it is frozen, and recording resumes once it answers again.
+TEST_F(ApplicationOnPulse, AFrozenServerIsRiddenOut) {
     ToneOn();
     PressPlay();
     ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
@@ -185,19 +207,14 @@ TEST_F(ApplicationOnPulse, AHungServerNeverFreezesTheWindow) {
     const qint64 play = PressPlay();
     RecordProperty("play_ms", static_cast<int>(play));
     EXPECT_LT(play, 500);
-    EXPECT_EQ(doc->m_bRecording, 0);
-    EXPECT_EQ(boxes, std::vector<std::string>{kNoSource});
+    EXPECT_EQ(doc->m_bRecording, 1);
+    RunFor(3000);
+    EXPECT_EQ(doc->m_bRecording, 1);
 
     server.Resume();
-    EXPECT_TRUE(RunUntil(
-        [this] {
-            if (doc->m_bRecording == 0) {
-                EXPECT_LT(PressPlay(), 500);
-            }
-            return doc->m_bRecording == 1;
-        },
-        4000));
-    EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency << server.Log();
+    EXPECT_TRUE(ReadsOutTheTone(230, 4000)) << "read-out " << g_lastFrequency << server.Log();
+    EXPECT_EQ(doc->m_bRecording, 1);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 // ---- The input the user chooses ----

@@ -256,7 +256,10 @@ TEST_F(PulseServerTest, StartAndStopAHundredTimes) {
     EXPECT_EQ(AudioSystem::Instance().OpenDeviceCount(), 1);  // the tone
 }
 
-TEST_F(PulseServerTest, ServerGoneMidCaptureFailsCallsWithoutHanging) {
+// A server gone mid-capture: for the ride-out bound the calls succeed at
+// once, as on a sound card that is briefly silent; after it they fail as with
+// no server at all. None of them hangs, and the teardown returns the buffers.
+TEST_F(PulseServerTest, ServerGoneMidCaptureIsRiddenOutThenFailsCalls) {
     ASSERT_TRUE(Select(MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT));
     Tone tone(300);
     Capture capture(8192);
@@ -264,18 +267,23 @@ TEST_F(PulseServerTest, ServerGoneMidCaptureFailsCallsWithoutHanging) {
     ASSERT_TRUE(capture.Next(samples, 5000));
 
     server.Stop();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto gone = std::chrono::steady_clock::now();
+    const auto deadline = gone + std::chrono::seconds(5);
     while (pulse->Alive() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_FALSE(pulse->Alive());
     Drain();
 
-    HMIXER mixer = nullptr;
-    EXPECT_EQ(mixerOpen(&mixer, 0, 0, 0, 0), MMSYSERR_NODRIVER);
-    HWAVEIN in = nullptr;
     const WAVEFORMATEX f = PcmFormat(16);
-    EXPECT_EQ(waveInOpen(&in, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NODRIVER);
+    const auto calls = std::chrono::steady_clock::now();
+    HMIXER mixer = nullptr;
+    EXPECT_EQ(mixerOpen(&mixer, 0, 0, 0, 0), MMSYSERR_NOERROR);
+    EXPECT_EQ(mixerClose(mixer), MMSYSERR_NOERROR);
+    HWAVEIN in = nullptr;
+    EXPECT_EQ(waveInOpen(&in, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    EXPECT_EQ(waveInClose(in), MMSYSERR_NOERROR);
+    EXPECT_LT(std::chrono::steady_clock::now() - calls, std::chrono::milliseconds(100));
     // The capture stops delivering; its teardown still returns the buffers.
     EXPECT_FALSE(capture.Next(samples, 300));
     EXPECT_EQ(capture.Close(), MMSYSERR_NOERROR);
@@ -283,6 +291,10 @@ TEST_F(PulseServerTest, ServerGoneMidCaptureFailsCallsWithoutHanging) {
     for (const WAVEHDR& h : capture.m_headers) {
         EXPECT_FALSE(h.dwFlags & WHDR_INQUEUE);
     }
+
+    std::this_thread::sleep_until(gone + std::chrono::milliseconds(PulseConnection::kRideOutMs));
+    EXPECT_EQ(mixerOpen(&mixer, 0, 0, 0, 0), MMSYSERR_NODRIVER);
+    EXPECT_EQ(waveInOpen(&in, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NODRIVER);
 }
 
 }  // namespace

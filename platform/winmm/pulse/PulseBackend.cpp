@@ -35,7 +35,9 @@ bool PulseBackend::Connect(int timeoutMs, std::string& why) {
 }
 
 bool PulseBackend::Available() {
-    return m_connection.Available();
+    // While a lost server is ridden out the backend answers at once, as a
+    // sound card that is briefly silent; no call waits for the server then.
+    return m_connection.Alive() || m_connection.RidingOut() || m_connection.Available();
 }
 
 MMRESULT PulseBackend::OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink,
@@ -66,7 +68,7 @@ std::string PulseBackend::CaptureSource() const {
 }
 
 MMRESULT PulseBackend::QueryServer(Query& query) {
-    if (!Available()) {
+    if (!Available() || !m_connection.Alive()) {
         return MMSYSERR_NODRIVER;
     }
     query.loop = m_connection.Loop();
@@ -120,7 +122,16 @@ MMRESULT PulseBackend::QueryServer(Query& query) {
 
 MMRESULT PulseBackend::GetMixer(MixerModel& model) {
     Query query;
-    if (const MMRESULT failed = QueryServer(query)) {
+    const MMRESULT failed = QueryServer(query);
+    // While a lost server is ridden out, the mixer keeps the lines it last
+    // saw until the server is back with its devices.
+    const bool keepLines = m_connection.RidingOut() && !m_lines.empty() &&
+                           (failed != MMSYSERR_NOERROR || query.sources.empty());
+    if (keepLines) {
+        PresentLines(model);
+        return MMSYSERR_NOERROR;
+    }
+    if (failed) {
         return failed;
     }
     AdoptMove(query);
@@ -145,7 +156,11 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
     if (!presented(m_selectedLine) && !m_lines.empty()) {
         m_selectedLine = m_lines.front().lineId;
     }
+    PresentLines(model);
+    return MMSYSERR_NOERROR;
+}
 
+void PulseBackend::PresentLines(MixerModel& model) const {
     model = MixerModel();
     model.present = true;
     MixerModel::Control mux;
@@ -157,11 +172,10 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
         mux.values.push_back(line.lineId == m_selectedLine ? 1 : 0);
     }
     model.controls.push_back(mux);
-    return MMSYSERR_NOERROR;
 }
 
 MMRESULT PulseBackend::SetMixerValues(DWORD controlId, const std::vector<LONG>& values) {
-    if (!m_connection.Alive()) {
+    if (!m_connection.Alive() && !m_connection.RidingOut()) {
         return MMSYSERR_NODRIVER;
     }
     if (controlId != kMuxControl) {

@@ -12,8 +12,12 @@
 // with one line on stderr.
 //
 // The connection (PulseConnection) finds a server that went away again and
-// remakes the open streams there; while it is gone the sound calls fail with
-// MMSYSERR_NODRIVER, and no call waits for long.
+// remakes the open streams there. For a while after a server it talked to
+// went away (PulseConnection::kRideOutMs) the backend behaves like a sound
+// card that is briefly silent: streams open and start and their data comes
+// once the server is back with its devices; the mixer keeps the lines it
+// last presented. After that, or when there never was a server, the sound
+// calls fail with MMSYSERR_NODRIVER. No call waits for long.
 //
 // Threads: user-interface thread, but for StreamMovedLocked (the main loop
 // thread, the connection's lock held). Requests take the lock only around
@@ -71,6 +75,8 @@ class PulseBackend : public AudioBackend, private PulseStream::MoveListener {
         std::vector<PulseSourceFacts> sources;
     };
     MMRESULT QueryServer(Query& query);
+    // The mixer of the lines as last presented, with the selected one on.
+    void PresentLines(MixerModel& model) const;
     // Takes a move of the capture stream the user made as the new choice.
     void AdoptMove(const Query& query);
 

@@ -13,6 +13,10 @@ PulseConnection::~PulseConnection() {
     {
         PulseLoopLock lock(m_loop);
         CancelRetryLocked();
+        if (m_settle != nullptr) {
+            pa_threaded_mainloop_get_api(m_loop)->time_free(m_settle);
+            m_settle = nullptr;
+        }
         DropContextLocked();
     }
     pa_threaded_mainloop_stop(m_loop);
@@ -53,7 +57,11 @@ void PulseConnection::ScheduleRetryLocked() {
     }
     timeval when{};
     pa_gettimeofday(&when);
-    pa_timeval_add(&when, static_cast<pa_usec_t>(kRetryPeriodMs) * 1000);
+    // While a lost server is ridden out it is looked for more often: a
+    // failed attempt costs a refused connect, and every attempt saved is
+    // time the recording waits.
+    const int period = RidingOut() ? kRideOutRetryPeriodMs : kRetryPeriodMs;
+    pa_timeval_add(&when, static_cast<pa_usec_t>(period) * 1000);
     m_retry = pa_threaded_mainloop_get_api(m_loop)->time_new(
         pa_threaded_mainloop_get_api(m_loop), &when,
         [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* raw) {
@@ -73,8 +81,60 @@ void PulseConnection::CancelRetryLocked() {
 }
 
 void PulseConnection::GiveUpLocked() {
+    if (m_alive) {
+        LostLocked();
+    }
     NewContextLocked();
     StayQuiet();
+}
+
+namespace {
+
+std::chrono::steady_clock::rep Now() {
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+constexpr std::chrono::steady_clock::rep kRideOut =
+    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::milliseconds(PulseConnection::kRideOutMs))
+        .count();
+
+}  // namespace
+
+bool PulseConnection::RidingOut() const {
+    const auto lostAt = m_lostAt.load();
+    return lostAt != 0 && Now() - lostAt < kRideOut;
+}
+
+void PulseConnection::LostLocked() {
+    m_lostAt = Now();  // a server that answered is gone: the bound counts from now
+    ScheduleSettleLocked();
+}
+
+void PulseConnection::ScheduleSettleLocked() {
+    if (m_settle != nullptr) {
+        return;
+    }
+    timeval when{};
+    pa_gettimeofday(&when);
+    pa_timeval_add(&when, static_cast<pa_usec_t>(kRetryPeriodMs) * 1000);
+    m_settle = pa_threaded_mainloop_get_api(m_loop)->time_new(
+        pa_threaded_mainloop_get_api(m_loop), &when,
+        [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* raw) {
+            auto* self = static_cast<PulseConnection*>(raw);
+            api->time_free(event);
+            self->m_settle = nullptr;
+            if (!self->RidingOut()) {
+                return;
+            }
+            if (self->m_alive) {
+                for (Client* client : self->m_clients) {
+                    client->ReconnectLocked();
+                }
+            }
+            self->ScheduleSettleLocked();
+        },
+        this);
 }
 
 void PulseConnection::StayQuiet() {
@@ -100,6 +160,9 @@ void PulseConnection::OnContextState(pa_context* context, void* raw) {
             client->ReconnectLocked();
         }
     } else if (!PA_CONTEXT_IS_GOOD(state)) {
+        if (self->m_alive) {
+            self->LostLocked();
+        }
         self->m_alive = false;
         self->ScheduleRetryLocked();
     }
@@ -177,8 +240,7 @@ bool PulseConnection::Available() {
     if (m_alive) {
         return true;
     }
-    if (m_loop == nullptr ||
-        std::chrono::steady_clock::now().time_since_epoch().count() < m_quietUntil.load()) {
+    if (m_loop == nullptr || Now() < m_quietUntil.load()) {
         return false;
     }
     PulseLoopLock lock(m_loop);

@@ -15,6 +15,15 @@
 // every new connection each registered stream's ReconnectLocked runs, so
 // that a tone that was playing plays on and a running capture delivers again.
 //
+// A restart is ridden out. For kRideOutMs after a server Tonescribe was
+// connected to went away (stopped, crashed, restarted, or given up as frozen)
+// RidingOut() is true and the server is looked for every
+// kRideOutRetryPeriodMs: the backend then behaves like a sound card that is
+// briefly silent, and a stream that cannot be made yet (no server, or one
+// that has not made its devices: PipeWire answers a moment before its
+// session manager has) is tried again every kRetryPeriodMs until it is made
+// or the bound has passed. A server that was never there is not ridden out.
+//
 // Threads: the main loop thread runs libpulse's callbacks and the
 // reconnection, holding the loop's lock (PulseLoopLock over Loop()). The
 // methods named ...Locked are called with that lock held, from either
@@ -40,11 +49,19 @@ class PulseConnection {
     static constexpr int kReconnectWaitMs = 350;
     static constexpr int kQuietAfterFailureMs = 1000;
     static constexpr int kRetryPeriodMs = 500;
+    // How long a lost server is waited for: a PipeWire restart with its
+    // session manager takes 1-3 s here, a suspend and resume or a session
+    // manager restarted by systemd a few seconds; beyond 10 s a teacher is
+    // better told than kept waiting.
+    static constexpr int kRideOutMs = 10000;
+    static constexpr int kRideOutRetryPeriodMs = 100;
 
     // What is made again on a new connection: a stream of the backend.
     class Client {
       public:
-        // A new connection is ready (main loop thread, lock held).
+        // A new connection is ready, or (while riding out) a stream that
+        // could not be made is due to be tried again (main loop thread, lock
+        // held). A client with nothing to do returns at once.
         virtual void ReconnectLocked() = 0;
 
       protected:
@@ -66,6 +83,9 @@ class PulseConnection {
     bool Available();
     // How many connections have been made, the first one included.
     int Connections() const { return m_generation.load(); }
+    // Within kRideOutMs of losing a server this client was connected to.
+    // Any thread.
+    bool RidingOut() const;
 
     // The loop whose lock guards everything below; null before Connect.
     pa_threaded_mainloop* Loop() const { return m_loop; }
@@ -93,14 +113,22 @@ class PulseConnection {
     void CancelRetryLocked();
     // The calls of the next kQuietAfterFailureMs fail at once.
     void StayQuiet();
+    // A server that answered was lost: the ride-out starts (again).
+    void LostLocked();
+    // While riding out, the clients are asked every kRetryPeriodMs to make
+    // what they could not.
+    void ScheduleSettleLocked();
     static void OnContextState(pa_context* context, void* self);
 
     pa_threaded_mainloop* m_loop = nullptr;
-    pa_context* m_context = nullptr;   // the current connection, if any
-    pa_time_event* m_retry = nullptr;  // the next attempt, if one is due
-    std::vector<Client*> m_clients;    // remade on a new connection
+    pa_context* m_context = nullptr;    // the current connection, if any
+    pa_time_event* m_retry = nullptr;   // the next attempt, if one is due
+    pa_time_event* m_settle = nullptr;  // the next retry of the clients, if riding out
+    std::vector<Client*> m_clients;     // remade on a new connection
     std::atomic<bool> m_alive{false};
     std::atomic<int> m_generation{0};  // connections made so far
+    // steady_clock time of the loss being ridden out; 0: none.
+    std::atomic<std::chrono::steady_clock::rep> m_lostAt{0};
     // Set on the user-interface thread, and by GiveUpLocked on either.
     std::atomic<std::chrono::steady_clock::rep> m_quietUntil{0};
 };

@@ -42,31 +42,35 @@ MMRESULT PulseStream::Open(PulseConnection& connection, const WAVEFORMATEX& form
         new PulseStream(connection, sampleFormat, format, device, sink, source, moves));
 
     PulseLoopLock lock(connection.Loop());
-    if (!connection.Alive() || !self->ConnectLocked()) {
-        return connection.Alive() ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
+    if (!connection.Alive() && !connection.RidingOut()) {
+        return MMSYSERR_NODRIVER;
     }
-    pa_stream* s = self->m_stream;
-    const bool ready =
-        connection.WaitLocked(
-            [s, &connection] {
-                const pa_stream_state_t state = pa_stream_get_state(s);
-                return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state) || !connection.Alive();
-            },
-            kConnectTimeoutMs) &&
-        pa_stream_get_state(s) == PA_STREAM_READY;
-    if (!ready) {
-        const bool hung = connection.Alive() && PA_STREAM_IS_GOOD(pa_stream_get_state(s));
-        self->ReleaseLocked();
-        if (hung) {
-            connection.GiveUpLocked();  // connected, but the server does not answer
+    // While a lost server is ridden out, a stream that cannot be made yet
+    // is kept, and made when the server is back with its devices.
+    if (connection.Alive() && !self->ConnectLocked() && !connection.RidingOut()) {
+        return MMSYSERR_ERROR;
+    }
+    if (pa_stream* s = self->m_stream) {
+        const bool ready = connection.WaitLocked(
+                               [s, &connection] {
+                                   const pa_stream_state_t state = pa_stream_get_state(s);
+                                   return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state) ||
+                                          !connection.Alive();
+                               },
+                               kConnectTimeoutMs) &&
+                           pa_stream_get_state(s) == PA_STREAM_READY;
+        if (!ready) {
+            const bool hung = connection.Alive() && PA_STREAM_IS_GOOD(pa_stream_get_state(s));
+            self->ReleaseLocked();
+            if (hung) {
+                connection.GiveUpLocked();  // connected, but the server does not answer
+            }
+            if (!connection.RidingOut()) {
+                return connection.Alive() ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
+            }
+        } else {
+            self->ReadBackLocked();
         }
-        return connection.Alive() ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
-    }
-    if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(s)) {
-        self->m_granted = *granted;
-    }
-    if (const char* name = pa_stream_get_device_name(s)) {
-        self->m_current = name;
     }
     connection.RegisterLocked(self.get());
     out = std::move(self);
@@ -125,8 +129,21 @@ bool PulseStream::ConnectLocked() {
     return true;
 }
 
+void PulseStream::ReadBackLocked() {
+    if (const pa_buffer_attr* granted = pa_stream_get_buffer_attr(m_stream)) {
+        m_granted = *granted;
+    }
+    if (const char* name = pa_stream_get_device_name(m_stream)) {
+        m_current = name;
+    }
+}
+
 void PulseStream::ReconnectLocked() {
     if (m_stream != nullptr) {
+        if (pa_stream_get_context(m_stream) == m_connection.ContextLocked() &&
+            PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))) {
+            return;  // made on this connection, and being made or running
+        }
         ReleaseLocked();
     }
     ConnectLocked();
@@ -145,7 +162,9 @@ void PulseStream::ReleaseLocked() {
 MMRESULT PulseStream::Start() {
     PulseLoopLock lock(m_connection.Loop());
     if (!m_connection.Alive()) {
-        return MMSYSERR_NODRIVER;
+        // Riding out: the stream starts once it is made again.
+        m_active = m_connection.RidingOut();
+        return m_active ? MMSYSERR_NOERROR : MMSYSERR_NODRIVER;
     }
     m_active = true;
     if (m_stream == nullptr) {
@@ -161,7 +180,7 @@ MMRESULT PulseStream::Stop() {
     PulseLoopLock lock(m_connection.Loop());
     m_active = false;  // callbacks run under this lock: none can be mid-delivery now
     if (!m_connection.Alive()) {
-        return MMSYSERR_NODRIVER;
+        return m_connection.RidingOut() ? MMSYSERR_NOERROR : MMSYSERR_NODRIVER;
     }
     if (m_stream != nullptr && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
         Unref(pa_stream_cork(m_stream, 1, nullptr, nullptr));
@@ -228,6 +247,7 @@ void PulseStream::OnState(pa_stream* stream, void* raw) {
     auto* self = static_cast<PulseStream*>(raw);
     if (pa_stream_get_state(stream) == PA_STREAM_READY) {
         Unref(pa_stream_cork(stream, self->m_active ? 0 : 1, nullptr, nullptr));
+        self->ReadBackLocked();
     }
     self->m_connection.SignalLocked();
 }

@@ -14,8 +14,10 @@
 //
 // The stream outlives its connection: registered with it, it is made anew on
 // every new connection (ReconnectLocked) with the same format, device, sink
-// or source and running state. A record stream the server moves to another
-// source tells its MoveListener.
+// or source and running state. While the connection rides out a lost server
+// (PulseConnection::RidingOut), Open, Start and Stop succeed without one and
+// the stream is made once the server is back with its devices. A record stream the server moves to
+// another source tells its MoveListener.
 //
 // Open, Start, Stop and destruction: user-interface thread; callbacks and
 // ReconnectLocked: the main loop thread.
@@ -73,6 +75,8 @@ class PulseStream : public AudioStream, private PulseConnection::Client {
     void ReconnectLocked() override;
     // Detaches the callbacks, disconnects and drops the server's stream.
     void ReleaseLocked();
+    // Reads the granted buffer attributes and the device of a ready stream.
+    void ReadBackLocked();
     static void OnRead(pa_stream* stream, std::size_t bytes, void* self);
     static void OnWrite(pa_stream* stream, std::size_t bytes, void* self);
     static void OnState(pa_stream* stream, void* self);
