@@ -72,14 +72,23 @@ int Version() {
 
 // What --list-inputs prints: one line per choice, its --input value, a tab
 // and what it is.
+// Which backend answered goes to stderr, so that the list stays a list.
 int ListInputs() {
+    AudioSystem& sound = AudioSystem::Instance();
     std::vector<InputDevice> inputs;
-    if (!AudioSystem::Instance().ListInputs(inputs)) {
-        std::puts(
-            "No sound server was found: Tonescribe records its own tone on its built-in "
-            "virtual sound card.");
-        return 0;
+    if (!sound.ListInputs(inputs)) {
+        if (std::strcmp(sound.Backend().Name(), "PulseAudio") == 0) {
+            std::printf("No sound server answered (%s).\n", sound.Reason().c_str());
+            return 1;
+        }
+        std::printf(
+            "The built-in virtual sound card is in use (%s): Tonescribe records its own tone "
+            "there.\n",
+            sound.Reason().c_str());
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
+    std::fprintf(stderr, "Tonescribe: the inputs of %s (%s):\n",
+                 sound.Backend().ServerName().c_str(), sound.Reason().c_str());
     std::puts("playback\tWhat the computer plays");
     std::puts("microphone\tMicrophone (the default input)");
     for (const InputDevice& input : inputs) {

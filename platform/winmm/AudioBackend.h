@@ -70,6 +70,9 @@ class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
     virtual const char* Name() const = 0;
+    // What answered the last ListInputs: the sound server's own name and
+    // version where there is one, else Name().
+    virtual std::string ServerName() const { return Name(); }
     // False while the sound server is gone; devices then fail with
     // MMSYSERR_NODRIVER.
     virtual bool Alive() const = 0;

@@ -26,6 +26,14 @@ AudioSystem::~AudioSystem() {
 
 void AudioSystem::Choose() {
     const char* forced = std::getenv("TONESCRIBE_AUDIO");
+    if (forced != nullptr && std::strcmp(forced, "virtual") != 0 &&
+        std::strcmp(forced, "pulse") != 0) {
+        std::fprintf(stderr,
+                     "Tonescribe: TONESCRIBE_AUDIO=%s is not known (pulse or virtual); choosing "
+                     "the sound backend automatically.\n",
+                     forced);
+        forced = nullptr;
+    }
     if (forced != nullptr && std::strcmp(forced, "virtual") == 0) {
         m_backend = std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::RealTime);
         m_reason = "TONESCRIBE_AUDIO=virtual";

@@ -191,6 +191,27 @@ TEST_F(ApplicationOnPulse, AServerGoneLongerThanTheBoundFailsAStart) {
     EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency << server.Log();
 }
 
+// The microphone chosen on a server that has no input but its monitors: the
+// default source is recorded instead (here the sink's monitor, with the
+// tone), said once on stderr; no message box.
+TEST_F(ApplicationOnPulse, MicrophoneWithoutOneRecordsTheDefaultSource) {
+    Quit();
+    Launch("microphone");
+    ToneOn();
+    ::testing::internal::CaptureStderr();
+    PressPlay();
+    PressPlay();
+    PressPlay();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(doc->m_bRecording, 1) << (boxes.empty() ? "" : boxes[0]);
+    EXPECT_EQ(Pulse().CaptureSource(), "test_sink.monitor");
+    EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency;
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    const std::string line = "there is no microphone; recording the default source";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line), said.rfind(line)) << "said once:\n" << said;
+}
+
 // A server that stops answering (SIGSTOP) holds the window for less than
 // half a second per press, and is ridden out as a lost one: Pause and Play
 // work while it is frozen, and recording resumes once it answers again.

@@ -16,10 +16,10 @@ struct Result {
 };
 
 // Runs `tonescribe ARGS` with no display of any kind (and the virtual card).
-Result Tonescribe(const std::string& args) {
-    const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TONESCRIBE_AUDIO=virtual '" +
-        std::string(TONESCRIBE_EXE) + "' " + args + " 2>&1 </dev/null";
+Result Tonescribe(const std::string& args, const std::string& audio = "TONESCRIBE_AUDIO=virtual") {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + audio +
+                                " '" + std::string(TONESCRIBE_EXE) + "' " + args +
+                                " 2>&1 </dev/null";
     Result r;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -43,7 +43,10 @@ TEST(CommandLine, AnswersWithoutADisplay) {
     const Row rows[] = {
         {"help", "--help", 0, {"Usage: tonescribe", "--input", "TONESCRIBE_AUDIO", "Exit status"}},
         {"version", "--version", 0, {"Tonescribe 1.0.0.1", "Qt 6.", "PulseAudio client library"}},
-        {"list_inputs_on_the_virtual_card", "--list-inputs", 0, {"No sound server was found"}},
+        {"list_inputs_on_the_virtual_card",
+         "--list-inputs",
+         0,
+         {"built-in virtual sound card is in use (TONESCRIBE_AUDIO=virtual)"}},
         {"unknown_option", "--bogus", 1, {"unknown option '--bogus'", "--help"}},
         {"input_without_a_value", "--input", 1, {"--input needs a value"}},
         {"no_desktop", "", 1, {"graphical desktop", "xvfb-run tonescribe"}},
@@ -56,6 +59,39 @@ TEST(CommandLine, AnswersWithoutADisplay) {
         for (const char* text : row.says) {
             EXPECT_NE(r.out.find(text), std::string::npos) << text << " in:\n" << r.out;
         }
+    }
+}
+
+// --list-inputs names what answered, and never lists a server's inputs when
+// none answered; an unknown backend name is said, and the automatic choice
+// made.
+TEST(CommandLine, ListInputsSaysWhatAnswered) {
+    const std::string noServer = "PULSE_SERVER=unix:/nonexistent/native ";
+    struct Row {
+        const char* name;
+        std::string audio;
+        int status;
+        std::vector<const char*> says;
+    };
+    const Row rows[] = {
+        {"pulse_forced_without_a_server",
+         noServer + "TONESCRIBE_AUDIO=pulse",
+         1,
+         {"No sound server answered (TONESCRIBE_AUDIO=pulse, but"}},
+        {"unknown_value_falls_back_automatically",
+         noServer + "TONESCRIBE_AUDIO=Virtual",
+         0,
+         {"TONESCRIBE_AUDIO=Virtual is not known (pulse or virtual)",
+          "built-in virtual sound card is in use"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result r = Tonescribe("--list-inputs", row.audio);
+        EXPECT_EQ(r.status, row.status) << r.out;
+        for (const char* text : row.says) {
+            EXPECT_NE(r.out.find(text), std::string::npos) << text << " in:\n" << r.out;
+        }
+        EXPECT_EQ(r.out.find("playback\t"), std::string::npos) << r.out;
     }
 }
 

@@ -79,6 +79,8 @@ MMRESULT PulseBackend::QueryServer(Query& query) {
             [](pa_context*, const pa_server_info* info, void* raw) {
                 auto* q = static_cast<Query*>(raw);
                 if (info != nullptr) {
+                    q->serverName = std::string(info->server_name ? info->server_name : "?") + " " +
+                                    (info->server_version ? info->server_version : "");
                     q->defaultSink = info->default_sink_name ? info->default_sink_name : "";
                     q->defaultSource = info->default_source_name ? info->default_source_name : "";
                 }
@@ -135,13 +137,18 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
         return failed;
     }
     AdoptMove(query);
-    if (PulseMixerPolicy::NamedSourceMissing(query.sources, m_choice)) {
-        if (m_reportedMissing != m_choice.name) {
+    // A choice that cannot be had falls back to the default source, said once.
+    const bool named = PulseMixerPolicy::NamedSourceMissing(query.sources, m_choice);
+    if (named || PulseMixerPolicy::MicrophoneMissing(query.sources, m_choice)) {
+        const std::string missing = named ? m_choice.name : "microphone";
+        if (m_reportedMissing != missing) {
             std::fprintf(stderr,
-                         "Tonescribe: the input \"%s\" is not there; recording the default "
-                         "source instead.\n",
-                         m_choice.name.c_str());
-            m_reportedMissing = m_choice.name;
+                         named ? "Tonescribe: the input \"%s\" is not there; recording the "
+                                 "default source instead.\n"
+                               : "Tonescribe: there is no %s; recording the default source "
+                                 "instead.\n",
+                         missing.c_str());
+            m_reportedMissing = missing;
         }
     } else {
         m_reportedMissing.clear();
@@ -202,8 +209,9 @@ bool PulseBackend::ListInputs(std::vector<InputDevice>& inputs) {
     inputs.clear();
     Query query;
     if (QueryServer(query) != MMSYSERR_NOERROR) {
-        return true;  // a server, which does not answer now: nothing to offer
+        return false;  // no server answers now: nobody to ask
     }
+    m_serverName = query.serverName;
     for (const PulseSourceFacts& s : query.sources) {
         if (s.monitorOfSink.empty()) {
             inputs.push_back({s.name, s.description});

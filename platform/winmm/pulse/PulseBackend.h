@@ -49,6 +49,7 @@ class PulseBackend : public AudioBackend, private PulseStream::MoveListener {
     bool Connect(int timeoutMs, std::string& why);
 
     const char* Name() const override { return "PulseAudio"; }
+    std::string ServerName() const override { return m_serverName; }
     bool Alive() const override { return m_connection.Alive(); }
     bool Available() override;
     MMRESULT OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink,
@@ -70,6 +71,7 @@ class PulseBackend : public AudioBackend, private PulseStream::MoveListener {
     struct Query {
         pa_threaded_mainloop* loop = nullptr;
         bool done = false;
+        std::string serverName;  // its name and version
         std::string defaultSink;
         std::string defaultSource;
         std::vector<PulseSourceFacts> sources;
@@ -92,4 +94,5 @@ class PulseBackend : public AudioBackend, private PulseStream::MoveListener {
     InputChoice m_choice;
     std::string m_reportedMissing;  // a chosen input found missing, said once
     DWORD m_selectedLine = kMicrophoneLine;
+    std::string m_serverName;  // as the server last said, by ListInputs
 };

@@ -19,6 +19,19 @@ bool PulseMixerPolicy::NamedSourceMissing(const std::vector<PulseSourceFacts>& s
     return choice.kind == InputChoice::Kind::Named && Find(sources, choice.name) == nullptr;
 }
 
+bool PulseMixerPolicy::MicrophoneMissing(const std::vector<PulseSourceFacts>& sources,
+                                         const InputChoice& choice) {
+    if (choice.kind != InputChoice::Kind::Microphone) {
+        return false;
+    }
+    for (const PulseSourceFacts& s : sources) {
+        if (s.monitorOfSink.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<PulseSourceLine> PulseMixerPolicy::Lines(const std::vector<PulseSourceFacts>& sources,
                                                      const std::string& defaultSource,
                                                      const std::string& defaultSink,
@@ -53,7 +66,8 @@ std::vector<PulseSourceLine> PulseMixerPolicy::Lines(const std::vector<PulseSour
         case InputChoice::Kind::Playback:
             break;
         case InputChoice::Kind::Microphone:
-            analog = microphone;
+            // No microphone at all: the default input, whatever it is.
+            analog = microphone != nullptr ? microphone : Find(sources, defaultSource);
             playbackMix = nullptr;
             break;
         case InputChoice::Kind::Named:

@@ -7,7 +7,9 @@
 //                       the first source that is not a monitor
 //   analogue line       what the computer plays: the first source that is
 //                       not a monitor and whose active port is a line input;
-//                       microphone: the microphone line's source; a named
+//                       microphone: the microphone line's source, or the
+//                       default source when there is none (a server with
+//                       monitors only); a named
 //                       input: that source, or the default source when the
 //                       server has no source of that name (any more)
 //   playback-mix line   what the computer plays: the monitor of the default
@@ -49,6 +51,10 @@ class PulseMixerPolicy {
                                               const std::string& defaultSource,
                                               const std::string& defaultSink,
                                               const InputChoice& choice = InputChoice::Playback());
+    // True when the choice is the microphone and the server has no source
+    // but monitors.
+    static bool MicrophoneMissing(const std::vector<PulseSourceFacts>& sources,
+                                  const InputChoice& choice);
     // True when `choice` names a source the server does not have.
     static bool NamedSourceMissing(const std::vector<PulseSourceFacts>& sources,
                                    const InputChoice& choice);
