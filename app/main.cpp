@@ -71,8 +71,8 @@ int Version() {
 }
 
 // What --list-inputs prints: one line per choice, its --input value, a tab
-// and what it is.
-// Which backend answered goes to stderr, so that the list stays a list.
+// and what it is; which server answered goes to stderr, so that the list
+// stays a list.
 int ListInputs() {
     AudioSystem& sound = AudioSystem::Instance();
     std::vector<InputDevice> inputs;

@@ -6,7 +6,7 @@
 //
 // The read-outs remember values from buffer to buffer, so buffers must come
 // in order, and a printer serves one file. It owns its analysis (about
-// 250 KiB, on the heap) and borrows the writer and the picture writer, which
+// 180 KiB, on the heap) and borrows the writer and the picture writer, which
 // must outlive it. One thread.
 #pragma once
 

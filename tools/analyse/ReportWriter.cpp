@@ -29,10 +29,9 @@ class TextReportWriter final : public ReportWriter {
     }
 
     void Summary(const SummaryReport& s) override {
+        const Values v = ValuesOf(s);
         std::printf("summary duration_s %.6f frames %d readout_hz %s level_db %s %s\n", s.durationS,
-                    s.frames, Number(s.readoutHz, "%.0f").c_str(),
-                    Number(s.lowestLevelDb, "%.0f").c_str(),
-                    Number(s.highestLevelDb, "%.0f").c_str());
+                    s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str());
     }
 };
 
@@ -56,10 +55,9 @@ class CsvReportWriter final : public ReportWriter {
     }
 
     void Summary(const SummaryReport& s) override {
+        const Values v = ValuesOf(s);
         std::printf("duration_s,frames,readout_hz,level_db_min,level_db_max\n%.6f,%d,%s,%s,%s\n",
-                    s.durationS, s.frames, Number(s.readoutHz, "%.0f").c_str(),
-                    Number(s.lowestLevelDb, "%.0f").c_str(),
-                    Number(s.highestLevelDb, "%.0f").c_str());
+                    s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str());
     }
 };
 
@@ -90,11 +88,11 @@ class JsonReportWriter final : public ReportWriter {
     }
 
     void Summary(const SummaryReport& s) override {
+        const Values v = ValuesOf(s);
         std::printf(
             "{\"duration_s\": %.6f, \"frames\": %d, \"readout_hz\": %s, \"level_db_min\": %s, "
             "\"level_db_max\": %s}\n",
-            s.durationS, s.frames, Number(s.readoutHz, "%.0f").c_str(),
-            Number(s.lowestLevelDb, "%.0f").c_str(), Number(s.highestLevelDb, "%.0f").c_str());
+            s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str());
     }
 };
 
@@ -142,5 +140,13 @@ ReportWriter::Values ReportWriter::ValuesOf(const FrameReport& r) const {
     v.peak = Number(m.peakDbfs, "%.2f");
     v.rms = Number(m.rmsDbfs, "%.2f");
     v.fresh = r.frequency.kind == FrequencyReadout::Fresh;
+    return v;
+}
+
+ReportWriter::Values ReportWriter::ValuesOf(const SummaryReport& s) const {
+    Values v;
+    v.readout = Number(s.readoutHz, "%.0f");
+    v.lowest = Number(s.lowestLevelDb, "%.0f");
+    v.highest = Number(s.highestLevelDb, "%.0f");
     return v;
 }

@@ -60,12 +60,14 @@ class ReportWriter {
     std::string Number(const std::optional<double>& value, const char* layout = "%.17g") const;
     // `value`, quoted in JSON, or what this format writes for none.
     std::string Text(const std::string& value) const;
-    // The values every format writes, as this format writes them.
+    // The values every format writes, as this format writes them: a
+    // record's, or the summary's (readout, lowest and highest).
     struct Values {
-        std::string readout, hz, pitch, note, cents, peak, rms;
+        std::string readout, hz, pitch, note, cents, peak, rms, lowest, highest;
         bool fresh = false;
     };
     Values ValuesOf(const FrameReport& report) const;
+    Values ValuesOf(const SummaryReport& summary) const;
 
   private:
     ReportFormat m_format;

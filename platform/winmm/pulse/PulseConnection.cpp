@@ -6,17 +6,29 @@
 
 #include "platform/winmm/pulse/PulseLoopLock.h"
 
+namespace {
+
+// The steady clock in its own ticks, as the atomics keep it.
+std::chrono::steady_clock::rep Now() {
+    return std::chrono::steady_clock::now().time_since_epoch().count();
+}
+
+constexpr std::chrono::steady_clock::rep Ticks(int ms) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+               std::chrono::milliseconds(ms))
+        .count();
+}
+
+}  // namespace
+
 PulseConnection::~PulseConnection() {
     if (m_loop == nullptr) {
         return;
     }
     {
         PulseLoopLock lock(m_loop);
-        CancelRetryLocked();
-        if (m_settle != nullptr) {
-            pa_threaded_mainloop_get_api(m_loop)->time_free(m_settle);
-            m_settle = nullptr;
-        }
+        CancelLocked(m_retry);
+        CancelLocked(m_settle);
         DropContextLocked();
     }
     pa_threaded_mainloop_stop(m_loop);
@@ -51,33 +63,37 @@ void PulseConnection::DropContextLocked() {
     }
 }
 
+pa_time_event* PulseConnection::TimerLocked(int ms, pa_time_event_cb_t callback, void* data) {
+    timeval when{};
+    pa_gettimeofday(&when);
+    pa_timeval_add(&when, static_cast<pa_usec_t>(ms) * 1000);
+    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+    return api->time_new(api, &when, callback, data);
+}
+
+void PulseConnection::CancelLocked(pa_time_event*& event) {
+    if (event != nullptr) {
+        pa_threaded_mainloop_get_api(m_loop)->time_free(event);
+        event = nullptr;
+    }
+}
+
 void PulseConnection::ScheduleRetryLocked() {
     if (m_retry != nullptr) {
         return;
     }
-    timeval when{};
-    pa_gettimeofday(&when);
     // While a lost server is ridden out it is looked for more often: a
     // failed attempt costs a refused connect, and every attempt saved is
     // time the recording waits.
     const int period = RidingOut() ? kRideOutRetryPeriodMs : kRetryPeriodMs;
-    pa_timeval_add(&when, static_cast<pa_usec_t>(period) * 1000);
-    m_retry = pa_threaded_mainloop_get_api(m_loop)->time_new(
-        pa_threaded_mainloop_get_api(m_loop), &when,
-        [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* raw) {
+    m_retry = TimerLocked(
+        period,
+        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* raw) {
             auto* self = static_cast<PulseConnection*>(raw);
-            api->time_free(event);
-            self->m_retry = nullptr;
+            self->CancelLocked(self->m_retry);
             self->NewContextLocked();
         },
         this);
-}
-
-void PulseConnection::CancelRetryLocked() {
-    if (m_retry != nullptr) {
-        pa_threaded_mainloop_get_api(m_loop)->time_free(m_retry);
-        m_retry = nullptr;
-    }
 }
 
 void PulseConnection::GiveUpLocked() {
@@ -88,22 +104,9 @@ void PulseConnection::GiveUpLocked() {
     StayQuiet();
 }
 
-namespace {
-
-std::chrono::steady_clock::rep Now() {
-    return std::chrono::steady_clock::now().time_since_epoch().count();
-}
-
-constexpr std::chrono::steady_clock::rep kRideOut =
-    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::milliseconds(PulseConnection::kRideOutMs))
-        .count();
-
-}  // namespace
-
 bool PulseConnection::RidingOut() const {
     const auto lostAt = m_lostAt.load();
-    return lostAt != 0 && Now() - lostAt < kRideOut;
+    return lostAt != 0 && Now() - lostAt < Ticks(kRideOutMs);
 }
 
 void PulseConnection::LostLocked() {
@@ -115,32 +118,30 @@ void PulseConnection::ScheduleSettleLocked() {
     if (m_settle != nullptr) {
         return;
     }
-    timeval when{};
-    pa_gettimeofday(&when);
-    pa_timeval_add(&when, static_cast<pa_usec_t>(kRetryPeriodMs) * 1000);
-    m_settle = pa_threaded_mainloop_get_api(m_loop)->time_new(
-        pa_threaded_mainloop_get_api(m_loop), &when,
-        [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* raw) {
+    m_settle = TimerLocked(
+        kRetryPeriodMs,
+        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* raw) {
             auto* self = static_cast<PulseConnection*>(raw);
-            api->time_free(event);
-            self->m_settle = nullptr;
+            self->CancelLocked(self->m_settle);
             if (!self->RidingOut()) {
                 return;
             }
             if (self->m_alive) {
-                for (Client* client : self->m_clients) {
-                    client->ReconnectLocked();
-                }
+                self->ReconnectClientsLocked();
             }
             self->ScheduleSettleLocked();
         },
         this);
 }
 
+void PulseConnection::ReconnectClientsLocked() {
+    for (Client* client : m_clients) {
+        client->ReconnectLocked();
+    }
+}
+
 void PulseConnection::StayQuiet() {
-    const auto until =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kQuietAfterFailureMs);
-    m_quietUntil = until.time_since_epoch().count();
+    m_quietUntil = Now() + Ticks(kQuietAfterFailureMs);
 }
 
 void PulseConnection::SignalLocked() {
@@ -156,9 +157,7 @@ void PulseConnection::OnContextState(pa_context* context, void* raw) {
     if (state == PA_CONTEXT_READY) {
         ++self->m_generation;
         self->m_alive = true;
-        for (Client* client : self->m_clients) {
-            client->ReconnectLocked();
-        }
+        self->ReconnectClientsLocked();
     } else if (!PA_CONTEXT_IS_GOOD(state)) {
         if (self->m_alive) {
             self->LostLocked();
@@ -174,12 +173,8 @@ bool PulseConnection::WaitLocked(const std::function<bool()>& done, int timeoutM
         pa_threaded_mainloop* loop;
         bool expired;
     } timer{m_loop, false};
-    timeval when{};
-    pa_gettimeofday(&when);
-    pa_timeval_add(&when, static_cast<pa_usec_t>(timeoutMs) * 1000);
-    pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
-    pa_time_event* event = api->time_new(
-        api, &when,
+    pa_time_event* event = TimerLocked(
+        timeoutMs,
         [](pa_mainloop_api*, pa_time_event*, const timeval*, void* raw) {
             auto* t = static_cast<Timer*>(raw);
             t->expired = true;
@@ -189,9 +184,7 @@ bool PulseConnection::WaitLocked(const std::function<bool()>& done, int timeoutM
     while (!done() && !timer.expired) {
         pa_threaded_mainloop_wait(m_loop);
     }
-    if (event != nullptr) {
-        api->time_free(event);
-    }
+    CancelLocked(event);
     return done();
 }
 
@@ -244,7 +237,7 @@ bool PulseConnection::Available() {
         return false;
     }
     PulseLoopLock lock(m_loop);
-    CancelRetryLocked();
+    CancelLocked(m_retry);
     if (m_context == nullptr || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))) {
         NewContextLocked();
     }

@@ -32,6 +32,8 @@
 // second. Every registered stream must unregister before destruction.
 #pragma once
 
+#include <pulse/mainloop-api.h>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -41,7 +43,6 @@
 struct pa_context;
 struct pa_operation;
 struct pa_threaded_mainloop;
-struct pa_time_event;
 
 class PulseConnection {
   public:
@@ -109,8 +110,11 @@ class PulseConnection {
   private:
     void NewContextLocked();
     void DropContextLocked();
+    // A timer on the loop that calls `callback` with `data` in `ms`.
+    pa_time_event* TimerLocked(int ms, pa_time_event_cb_t callback, void* data);
+    // Frees a pending timer and forgets it; nothing when there is none.
+    void CancelLocked(pa_time_event*& event);
     void ScheduleRetryLocked();
-    void CancelRetryLocked();
     // The calls of the next kQuietAfterFailureMs fail at once.
     void StayQuiet();
     // A server that answered was lost: the ride-out starts (again).
@@ -118,6 +122,7 @@ class PulseConnection {
     // While riding out, the clients are asked every kRetryPeriodMs to make
     // what they could not.
     void ScheduleSettleLocked();
+    void ReconnectClientsLocked();
     static void OnContextState(pa_context* context, void* self);
 
     pa_threaded_mainloop* m_loop = nullptr;

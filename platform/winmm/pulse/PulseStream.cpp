@@ -42,35 +42,10 @@ MMRESULT PulseStream::Open(PulseConnection& connection, const WAVEFORMATEX& form
         new PulseStream(connection, sampleFormat, format, device, sink, source, moves));
 
     PulseLoopLock lock(connection.Loop());
-    if (!connection.Alive() && !connection.RidingOut()) {
-        return MMSYSERR_NODRIVER;
-    }
     // While a lost server is ridden out, a stream that cannot be made yet
     // is kept, and made when the server is back with its devices.
-    if (connection.Alive() && !self->ConnectLocked() && !connection.RidingOut()) {
-        return MMSYSERR_ERROR;
-    }
-    if (pa_stream* s = self->m_stream) {
-        const bool ready = connection.WaitLocked(
-                               [s, &connection] {
-                                   const pa_stream_state_t state = pa_stream_get_state(s);
-                                   return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state) ||
-                                          !connection.Alive();
-                               },
-                               kConnectTimeoutMs) &&
-                           pa_stream_get_state(s) == PA_STREAM_READY;
-        if (!ready) {
-            const bool hung = connection.Alive() && PA_STREAM_IS_GOOD(pa_stream_get_state(s));
-            self->ReleaseLocked();
-            if (hung) {
-                connection.GiveUpLocked();  // connected, but the server does not answer
-            }
-            if (!connection.RidingOut()) {
-                return connection.Alive() ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
-            }
-        } else {
-            self->ReadBackLocked();
-        }
+    if (!self->MakeLocked() && !connection.RidingOut()) {
+        return connection.Alive() ? MMSYSERR_ERROR : MMSYSERR_NODRIVER;
     }
     connection.RegisterLocked(self.get());
     out = std::move(self);
@@ -83,6 +58,29 @@ PulseStream::~PulseStream() {
     if (m_stream != nullptr) {
         ReleaseLocked();
     }
+}
+
+bool PulseStream::MakeLocked() {
+    if (!m_connection.Alive() || !ConnectLocked()) {
+        return false;
+    }
+    pa_stream* s = m_stream;
+    const bool ready = m_connection.WaitLocked(
+                           [s, this] {
+                               const pa_stream_state_t state = pa_stream_get_state(s);
+                               return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state) ||
+                                      !m_connection.Alive();
+                           },
+                           kConnectTimeoutMs) &&
+                       pa_stream_get_state(s) == PA_STREAM_READY;
+    if (!ready) {
+        const bool hung = m_connection.Alive() && PA_STREAM_IS_GOOD(pa_stream_get_state(s));
+        ReleaseLocked();
+        if (hung) {
+            m_connection.GiveUpLocked();  // connected, but the server does not answer
+        }
+    }
+    return ready;
 }
 
 bool PulseStream::ConnectLocked() {

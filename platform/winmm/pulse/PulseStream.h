@@ -69,8 +69,11 @@ class PulseStream : public AudioStream, private PulseConnection::Client {
     PulseStream(PulseConnection& connection, const pa_sample_spec& sampleFormat,
                 const WAVEFORMATEX& format, const char* device, CaptureSink* sink,
                 PlaybackSource* source, MoveListener* moves);
-    // All with the main loop's lock held. ConnectLocked makes the server's
-    // stream on the current connection, corked unless running.
+    // All with the main loop's lock held. MakeLocked makes the server's
+    // stream and waits (bounded) until it is ready; false when there is no
+    // server, it failed, or the server did not answer (which gives the
+    // connection up). ConnectLocked only asks for it, corked unless running.
+    bool MakeLocked();
     bool ConnectLocked();
     void ReconnectLocked() override;
     // Detaches the callbacks, disconnects and drops the server's stream.
