@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-#include "PulseServer.h"
+#include "PulseAudioServer.h"
 #include "XvfbServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         }
     }
     XvfbServer xvfb;
-    PulseServer pulse;
+    PulseAudioServer pulse;
     if (system) {
         const std::string display = xvfb.Start("3900x2300x24");
         std::string why;

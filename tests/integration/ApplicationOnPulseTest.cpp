@@ -1,6 +1,7 @@
-// The whole application on a private PulseAudio server: the tone generator's
-// output is recorded from the playback mix and read out on the oscilloscope,
-// and the application rides out a server that crashes, restarts or hangs.
+// The whole application on a private sound server, PulseAudio and PipeWire
+// alike: the tone generator's output is recorded from the playback mix and
+// read out on the oscilloscope, and the application rides out a server that
+// crashes, restarts or hangs.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,7 +17,7 @@
 #include <functional>
 
 #include "EventLoop.h"
-#include "PulseServer.h"
+#include "SoundServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
 #include "display/OscilloscopeReadout.h"
@@ -37,10 +38,10 @@ using testloop::RunUntil;
 
 constexpr const char* kNoSource = "Error unable to set recording WAVEOUT device";
 
-class ApplicationOnPulse : public ::testing::Test {
+class ApplicationOnPulse : public ::testing::TestWithParam<ServerKind> {
   protected:
     void SetUp() override {
-        StartServer({});
+        StartServer();
         Launch("");
     }
 
@@ -51,10 +52,10 @@ class ApplicationOnPulse : public ::testing::Test {
             std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::Manual));
     }
 
-    void StartServer(const std::vector<std::string>& modules) {
+    void StartServer() {
         QSettings("Quillmere", "Tonescribe").clear();  // no choice from an earlier test
         std::string why;
-        ASSERT_TRUE(server.Start(why, modules)) << why;
+        ASSERT_TRUE(server.Start(why)) << why;
     }
 
     // Starts the application as `tonescribe [--input INPUT]` would.
@@ -120,18 +121,19 @@ class ApplicationOnPulse : public ::testing::Test {
 
     std::string StoredInput() const { return theApp.GetProfileString("Sound", "Input").str(); }
 
-    PulseServer server;
+    std::unique_ptr<SoundServer> owned = SoundServer::Make(GetParam());
+    SoundServer& server = *owned;
     std::vector<std::string> boxes;
     CMainFrame* frame = nullptr;
     CTonescribeView* view = nullptr;
     CTonescribeDoc* doc = nullptr;
 };
 
-TEST_F(ApplicationOnPulse, PlaysRecordsAndReadsOutTheTone) {
+TEST_P(ApplicationOnPulse, PlaysRecordsAndReadsOutTheTone) {
     ToneOn();
     PressPlay();
     ASSERT_EQ(doc->m_bRecording, 1) << (boxes.empty() ? "" : boxes[0]) << server.Log();
-    EXPECT_EQ(Pulse().CaptureSource(), "test_sink.monitor");
+    EXPECT_EQ(Pulse().CaptureSource(), server.PlaybackMix());
     EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency;
     EXPECT_TRUE(boxes.empty());
 }
@@ -141,7 +143,7 @@ TEST_F(ApplicationOnPulse, PlaysRecordsAndReadsOutTheTone) {
 // restarts succeed quietly meanwhile, and recording resumes by itself as soon
 // as the new server's sink carries data, with the tone (switched on all
 // along) heard on it. Nothing to press, no message.
-TEST_F(ApplicationOnPulse, AServerThatComesBackIsRiddenOut) {
+TEST_P(ApplicationOnPulse, AServerThatComesBackIsRiddenOut) {
     ToneOn();
     PressPlay();
     ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
@@ -168,7 +170,7 @@ TEST_F(ApplicationOnPulse, AServerThatComesBackIsRiddenOut) {
 // A server that stays away longer than the bound: the watchdog's next
 // restart fails with the capture's message, as with no server at all; once a
 // server answers again, Play records from it.
-TEST_F(ApplicationOnPulse, AServerGoneLongerThanTheBoundFailsAStart) {
+TEST_P(ApplicationOnPulse, AServerGoneLongerThanTheBoundFailsAStart) {
     ToneOn();
     PressPlay();
     ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
@@ -194,7 +196,7 @@ TEST_F(ApplicationOnPulse, AServerGoneLongerThanTheBoundFailsAStart) {
 // The microphone chosen on a server that has no input but its monitors: the
 // default source is recorded instead (here the sink's monitor, with the
 // tone), said once on stderr; no message box.
-TEST_F(ApplicationOnPulse, MicrophoneWithoutOneRecordsTheDefaultSource) {
+TEST_P(ApplicationOnPulse, MicrophoneWithoutOneRecordsTheDefaultSource) {
     Quit();
     Launch("microphone");
     ToneOn();
@@ -204,7 +206,7 @@ TEST_F(ApplicationOnPulse, MicrophoneWithoutOneRecordsTheDefaultSource) {
     PressPlay();
     const std::string said = ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(doc->m_bRecording, 1) << (boxes.empty() ? "" : boxes[0]);
-    EXPECT_EQ(Pulse().CaptureSource(), "test_sink.monitor");
+    EXPECT_EQ(Pulse().CaptureSource(), server.PlaybackMix());
     EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency;
     EXPECT_TRUE(boxes.empty()) << boxes.front();
     const std::string line = "there is no microphone; recording the default source";
@@ -215,7 +217,7 @@ TEST_F(ApplicationOnPulse, MicrophoneWithoutOneRecordsTheDefaultSource) {
 // A server that stops answering (SIGSTOP) holds the window for less than
 // half a second per press, and is ridden out as a lost one: Pause and Play
 // work while it is frozen, and recording resumes once it answers again.
-TEST_F(ApplicationOnPulse, AFrozenServerIsRiddenOut) {
+TEST_P(ApplicationOnPulse, AFrozenServerIsRiddenOut) {
     ToneOn();
     PressPlay();
     ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
@@ -257,13 +259,15 @@ std::string Shell(const std::string& command) {
 class ApplicationOnPulseWithMicrophone : public ApplicationOnPulse {
   protected:
     void SetUp() override {
-        StartServer({"module-sine-source source_name=whistle rate=44100 frequency=440",
-                     "module-sine-source source_name=usbmic rate=44100 frequency=880"});
+        StartServer();
+        std::string why;
+        ASSERT_TRUE(server.AddInput("whistle", 440, why)) << why;
+        ASSERT_TRUE(server.AddInput("usbmic", 880, why)) << why;
         ASSERT_EQ(std::system("pactl set-default-source whistle"), 0);
     }
 };
 
-TEST_F(ApplicationOnPulseWithMicrophone, InputMicrophoneRecordsItAndIsKept) {
+TEST_P(ApplicationOnPulseWithMicrophone, InputMicrophoneRecordsItAndIsKept) {
     Launch("microphone");
     PressPlay();
     ASSERT_EQ(doc->m_bRecording, 1) << (boxes.empty() ? "" : boxes[0]);
@@ -281,11 +285,11 @@ TEST_F(ApplicationOnPulseWithMicrophone, InputMicrophoneRecordsItAndIsKept) {
     EXPECT_TRUE(ReadsOutTheTone(440)) << "read-out " << g_lastFrequency;
 }
 
-TEST_F(ApplicationOnPulseWithMicrophone, AMoveInTheDesktopSettingsBecomesTheChoice) {
+TEST_P(ApplicationOnPulseWithMicrophone, AMoveInTheDesktopSettingsBecomesTheChoice) {
     Launch("");
     ToneOn();
     PressPlay();
-    ASSERT_EQ(Pulse().CaptureSource(), "test_sink.monitor");
+    ASSERT_EQ(Pulse().CaptureSource(), server.PlaybackMix());
     ASSERT_TRUE(ReadsOutTheTone());
     const std::string outputs = Shell("pactl list short source-outputs");
     ASSERT_FALSE(outputs.empty());
@@ -303,17 +307,14 @@ TEST_F(ApplicationOnPulseWithMicrophone, AMoveInTheDesktopSettingsBecomesTheChoi
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSource) {
+TEST_P(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSource) {
     Launch("usbmic");
     PressPlay();
     ASSERT_EQ(Pulse().CaptureSource(), "usbmic");
     ASSERT_TRUE(ReadsOutTheTone(880));
 
     testing::internal::CaptureStderr();
-    const std::string modules = Shell("pactl list short modules | grep source_name=usbmic");
-    ASSERT_FALSE(modules.empty());
-    const std::string id = modules.substr(0, modules.find_first_of(" \t"));
-    ASSERT_EQ(std::system(("pactl unload-module " + id).c_str()), 0);
+    ASSERT_TRUE(server.RemoveInput("usbmic"));
     EXPECT_TRUE(ReadsOutTheTone(440)) << "read-out " << g_lastFrequency;
     PressPlay();  // Pause, then Play: the default source, said once
     PressPlay();
@@ -331,7 +332,7 @@ TEST_F(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSo
 
 // The right-click menu lists the inputs with the current one checked, and a
 // choice made there while recording applies at once.
-TEST_F(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording) {
+TEST_P(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording) {
     Launch("");
     ToneOn();
     PressPlay();
@@ -370,5 +371,10 @@ TEST_F(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording
     EXPECT_TRUE(view->Widget()->hasFocus());
     EXPECT_TRUE(boxes.empty());
 }
+
+const auto kServers = ::testing::Values(ServerKind::PulseAudio, ServerKind::PipeWire);
+const auto kServerName = [](const auto& info) { return std::string(KindName(info.param)); };
+INSTANTIATE_TEST_SUITE_P(Servers, ApplicationOnPulse, kServers, kServerName);
+INSTANTIATE_TEST_SUITE_P(Servers, ApplicationOnPulseWithMicrophone, kServers, kServerName);
 
 }  // namespace

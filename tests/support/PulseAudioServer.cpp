@@ -1,0 +1,129 @@
+#include "PulseAudioServer.h"
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+bool PulseAudioServer::Start(std::string& why) {
+    m_dir = MakeRuntimeFolder("tonescribe-pulse");
+    if (m_dir.empty()) {
+        why = "cannot make a runtime folder";
+        return false;
+    }
+    const std::string xdg = m_dir + "/xdg", run = m_dir + "/run", state = m_dir + "/state";
+    for (const std::string& d : {xdg, run, state}) {
+        if (mkdir(d.c_str(), 0700) != 0) {
+            why = "cannot make " + d;
+            return false;
+        }
+    }
+    setenv("XDG_RUNTIME_DIR", xdg.c_str(), 1);
+    setenv("PULSE_RUNTIME_PATH", run.c_str(), 1);
+    setenv("PULSE_STATE_PATH", state.c_str(), 1);
+    setenv("PULSE_COOKIE", (state + "/cookie").c_str(), 1);
+    setenv("PULSE_SERVER", ("unix:" + run + "/native").c_str(), 1);
+    unsetenv("PULSE_SINK");
+    unsetenv("PULSE_SOURCE");
+    return Launch(why);
+}
+
+bool PulseAudioServer::Launch(std::string& why) {
+    if (FindOnPath("pulseaudio").empty()) {
+        why = "pulseaudio is not installed";
+        return false;
+    }
+    const std::string cookie = m_dir + "/state/cookie";
+    m_pid = Spawn(
+        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--system=false",
+         "--log-target=stderr", "-L", "module-null-sink sink_name=test_sink rate=44100 channels=2",
+         "-L", "module-native-protocol-unix auth-anonymous=1 auth-cookie=" + cookie},
+        m_dir + "/pulse.log");
+    if (m_pid < 0) {
+        why = "cannot start pulseaudio";
+        return false;
+    }
+    // Ready when the socket accepts a client (its sink is made before): ask
+    // pactl, for up to 10 s.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            why = "pulseaudio exited at once:\n" + Log();
+            return false;
+        }
+        if (std::system("pactl info >/dev/null 2>&1") == 0) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    why = "pulseaudio did not answer within 10 s:\n" + Log();
+    Stop();
+    return false;
+}
+
+void PulseAudioServer::Stop() {
+    End(m_pid, SIGTERM);
+    if (!m_dir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+        m_dir.clear();
+    }
+    m_inputModules.clear();
+}
+
+void PulseAudioServer::Kill() {
+    End(m_pid, SIGKILL);
+}
+
+bool PulseAudioServer::Restart(std::string& why) {
+    Kill();
+    m_inputModules.clear();
+    // A killed server leaves its socket and pid file behind.
+    std::error_code ec;
+    std::filesystem::remove(m_dir + "/run/native", ec);
+    std::filesystem::remove(m_dir + "/run/pid", ec);
+    return Launch(why);
+}
+
+void PulseAudioServer::Pause() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGSTOP);
+    }
+}
+
+void PulseAudioServer::Resume() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGCONT);
+    }
+}
+
+std::string PulseAudioServer::Log() const {
+    return ReadFile(m_dir + "/pulse.log");
+}
+
+bool PulseAudioServer::AddInput(const std::string& name, int hz, std::string& why) {
+    const std::string index = Shell("pactl load-module module-sine-source source_name=" + name +
+                                    " rate=44100 frequency=" + std::to_string(hz));
+    if (index.empty()) {
+        why = "module-sine-source did not load:\n" + Log();
+        return false;
+    }
+    m_inputModules[name] = index.substr(0, index.find_first_of(" \t\n"));
+    return true;
+}
+
+bool PulseAudioServer::RemoveInput(const std::string& name) {
+    const auto found = m_inputModules.find(name);
+    if (found == m_inputModules.end()) {
+        return false;
+    }
+    const bool unloaded = std::system(("pactl unload-module " + found->second).c_str()) == 0;
+    m_inputModules.erase(found);
+    return unloaded;
+}
