@@ -307,6 +307,36 @@ TEST_P(ApplicationOnPulseWithMicrophone, AMoveInTheDesktopSettingsBecomesTheChoi
     EXPECT_TRUE(boxes.empty());
 }
 
+// The default source changed while the playback mix is recorded, as a sound
+// panel or a newly plugged headset does. PulseAudio moves Tonescribe's stream
+// along (the mix was the default when it was made); PipeWire's wireplumber
+// leaves a stream that named its source where it is. Either way it is not
+// the user's choice: the next start records the playback mix again and
+// nothing is stored.
+TEST_P(ApplicationOnPulseWithMicrophone, AMoveTheServerMakesIsNotTheChoice) {
+    ASSERT_EQ(std::system(("pactl set-default-source " + server.PlaybackMix()).c_str()), 0);
+    Launch("");
+    ToneOn();
+    PressPlay();
+    ASSERT_EQ(Pulse().CaptureSource(), server.PlaybackMix());
+    ASSERT_TRUE(ReadsOutTheTone());
+
+    ASSERT_EQ(std::system("pactl set-default-source usbmic"), 0);
+    RunFor(100);
+    const std::string onUsbmic = Shell(
+        "pactl list short source-outputs | awk -v s=$(pactl list short sources | awk "
+        "'$2==\"usbmic\"{print $1}') '$2==s'");
+    EXPECT_EQ(!onUsbmic.empty(), GetParam() == ServerKind::PulseAudio) << "moved along";
+    PressPlay();  // Pause, then Play
+    PressPlay();
+    EXPECT_EQ(doc->m_bRecording, 1);
+    EXPECT_EQ(AudioSystem::Instance().GetInputChoice(), InputChoice::Playback());
+    EXPECT_EQ(Pulse().CaptureSource(), server.PlaybackMix());
+    EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency;
+    EXPECT_EQ(StoredInput(), "");
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_P(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSource) {
     Launch("usbmic");
     PressPlay();
@@ -326,6 +356,7 @@ TEST_P(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSo
     EXPECT_TRUE(ReadsOutTheTone(440)) << "read-out " << g_lastFrequency;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("usbmic"), std::string::npos) << said;
+    EXPECT_EQ(AudioSystem::Instance().GetInputChoice(), InputChoice::Named("usbmic"));
     EXPECT_EQ(StoredInput(), "usbmic");  // kept for when it is plugged in again
     EXPECT_TRUE(boxes.empty());
 }

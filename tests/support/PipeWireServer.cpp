@@ -80,8 +80,8 @@ bool PipeWireServer::Start(std::string& why) {
     setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
     setenv("PULSE_SERVER", ("unix:" + m_dir + "/pulse/native").c_str(), 1);
     setenv("PULSE_COOKIE", (m_dir + "/cookie").c_str(), 1);  // pipewire-pulse asks for none
-    for (const char* name : {"PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "PULSE_SINK",
-                             "PULSE_SOURCE", "PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_REMOTE"}) {
+    for (const char* name : {"PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "PULSE_SINK", "PULSE_SOURCE",
+                             "PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_REMOTE"}) {
         unsetenv(name);
     }
     m_bus = Spawn({"dbus-daemon", "--session", "--address=" + bus, "--nofork", "--nopidfile"},
@@ -192,9 +192,9 @@ bool PipeWireServer::AddInput(const std::string& name, int hz, std::string& why)
     // to the source's inputs by hand: a playback stream is never routed to a
     // source of its own accord.
     const std::string voice = name + "-voice";
-    input.voice = Spawn({"pw-cat", "--playback", "--target", "0", "-P", "{ node.name=" + voice + " }",
-                         wav},
-                        m_dir + "/" + voice + ".log");
+    input.voice =
+        Spawn({"pw-cat", "--playback", "--target", "0", "-P", "{ node.name=" + voice + " }", wav},
+              m_dir + "/" + voice + ".log");
     m_inputs[name] = input;
     const std::string port = voice + ":output_MONO";
     const bool linked =
@@ -214,8 +214,7 @@ bool PipeWireServer::RemoveInput(const std::string& name) {
         return false;
     }
     End(found->second.voice, SIGKILL);
-    const bool unloaded =
-        std::system(("pactl unload-module " + found->second.module).c_str()) == 0;
+    const bool unloaded = std::system(("pactl unload-module " + found->second.module).c_str()) == 0;
     m_inputs.erase(found);
     return unloaded;
 }

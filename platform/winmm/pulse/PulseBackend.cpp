@@ -26,12 +26,66 @@ bool ContainsLine(const char* text) {
 
 PulseBackend::PulseBackend() = default;
 
-// Every stream has been destroyed before; the connection goes with the
-// backend.
-PulseBackend::~PulseBackend() = default;
+// Every stream has been destroyed before.
+PulseBackend::~PulseBackend() {
+    if (m_connection.Loop() != nullptr) {
+        PulseLoopLock lock(m_connection.Loop());
+        m_connection.UnregisterLocked(this);
+    }
+}
 
 bool PulseBackend::Connect(int timeoutMs, std::string& why) {
-    return m_connection.Connect(timeoutMs, why);
+    const bool connected = m_connection.Connect(timeoutMs, why);
+    if (m_connection.Loop() != nullptr) {
+        PulseLoopLock lock(m_connection.Loop());
+        m_connection.RegisterLocked(this);
+        ReconnectLocked();
+    }
+    return connected;
+}
+
+void PulseBackend::ReconnectLocked() {
+    pa_context* context = m_connection.ContextLocked();
+    if (!m_connection.Alive() || context == m_subscribed) {
+        return;
+    }
+    m_subscribed = context;
+    m_defaultSource.clear();  // a new server: what it says first is no change
+    pa_context_set_subscribe_callback(
+        context,
+        [](pa_context*, pa_subscription_event_type_t event, uint32_t, void* raw) {
+            if ((event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) == PA_SUBSCRIPTION_EVENT_SERVER) {
+                static_cast<PulseBackend*>(raw)->AskDefaultSourceLocked();
+            }
+        },
+        this);
+    if (pa_operation* op =
+            pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr)) {
+        pa_operation_unref(op);
+    }
+    AskDefaultSourceLocked();
+}
+
+void PulseBackend::AskDefaultSourceLocked() {
+    pa_operation* op = pa_context_get_server_info(
+        m_connection.ContextLocked(),
+        [](pa_context* context, const pa_server_info* info, void* raw) {
+            auto* self = static_cast<PulseBackend*>(raw);
+            if (info == nullptr || context != self->m_subscribed) {
+                return;
+            }
+            const std::string now = info->default_source_name ? info->default_source_name : "";
+            if (now != self->m_defaultSource) {
+                if (!self->m_defaultSource.empty()) {
+                    self->m_defaultChangedAt = std::chrono::steady_clock::now();
+                }
+                self->m_defaultSource = now;
+            }
+        },
+        this);
+    if (op != nullptr) {
+        pa_operation_unref(op);
+    }
 }
 
 bool PulseBackend::Available() {
@@ -222,16 +276,19 @@ bool PulseBackend::ListInputs(std::vector<InputDevice>& inputs) {
 
 // The user moved the capture stream in the desktop's sound settings: that
 // source becomes the choice. A move away from a source that has gone is the
-// server rescuing the stream, not the user choosing, and is let be.
+// server rescuing the stream, and one along with a new default source the
+// server's policy: neither is the user choosing, and both are let be.
 void PulseBackend::AdoptMove(const Query& query) {
     std::string from;
     std::string to;
+    bool serversOwn = false;
     {
         PulseLoopLock lock(m_connection.Loop());
         from.swap(m_movedFrom);
         to.swap(m_movedTo);
+        serversOwn = FollowedTheDefault(to, m_movedAt, query.defaultSource);
     }
-    if (to.empty() || to == from) {
+    if (to.empty() || to == from || serversOwn) {
         return;
     }
     const bool fromStillThere =
@@ -251,7 +308,24 @@ void PulseBackend::AdoptMove(const Query& query) {
     }
 }
 
+bool PulseBackend::FollowedTheDefault(const std::string& to,
+                                      std::chrono::steady_clock::time_point movedAt,
+                                      const std::string& defaultNow) const {
+    if (to.empty() || to != defaultNow) {
+        return false;
+    }
+    // The default changed under the move, and this client has not heard of
+    // it yet: the server's answer to the mixer's query is newer.
+    if (!m_defaultSource.empty() && defaultNow != m_defaultSource) {
+        return true;
+    }
+    const auto apart =
+        movedAt > m_defaultChangedAt ? movedAt - m_defaultChangedAt : m_defaultChangedAt - movedAt;
+    return apart <= std::chrono::milliseconds(kServerMoveWindowMs);
+}
+
 void PulseBackend::StreamMovedLocked(const std::string& from, const std::string& to) {
     m_movedFrom = from;
     m_movedTo = to;
+    m_movedAt = std::chrono::steady_clock::now();
 }

@@ -19,11 +19,12 @@
 // last presented. After that, or when there never was a server, the sound
 // calls fail with MMSYSERR_NODRIVER. No call waits for long.
 //
-// Threads: user-interface thread, but for StreamMovedLocked (the main loop
-// thread, the connection's lock held). Requests take the lock only around
-// short, bounded waits: no call blocks for more than half a second.
+// Threads: user-interface thread, but for StreamMovedLocked and
+// ReconnectLocked (the main loop thread, the connection's lock held). Requests take the lock only
+// around short, bounded waits: no call blocks for more than half a second.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -34,14 +35,18 @@
 
 struct pa_threaded_mainloop;
 
-class PulseBackend : public AudioBackend, private PulseStream::MoveListener {
+class PulseBackend : public AudioBackend,
+                     private PulseStream::MoveListener,
+                     private PulseConnection::Client {
   public:
+    static constexpr int kServerMoveWindowMs = 2000;
     static constexpr DWORD kMicrophoneLine = PulseMixerPolicy::kMicrophoneLine;
     static constexpr DWORD kAnalogLine = PulseMixerPolicy::kAnalogLine;
     static constexpr DWORD kPlaybackMixLine = PulseMixerPolicy::kPlaybackMixLine;
     static constexpr DWORD kMuxControl = 1;
 
     PulseBackend();
+    // Leaves the connection's clients; the connection goes with the backend.
     ~PulseBackend() override;
 
     // The first connection: to the server within `timeoutMs`; on failure
@@ -83,11 +88,22 @@ class PulseBackend : public AudioBackend, private PulseStream::MoveListener {
     void AdoptMove(const Query& query);
 
     void StreamMovedLocked(const std::string& from, const std::string& to) override;
+    // Subscribes to the server's changes on a new connection (main loop
+    // thread, lock held); nothing on one it has subscribed to.
+    void ReconnectLocked() override;
+    // Reads the server's default source, noting when it changed.
+    void AskDefaultSourceLocked();
+    // Whether a move to `to` at `movedAt` followed the default source.
+    bool FollowedTheDefault(const std::string& to, std::chrono::steady_clock::time_point movedAt,
+                            const std::string& defaultNow) const;
 
-    PulseConnection m_connection;
     // Guarded by the connection's lock.
-    std::string m_movedFrom;  // where the capture stream was when the user moved it
+    std::string m_movedFrom;  // where the capture stream was when it was last moved
     std::string m_movedTo;    // and where to
+    std::chrono::steady_clock::time_point m_movedAt;
+    pa_context* m_subscribed = nullptr;  // the connection the subscription is on
+    std::string m_defaultSource;         // as the server last said
+    std::chrono::steady_clock::time_point m_defaultChangedAt;  // when it last changed
 
     // User-interface thread only.
     std::vector<PulseSourceLine> m_lines;  // as the mixer last presented them
@@ -95,4 +111,8 @@ class PulseBackend : public AudioBackend, private PulseStream::MoveListener {
     std::string m_reportedMissing;  // a chosen input found missing, said once
     DWORD m_selectedLine = kMicrophoneLine;
     std::string m_serverName;  // as the server last said, by ListInputs
+
+    // Last, so that it goes first: with it go the context and the main loop
+    // thread, and no callback can reach the members above any more.
+    PulseConnection m_connection;
 };
