@@ -2,7 +2,7 @@
 // window, and the CPU time, resident memory and frames per second while
 // recording in each display mode (tone on).
 //
-//   app_measure [SECONDS] [--size WxH] [--system] [--no-tone]
+//   app_measure [SECONDS] [--size WxH] [--system] [--no-tone] [--input N]
 //
 // By default the whole program runs in this process on Qt's offscreen
 // platform and the virtual sound card (unless QT_QPA_PLATFORM /
@@ -10,7 +10,10 @@
 // --system it runs as on a desktop, in a real X window of a private Xvfb
 // against a private PulseAudio server, and counts the CPU of all three: what
 // Tonescribe sets to work is itself, the sound server serving its streams and
-// the X server showing its frames.
+// the X server showing its frames. With --input (and --system) it then
+// presses an arrow key and clicks a toolbar button N times each, through the
+// X server as a user does, while recording, and says how long each took to
+// show (InputProbe).
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,22 +24,26 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "InputProbe.h"
 #include "PulseAudioServer.h"
 #include "XvfbServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
 #include "document/CTonescribeDoc.h"
+#include "platform/framework/CToolBar.h"
 #include "platform/framework/Widgets.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/WaveInDevice.h"
@@ -132,6 +139,71 @@ double ResidentMiB() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Median, 90th, 99th percentile and maximum of `v`, in a line.
+std::string Spread(std::vector<double> v) {
+    if (v.empty()) {
+        return "none";
+    }
+    std::sort(v.begin(), v.end());
+    const auto at = [&v](double q) { return v[static_cast<std::size_t>(q * (v.size() - 1))]; };
+    char line[160];
+    std::snprintf(line, sizeof line, "median %.0f ms, p90 %.0f ms, p99 %.0f ms, at most %.0f ms",
+                  at(0.5), at(0.9), at(0.99), v.back());
+    return line;
+}
+
+// While recording in the Fourier display: `count` arrow keys (Up and Down
+// in turn, so the tone's volume does not run out) and `count` clicks on the
+// Fourier button, each a random 150-350 ms after the last had shown.
+void MeasureInput(InputProbe& probe, CMainFrame& frame, int count, bool loaded) {
+    const bool paused = theApp.m_pView->GetDocument()->m_bRecording == 0;
+    probe.LoadTheServer(loaded);
+    AfxDeliverCommand(&frame, ID_FOURIER_TRANSFORM);
+    QWidget* fourier = nullptr;
+    for (QAction* action : frame.m_wndToolBar.Buttons()) {
+        if (action->toolTip().contains("Fourier")) {
+            fourier = frame.m_wndToolBar.Bar()->widgetForAction(action);
+        }
+    }
+    probe.Focus(frame.Widget());
+    RunFor(500);
+    std::srand(7);
+    probe.Clear();
+    const std::size_t before = probe.Delays().size();
+    const std::size_t handledBefore = probe.HandledDelays().size();
+    const auto settle = [&probe, paused] {
+        QElapsedTimer waited;
+        waited.start();
+        while (!probe.Settled(paused) && waited.elapsed() < 10000) {
+            RunFor(5);
+        }
+        RunFor(150 + std::rand() % 200);
+    };
+    for (int i = 0; i < count; ++i) {
+        probe.PressArrow(i % 2 == 0);
+        settle();
+    }
+    const std::vector<double> keys(probe.Delays().begin() + static_cast<long>(before),
+                                   probe.Delays().end());
+    const std::size_t first = probe.Delays().size();
+    for (int i = 0; fourier != nullptr && i < count; ++i) {
+        probe.Click(fourier);
+        settle();
+    }
+    const std::vector<double> clicks(probe.Delays().begin() + static_cast<long>(first),
+                                     probe.Delays().end());
+    QWidget* client = theApp.m_pView->Widget();
+    const std::vector<double> handled(
+        probe.HandledDelays().begin() + static_cast<long>(handledBefore),
+        probe.HandledDelays().end());
+    std::printf(
+        "input to screen at %d x %d, Fourier, %s%s:\n  keys:    %s (%zu of %d)\n"
+        "  clicks:  %s (%zu of %d)\n  handled: %s (both)\n",
+        client->width(), client->height(), paused ? "paused" : "recording",
+        loaded ? ", screen read back meanwhile" : "", Spread(keys).c_str(), keys.size(), count,
+        Spread(clicks).c_str(), clicks.size(), count, Spread(handled).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,12 +211,15 @@ int main(int argc, char** argv) {
     int width = 1280, height = 800;
     bool system = false;
     bool tone = true;
+    int inputs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--system") {
             system = true;
         } else if (arg == "--no-tone") {
             tone = false;
+        } else if (arg == "--input" && i + 1 < argc) {
+            inputs = std::atoi(argv[++i]);
         } else if (arg == "--size" && i + 1 < argc) {
             std::sscanf(argv[++i], "%dx%d", &width, &height);
         } else {
@@ -154,7 +229,10 @@ int main(int argc, char** argv) {
     XvfbServer xvfb;
     PulseAudioServer pulse;
     if (system) {
-        const std::string display = xvfb.Start("3900x2300x24");
+        // Room for the window's frame, menu and toolbar around the client area.
+        const std::string display =
+            xvfb.Start(std::to_string(std::max(3900, width + 100)) + "x" +
+                       std::to_string(std::max(2300, height + 200)) + "x24");
         std::string why;
         if (display.empty() || !pulse.Start(why)) {
             std::fprintf(stderr, "cannot start Xvfb and PulseAudio: %s\n", why.c_str());
@@ -180,8 +258,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "start-up failed\n");
         return 1;
     }
+    std::unique_ptr<InputProbe> probe;
+    if (system && inputs > 0) {
+        probe = std::make_unique<InputProbe>(getenv("DISPLAY"));
+    }
     if (auto* view = dynamic_cast<ViewWidget*>(theApp.m_pView->Widget())) {
-        view->SetShownHook([&counter] { counter.Shown(); });
+        view->SetShownHook([&counter, &probe] {
+            counter.Shown();
+            if (probe != nullptr) {
+                probe->Shown();
+            }
+        });
         std::printf("frames shown %s\n", view->ShownDirectly()
                                              ? "straight from shared memory (X11 MIT-SHM)"
                                              : "by Qt, copied into its backing store");
@@ -234,6 +321,16 @@ int main(int argc, char** argv) {
                         100.0 * server / elapsed, 100.0 * x / elapsed,
                         100.0 * (cpu + server + x) / elapsed);
         }
+    }
+    if (probe != nullptr && probe->Ready()) {
+        MeasureInput(*probe, *frame, inputs, false);
+        MeasureInput(*probe, *frame, inputs, true);
+        // The same with recording paused: what the X server alone adds.
+        AfxDeliverCommand(frame, ID_PLAY_PAUSE);
+        MeasureInput(*probe, *frame, inputs, true);
+        probe->LoadTheServer(false);
+    } else if (probe != nullptr) {
+        std::printf("input: the X server has no XTEST\n");
     }
     AfxDeliverCommand(frame, ID_APP_EXIT);
     return theApp.ExitInstance();

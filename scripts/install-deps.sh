@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config make
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libpulse-dev pulseaudio pulseaudio-utils libxcb1-dev libxcb-shm0-dev
+  libpulse-dev pulseaudio pulseaudio-utils libxcb1-dev libxcb-shm0-dev libxcb-xtest0-dev
   pipewire pipewire-pulse wireplumber dbus-daemon
   fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
