@@ -77,8 +77,8 @@ void InputProbe::Fake(std::uint8_t type, std::uint8_t detail, int x, int y) {
 }
 
 void InputProbe::Focus(QWidget* window) {
-    xcb_set_input_focus(m_x, XCB_INPUT_FOCUS_POINTER_ROOT, static_cast<xcb_window_t>(window->winId()),
-                        XCB_CURRENT_TIME);
+    xcb_set_input_focus(m_x, XCB_INPUT_FOCUS_POINTER_ROOT,
+                        static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
     xcb_flush(m_x);
 }
 
@@ -146,11 +146,11 @@ void InputProbe::LoadTheServer(bool on) {
         xcb_connection_t* x = xcb_connect(m_display.c_str(), nullptr);
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
         while (m_loading && xcb_connection_has_error(x) == 0) {
-            free(xcb_get_image_reply(x,
-                                     xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0,
-                                                   0, screen->width_in_pixels,
-                                                   screen->height_in_pixels, ~0u),
-                                     nullptr));
+            free(xcb_get_image_reply(
+                x,
+                xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,
+                              screen->width_in_pixels, screen->height_in_pixels, ~0u),
+                nullptr));
         }
         xcb_disconnect(x);
     });

@@ -12,8 +12,8 @@
 #include <QObject>
 #include <atomic>
 #include <cstdint>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct xcb_connection_t;

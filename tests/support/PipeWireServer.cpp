@@ -96,10 +96,23 @@ bool PipeWireServer::Start(std::string& why) {
 
 bool PipeWireServer::Launch(std::string& why) {
     const std::vector<std::string> env = ServerEnvironment();
+    // The other two give up at once when pipewire does not answer yet: they
+    // start once its socket is there, as socket activation has it on a
+    // desktop. A killed pipewire leaves its socket behind.
+    const std::string socket = m_dir + "/pipewire-0";
+    std::error_code ec;
+    std::filesystem::remove(socket, ec);
+    std::filesystem::remove(socket + ".lock", ec);
     m_pipewire = Spawn({"pipewire"}, m_dir + "/pipewire.log", env);
+    if (m_pipewire < 0 ||
+        !WaitUntil([&socket] { return access(socket.c_str(), F_OK) == 0; }, 10000)) {
+        why = "pipewire did not start:\n" + Log();
+        Kill();
+        return false;
+    }
     m_sessionManager = Spawn({"wireplumber"}, m_dir + "/wireplumber.log", env);
     m_pulseFront = Spawn({"pipewire-pulse"}, m_dir + "/pipewire-pulse.log", env);
-    if (m_pipewire < 0 || m_sessionManager < 0 || m_pulseFront < 0) {
+    if (m_sessionManager < 0 || m_pulseFront < 0) {
         why = "cannot start PipeWire";
         return false;
     }
