@@ -25,6 +25,7 @@
 #include "Signals.h"
 #include "display/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
+#include "tools/analyse/AudioFileReader.h"
 
 namespace {
 
@@ -319,6 +320,12 @@ TEST_F(AnalyseTool, FilesThatCannotBeAnalysed) {
     std::ofstream(dir / "notes.txt") << "this is not a recording\n";
     fs::create_directory(dir / "folder");
     Write("empty.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, {});
+    // Headers a broken or hostile file could carry: the conversion would
+    // have grown with the ratio of the rates.
+    const std::vector<short> second(44100, 1000);
+    Write("rate_1.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 1, second);
+    Write("rate_999.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 999, 1, second);
+    Write("rate_800k.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 800000, 1, second);
     struct Row {
         const char* name;
         std::string file;
@@ -330,6 +337,10 @@ TEST_F(AnalyseTool, FilesThatCannotBeAnalysed) {
         {"not_audio", (dir / "notes.txt").string(), "not an audio file"},
         {"empty", (dir / "empty.wav").string(), "contains no audio samples"},
         {"directory", (dir / "folder").string(), "is a directory"},
+        {"rate_of_1_hz", (dir / "rate_1.wav").string(),
+         "has a sample rate of 1 Hz; rates from 1000 to 768000 Hz can be read"},
+        {"rate_just_below", (dir / "rate_999.wav").string(), "has a sample rate of 999 Hz"},
+        {"rate_above", (dir / "rate_800k.wav").string(), "has a sample rate of 800000 Hz"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -341,6 +352,15 @@ TEST_F(AnalyseTool, FilesThatCannotBeAnalysed) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << row.name << ": " << r.err;
     }
     EXPECT_EQ(Slurp(dir / "notes.txt"), "this is not a recording\n");
+
+    // The edges of the range are read.
+    for (const int rate : {AudioFileReader::kLowestRate, AudioFileReader::kHighestRate}) {
+        SCOPED_TRACE(rate);
+        const fs::path edge = Write("edge.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate, 1, second);
+        const Result r = Run({edge.string()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("frame 0 "), std::string::npos) << r.out;
+    }
 }
 
 // Standard input ("-") and a named pipe being written give what the file

@@ -171,6 +171,14 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
         error = "has no channels or no sample rate";
         return false;
     }
+    // The conversion's buffers grow with the ratio of the rates: a header
+    // that claims 1 Hz would ask for 44100 samples out per sample in.
+    if (info.samplerate < kLowestRate || info.samplerate > kHighestRate) {
+        error = "has a sample rate of " + std::to_string(info.samplerate) + " Hz; rates from " +
+                std::to_string(kLowestRate) + " to " + std::to_string(kHighestRate) +
+                " Hz can be read";
+        return false;
+    }
 
     // Read, mix down and convert block by block: memory stays the same for
     // a file of any length and rate.

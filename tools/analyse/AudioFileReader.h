@@ -24,6 +24,12 @@
 
 class AudioFileReader {
   public:
+    // The rates read, in Hz: from a telephone's lowest to the highest any
+    // converter or interface offers. Others are refused (a broken or hostile
+    // header, not a recording).
+    static constexpr int kLowestRate = 1000;
+    static constexpr int kHighestRate = 768000;
+
     // Receives consecutive runs of converted samples, in file order; returns
     // false to stop the reading (its own output failed).
     using Sink = std::function<bool(const short* samples, int count)>;
@@ -33,7 +39,8 @@ class AudioFileReader {
 
     // Streams the converted samples of `path` to `sink`. Returns true on
     // success. On failure returns false and sets `error` to one line naming
-    // the cause (missing, unreadable, not audio, empty, conversion failed);
+    // the cause (missing, unreadable, not audio, empty, a rate out of range,
+    // conversion failed);
     // the sink may already have received part of the file. A sink that stops
     // the reading makes it return false at once with `error` left as it was.
     // The file is read in blocks and never held whole: memory does not grow
