@@ -175,4 +175,46 @@ TEST_F(AnalyseRender, ChoosesTheBuffersToDraw) {
     }
 }
 
+// Links someone left in the folder are replaced, never written through: a
+// file outside keeps its bytes and no file appears where a dangling link
+// pointed. A picture that cannot be put in place stops the run with exit 2.
+TEST_F(AnalyseRender, PicturesAreNewFilesInTheFolder) {
+    const std::string file = WriteMono16("lesson.wav", Lesson());
+    const fs::path out = dir / "pictures", outside = dir / "outside";
+    fs::create_directories(out);
+    fs::create_directories(outside);
+    std::ofstream(outside / "precious.txt") << "keep me\n";
+    fs::create_symlink(outside / "precious.txt", out / PictureName(0));
+    fs::create_symlink(outside / "planted.png", out / PictureName(1));
+    std::ofstream(out / PictureName(2)) << "an old picture";
+
+    const Result r = Run({"--render", out.string(), "--size", "64x48", file});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Slurp(outside / "precious.txt"), "keep me\n");
+    EXPECT_FALSE(fs::exists(outside / "planted.png"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(out)) {
+        names.push_back(entry.path().filename().string());
+        EXPECT_TRUE(entry.is_regular_file() && !entry.is_symlink()) << names.back();
+        EXPECT_FALSE(QImage(QString::fromStdString(entry.path().string())).isNull())
+            << names.back();
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{PictureName(0), PictureName(1), PictureName(2),
+                                               PictureName(3)}));
+
+    // A folder where the second picture should go: it cannot be replaced.
+    const fs::path blocked = dir / "blocked";
+    fs::create_directories(blocked / PictureName(1) / "inside");
+    const Result failed = Run({"--render", blocked.string(), "--size", "64x48", file});
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_NE(failed.err.find("cannot write the picture '" + (blocked / PictureName(1)).string()),
+              std::string::npos)
+        << failed.err;
+    EXPECT_TRUE(fs::is_directory(blocked / PictureName(1) / "inside"));
+    for (const auto& entry : fs::directory_iterator(blocked)) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "left behind";
+    }
+}
+
 }  // namespace

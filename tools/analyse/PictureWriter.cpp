@@ -1,9 +1,15 @@
 #include "tools/analyse/PictureWriter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
 #include <vector>
 
@@ -61,9 +67,12 @@ PictureWriter::PictureWriter(const Options& options) : m_options(options) {
 PictureWriter::~PictureWriter() {
     m_dc.SelectObject(m_oldBitmap);
     m_dc.DeleteDC();
+    if (m_folder >= 0) {
+        close(m_folder);
+    }
 }
 
-bool PictureWriter::Prepare(std::string& error) const {
+bool PictureWriter::Prepare(std::string& error) {
     std::error_code code;
     fs::create_directories(m_options.folder, code);
     if (!fs::is_directory(m_options.folder)) {
@@ -71,8 +80,37 @@ bool PictureWriter::Prepare(std::string& error) const {
                 (code ? " (" + code.message() + ")" : std::string(": a file has that name"));
         return false;
     }
+    m_folder = open(m_options.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) {
+        error = "cannot open the folder '" + m_options.folder.string() + "' for the pictures (" +
+                std::strerror(errno) + ")";
+        return false;
+    }
     return true;
 }
+
+namespace {
+
+// Writes all of `bytes` to `fd`; false with errno set on failure.
+bool WriteAll(int fd, const char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(fd, bytes, size);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            if (written == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
 
 std::string PictureWriter::FileName(int frame) {
     char name[32];
@@ -99,17 +137,47 @@ bool PictureWriter::Write(int frame, const short* samples, const analysis::Buffe
     }
     m_dc.Flush();
 
-    const fs::path path = m_options.folder / FileName(frame);
+    const std::string name = FileName(frame);
+    const fs::path path = m_options.folder / name;
     // With a palette where the colours fit one: the same pixels, a third of
     // the file and less than half the time (libpng's row filters dominate).
     const QImage& picture = *m_picture.Image();
-    QImageWriter writer(QString::fromStdString(path.string()), "png");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     if (!writer.write(FitsAPalette(picture)
                           ? picture.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither)
                           : picture)) {
-        error = "cannot write the picture '" + path.string() + "' (" +
+        error = "cannot make the picture '" + path.string() + "' (" +
                 writer.errorString().toStdString() + ")";
         return false;
     }
-    return true;
+
+    // A new file, made here and now (O_EXCL: never an existing file or a
+    // link), then renamed over the picture's name within the folder.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = "." + name + "." + std::to_string(getpid()) + "." + std::to_string(m_made++);
+        fd = openat(m_folder, temporary.c_str(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    bool written = fd >= 0 && WriteAll(fd, png.constData(), static_cast<std::size_t>(png.size()));
+    const int writeError = errno;
+    if (fd >= 0 && close(fd) != 0 && written) {
+        written = false;
+    }
+    if (written && renameat(m_folder, temporary.c_str(), m_folder, name.c_str()) == 0) {
+        return true;
+    }
+    const int failure = written ? errno : writeError;
+    if (fd >= 0) {
+        unlinkat(m_folder, temporary.c_str(), 0);
+    }
+    error = "cannot write the picture '" + path.string() + "' (" + std::strerror(failure) + ")";
+    return false;
 }

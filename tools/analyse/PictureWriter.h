@@ -6,7 +6,10 @@
 // with a palette of exactly the frame's colours (drawn without antialiasing,
 // a frame has a handful), 24-bit should one ever have more than 256. Each is
 // named frame-NNNNNN.png after its buffer's index (six digits, more when
-// needed) in the folder given; an existing file of that name is replaced.
+// needed) in the folder given. Each is written to a new file of its own in
+// that folder and then renamed to its name, so a picture is never written
+// through a symbolic link someone left in the folder, nor anywhere outside
+// it; an existing file (or link) of that name is replaced.
 //
 // Needs a running QGuiApplication (fonts); no window, no display: the
 // analyser starts Qt on its offscreen platform. Not thread-safe; the thread
@@ -49,9 +52,10 @@ class PictureWriter {
     PictureWriter(const PictureWriter&) = delete;
     PictureWriter& operator=(const PictureWriter&) = delete;
 
-    // Makes the folder (and its parents) if it does not exist. False, with
-    // `error` set to one line, when it cannot be made or is not a folder.
-    bool Prepare(std::string& error) const;
+    // Makes the folder (and its parents) if it does not exist, and opens it.
+    // False, with `error` set to one line, when it cannot be made or opened
+    // or is not a folder.
+    bool Prepare(std::string& error);
 
     // Draws buffer `frame` — `samples` holds 4096 samples, `analysis` their
     // analysis, `frequency` and `levelDb` the oscilloscope's read-outs after
@@ -71,4 +75,6 @@ class PictureWriter {
     CDC m_dc;
     CBitmap m_picture;
     CBitmap* m_oldBitmap = nullptr;
+    int m_folder = -1;  // the folder, open; pictures are made relative to it
+    int m_made = 0;     // files made so far, for unique temporary names
 };
