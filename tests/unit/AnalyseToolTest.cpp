@@ -512,6 +512,7 @@ TEST_F(AnalyseTool, CommandLine) {
     };
     const Row rows[] = {
         {"help", {"--help"}, 0, "frame <index from 0>", ""},
+        {"version", {"--version"}, 0, "tonescribe-analyse 1.", ""},
         {"no_file", {}, 1, "", "usage: tonescribe-analyse"},
         {"unknown_option", {"--fast", path}, 1, "", "unknown option '--fast'"},
         {"two_files", {path, path}, 1, "", "only one FILE"},
@@ -562,6 +563,35 @@ TEST_F(AnalyseTool, CommandLine) {
         EXPECT_EQ(r.status, row.status) << row.name << ": " << r.err;
         EXPECT_NE(r.out.find(row.inOut), std::string::npos) << row.name << ": " << r.out;
         EXPECT_NE(r.err.find(row.inErr), std::string::npos) << row.name << ": " << r.err;
+    }
+}
+
+// Output that cannot be written (a full disk) is said on stderr, with exit
+// 2, whatever was being written; the analysis stops rather than carrying on.
+TEST_F(AnalyseTool, OutputThatCannotBeWrittenIsAnError) {
+    const std::string path = WriteMono16("long.wav", std::vector<short>(44100 * 30, 1000));
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Row rows[] = {
+        {"help", {"--help"}},
+        {"version", {"--version"}},
+        {"frames", {path}},
+        {"csv", {"--format", "csv", path}},
+        {"summary", {"--summary", path}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string cmd = Quote(TONESCRIBE_ANALYSE_EXE);
+        for (const auto& a : row.args) {
+            cmd.append(" ").append(Quote(a));
+        }
+        cmd.append(" >/dev/full 2>").append(Quote(dir / "err"));
+        const int raw = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+        const std::string err = Slurp(dir / "err");
+        EXPECT_EQ(err, "tonescribe-analyse: cannot write the output (No space left on device)\n");
     }
 }
 

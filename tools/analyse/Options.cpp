@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kHelp =
     "usage: tonescribe-analyse [--format text|csv|json] [--summary] [--render DIR\n"
     "         [--display oscilloscope|fourier] [--size WxH] [--timebase 2.5ms|250us]\n"
-    "         [--no-labels] [--every N] [--from S] [--to S]] [--help] FILE\n"
+    "         [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]\n"
+    "         FILE\n"
     "\n"
     "Analyses an audio file exactly as Tonescribe analyses what it records and\n"
     "prints the peak table of every buffer.\n"
@@ -58,7 +59,8 @@ constexpr const char* kHelp =
     "  --display oscilloscope|fourier   which picture (oscilloscope)\n"
     "  --size WxH      its size in pixels (800x600; at most 7680x4320)\n"
     "  --timebase 2.5ms|250us   the oscilloscope's time per division (2.5ms)\n"
-    "  --no-labels     without the read-outs and peak labels, as View > Labels off\n"
+    "  --no-labels     without the read-outs and peak labels (the window's\n"
+    "                  Display > Show Labels, unchecked)\n"
     "  --every N       every Nth of the chosen buffers, from the first (1)\n"
     "  --from S, --to S   only buffers that start from S to S seconds, inclusive\n"
     "A last buffer shorter than 4096 samples is not drawn: the window draws\n"
@@ -147,6 +149,8 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
             summary = true;
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             return Outcome::Help;
+        } else if (std::strcmp(arg, "--version") == 0) {
+            return Outcome::Version;
         } else if (takes("--format")) {
             const std::string v = value("--format");
             const auto chosen = OneOf<ReportFormat>(v, {{"text", ReportFormat::Text},
@@ -233,4 +237,8 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
         return Fail("--from comes after --to: no buffer would be drawn");
     }
     return Outcome::Run;
+}
+
+std::string Options::VersionText() {
+    return std::string("tonescribe-analyse ") + TONESCRIBE_VERSION + "\n";
 }

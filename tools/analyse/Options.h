@@ -22,13 +22,16 @@ struct Options {
     PictureChoice choice;
 
     enum class Outcome {
-        Run,    // analyse `path`
-        Help,   // print HelpText() to stdout, exit 0
-        Usage,  // print the problem (if any) and UsageText() to stderr, exit 1
+        Run,      // analyse `path`
+        Help,     // print HelpText() to stdout, exit 0
+        Version,  // print VersionText() to stdout, exit 0
+        Usage,    // print the problem (if any) and UsageText() to stderr, exit 1
     };
     // Fills these options from argv; on Usage, `problem` says what is wrong
     // (empty when no file was named at all).
     Outcome Parse(int argc, char** argv, std::string& problem);
+    // "tonescribe-analyse <version>" and a line feed.
+    static std::string VersionText();
 
     static const char* HelpText();
     // The synopsis: the help's lines up to its first blank line.

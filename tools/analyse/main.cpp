@@ -2,10 +2,13 @@
 // 4096-sample buffer of a recording, with the application's own analysis
 // library and read-outs. The start of the program only: options, Qt for the
 // pictures, progress on a terminal, exit codes; the work is the library's.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -25,15 +28,36 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
     }
 }
 
+// Everything written reached standard output: 0; otherwise says so on
+// stderr (a full disk, a closed pipe) and gives 2.
+int Finish() {
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return 0;
+    }
+    const int cause = errno;
+    std::fprintf(stderr, "tonescribe-analyse: cannot write the output (%s)\n",
+                 std::strerror(cause != 0 ? cause : EIO));
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // On a pipe, each line as soon as it is complete: a reader following a
+    // recording sees every frame when it is analysed, not 4 KiB later.
+    struct stat out {};
+    if (fstat(STDOUT_FILENO, &out) == 0 && (S_ISFIFO(out.st_mode) || S_ISSOCK(out.st_mode))) {
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    }
     Options options;
     std::string problem;
     switch (options.Parse(argc, argv, problem)) {
         case Options::Outcome::Help:
             std::fputs(Options::HelpText(), stdout);
-            return 0;
+            return Finish();
+        case Options::Outcome::Version:
+            std::fputs(Options::VersionText().c_str(), stdout);
+            return Finish();
         case Options::Outcome::Usage:
             if (!problem.empty()) {
                 std::fprintf(stderr, "tonescribe-analyse: %s\n", problem.c_str());
@@ -86,10 +110,16 @@ int main(int argc, char** argv) {
         }
     };
     const bool ok = AudioFileReader::Read(
-        path, [&](const short* samples, int count) { return printer->Add(samples, count); }, error,
-        progress);
+        path,
+        [&](const short* samples, int count) {
+            return std::ferror(stdout) == 0 &&
+                   printer->Add(samples, count);  // stop on a failed output
+        },
+        error, progress);
     if (!ok || !printer->Flush()) {
-        std::fflush(stdout);
+        if (Finish() != 0) {
+            return 2;  // the output failed first; said
+        }
         if (!printer->Error().empty()) {
             std::fprintf(stderr, "tonescribe-analyse: %s\n", printer->Error().c_str());
         } else {
@@ -100,5 +130,5 @@ int main(int argc, char** argv) {
     if (options.summary) {
         writer->Summary(printer->Summary());
     }
-    return std::fflush(stdout) == 0 ? 0 : 2;
+    return Finish();
 }
