@@ -1,6 +1,7 @@
 // Runs the real tonescribe-analyse binary on files the test writes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sndfile.h>
 #include <soxr.h>
 #include <sys/resource.h>
@@ -385,6 +386,36 @@ TEST_F(AnalyseTool, ReadsStandardInputAndAPipeAsItIsWritten) {
     EXPECT_EQ(fromPipe.status, 0) << fromPipe.err;
     EXPECT_EQ(fromPipe.out, fromFile.out);
     EXPECT_NE(fromPipe.err.find("waiting for audio"), std::string::npos) << fromPipe.err;
+}
+
+// Read by another program through a pipe, each frame's lines come as the
+// frame is analysed: the first frame is there while the recording is still
+// being written.
+TEST_F(AnalyseTool, APipeGetsEachLineAsItIsAnalysed) {
+    const std::string wav = Slurp(WriteMono16("tones.wav", TwoTones(20 * 4096)));
+    const fs::path live = dir / "live";
+    ASSERT_EQ(mkfifo(live.c_str(), 0600), 0);
+    FILE* tool = popen((Quote(TONESCRIBE_ANALYSE_EXE) + " " + Quote(live.string())).c_str(), "r");
+    ASSERT_NE(tool, nullptr);
+    std::ofstream in(live, std::ios::binary);  // opens once the tool does
+    const std::size_t firstPart = 44 + 3 * 4096 * 2;
+    in.write(wav.data(), static_cast<std::streamsize>(firstPart));
+    in.flush();
+
+    pollfd ready{fileno(tool), POLLIN, 0};
+    ASSERT_EQ(poll(&ready, 1, 5000), 1) << "nothing while the input is still open";
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, tool), nullptr);
+    EXPECT_EQ(std::string(line).rfind("frame 0 ", 0), 0u) << line;
+
+    in.write(wav.data() + firstPart, static_cast<std::streamsize>(wav.size() - firstPart));
+    in.close();
+    std::string rest;
+    while (std::fgets(line, sizeof line, tool) != nullptr) {
+        rest += line;
+    }
+    EXPECT_EQ(pclose(tool), 0);
+    EXPECT_NE(rest.find("frame 19 "), std::string::npos);
 }
 
 // The measures beside the application's read-outs: the refined frequency of
