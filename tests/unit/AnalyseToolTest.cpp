@@ -22,6 +22,10 @@
 #include <thread>
 #include <vector>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "AnalyseToolFixture.h"
 #include "Signals.h"
 #include "display/OscilloscopeReadout.h"
@@ -501,7 +505,7 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
         EXPECT_EQ(cells[13], Field(text[i].measures, "peak_dbfs"));
     }
 
-    const Result json = Run({"--format=json", path});
+    const Result json = Run({"--format=jsonl", path});
     ASSERT_EQ(json.status, 0) << json.err;
     std::istringstream objects(json.out);
     for (size_t i = 0; i < text.size(); ++i) {
@@ -521,6 +525,25 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
         EXPECT_EQ(std::count(line.begin(), line.end(), '{') - 1,
                   static_cast<long>(text[i].peaks.size()));  // one {"hz", "strength"} per peak
     }
+
+    // One document any JSON reader loads, holding the same objects.
+    const Result document = Run({"--format", "json", path});
+    ASSERT_EQ(document.status, 0) << document.err;
+    QJsonParseError problem{};
+    const QJsonDocument parsed =
+        QJsonDocument::fromJson(QByteArray::fromStdString(document.out), &problem);
+    ASSERT_EQ(problem.error, QJsonParseError::NoError) << problem.errorString().toStdString();
+    const QJsonArray frames = parsed.object().value("frames").toArray();
+    ASSERT_EQ(frames.size(), static_cast<qsizetype>(text.size()));
+    std::istringstream lines(json.out);
+    for (const QJsonValue& frame : frames) {
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ(frame.toObject(),
+                  QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
+    }
+    const Result empty = Run({"--format", "json", WriteMono16("empty.wav", {})});
+    EXPECT_EQ(empty.status, 2);  // no samples: an error, and no half document
+    EXPECT_EQ(empty.out.find("]}"), std::string::npos) << empty.out;
 
     const Result summary = Run({"--summary", path});
     ASSERT_EQ(summary.status, 0) << summary.err;
@@ -547,7 +570,11 @@ TEST_F(AnalyseTool, CommandLine) {
         {"no_file", {}, 1, "", "usage: tonescribe-analyse"},
         {"unknown_option", {"--fast", path}, 1, "", "unknown option '--fast'"},
         {"two_files", {path, path}, 1, "", "only one FILE"},
-        {"unknown_format", {"--format", "xml", path}, 1, "", "--format takes text, csv or json"},
+        {"unknown_format",
+         {"--format", "xml", path},
+         1,
+         "",
+         "--format takes text, csv, json or jsonl"},
         {"file_after_double_dash", {"--", path}, 0, "frame 0 samples 100 bins 50", ""},
         {"silence_has_no_frequency", {"--", path}, 0, "readout ", ""},
         {"picture_option_without_render", {"--size", "640x480", path}, 1, "", "it needs --render"},

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kHelp =
-    "usage: tonescribe-analyse [--format text|csv|json] [--summary] [--render DIR\n"
+    "usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DIR\n"
     "         [--display oscilloscope|fourier] [--size WxH] [--timebase 2.5ms|250us]\n"
     "         [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]\n"
     "         FILE\n"
@@ -42,10 +42,12 @@ constexpr const char* kHelp =
     "--format csv writes one row per buffer with these columns: frame, time_s,\n"
     "samples, bins, bin_width_hz, peaks (their number), readout_hz, readout_fresh,\n"
     "level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs (empty for\n"
-    "none). --format json writes one object per buffer and line, with the same keys\n"
-    "and peaks as a list of {\"hz\", \"strength\"} (null for none). --summary writes\n"
-    "one line for the whole file instead: duration_s, frames, the most frequent\n"
-    "fresh read-out and the range of the level read-out.\n"
+    "none). --format json writes one JSON document, {\"frames\": [...]}, with an\n"
+    "object per buffer (a line each) with the same keys and peaks as a list of\n"
+    "{\"hz\", \"strength\"} (null for none); --format jsonl the objects alone, one per\n"
+    "line (JSON Lines). --summary writes one line for the whole file instead:\n"
+    "duration_s, frames, the most frequent fresh read-out and the range of the level\n"
+    "read-out.\n"
     "\n"
     "time is where the buffer starts, in seconds. The read-out is what the\n"
     "oscilloscope shows: the frequency of the strongest peak, fresh when found in\n"
@@ -155,9 +157,10 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
             const std::string v = value("--format");
             const auto chosen = OneOf<ReportFormat>(v, {{"text", ReportFormat::Text},
                                                         {"csv", ReportFormat::Csv},
-                                                        {"json", ReportFormat::Json}});
+                                                        {"json", ReportFormat::Json},
+                                                        {"jsonl", ReportFormat::JsonLines}});
             if (!chosen) {
-                return Fail("--format takes text, csv or json, not '" + v + "'");
+                return Fail("--format takes text, csv, json or jsonl, not '" + v + "'");
             }
             format = *chosen;
         } else if (takes("--render")) {

@@ -63,10 +63,26 @@ class CsvReportWriter final : public ReportWriter {
 
 class JsonReportWriter final : public ReportWriter {
   public:
-    JsonReportWriter() : ReportWriter(ReportFormat::Json) {}
-    void Begin() override {}
+    // One document: the records in a list, a line each, the commas leading
+    // so that every line is complete as it is written.
+    explicit JsonReportWriter(bool document)
+        : ReportWriter(document ? ReportFormat::Json : ReportFormat::JsonLines),
+          m_document(document) {}
+    void Begin() override {
+        if (m_document) {
+            std::fputs("{\"frames\": [\n", stdout);
+        }
+    }
+    void End() override {
+        if (m_document) {
+            std::fputs("]}\n", stdout);
+        }
+    }
 
     void Frame(const FrameReport& r) override {
+        if (m_document && m_records++ > 0) {
+            std::fputc(',', stdout);
+        }
         const Values v = ValuesOf(r);
         std::string peaks = "[";
         for (int row = 0; row < r.peaks; ++row) {
@@ -94,6 +110,10 @@ class JsonReportWriter final : public ReportWriter {
             "\"level_db_max\": %s}\n",
             s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str());
     }
+
+  private:
+    const bool m_document;
+    long m_records = 0;
 };
 
 }  // namespace
@@ -103,7 +123,9 @@ std::unique_ptr<ReportWriter> ReportWriter::For(ReportFormat format) {
         case ReportFormat::Csv:
             return std::make_unique<CsvReportWriter>();
         case ReportFormat::Json:
-            return std::make_unique<JsonReportWriter>();
+            return std::make_unique<JsonReportWriter>(true);
+        case ReportFormat::JsonLines:
+            return std::make_unique<JsonReportWriter>(false);
         case ReportFormat::Text:
             break;
     }
@@ -120,10 +142,11 @@ std::string ReportWriter::Number(const std::optional<double>& value, const char*
 }
 
 std::string ReportWriter::Text(const std::string& value) const {
+    const bool json = m_format == ReportFormat::Json || m_format == ReportFormat::JsonLines;
     if (value.empty()) {
-        return m_format == ReportFormat::Json ? "null" : m_format == ReportFormat::Csv ? "" : "-";
+        return json ? "null" : m_format == ReportFormat::Csv ? "" : "-";
     }
-    return m_format == ReportFormat::Json ? "\"" + value + "\"" : value;
+    return json ? "\"" + value + "\"" : value;
 }
 
 ReportWriter::Values ReportWriter::ValuesOf(const FrameReport& r) const {

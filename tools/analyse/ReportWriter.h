@@ -4,7 +4,9 @@
 //
 // FrameReport is what a record says about one buffer; the writer formats it
 // and changes nothing. Each format writes "none" its own way: "-" in text, an
-// empty field in CSV, null in JSON. Numbers never print as "-0". One thread.
+// empty field in CSV, null in JSON. Numbers never print as "-0". Every
+// record ends its line, so a reader on a pipe gets it whole at once. One
+// thread.
 #pragma once
 
 #include <memory>
@@ -14,7 +16,9 @@
 #include "display/OscilloscopeReadout.h"
 #include "tools/analyse/FrameMeasures.h"
 
-enum class ReportFormat { Text, Csv, Json };
+// Json: one JSON document ({"frames": [...]}, or the summary object);
+// JsonLines: one object per buffer and line (JSON Lines).
+enum class ReportFormat { Text, Csv, Json, JsonLines };
 
 // One buffer: where it starts, its analysis, the read-outs the window would
 // show after it and the measures beside them.
@@ -52,6 +56,9 @@ class ReportWriter {
     // Before the first record (the CSV header); nothing in other formats.
     virtual void Begin() = 0;
     virtual void Frame(const FrameReport& report) = 0;
+    // After the last record (what closes the JSON document); not called
+    // when the reading failed half way.
+    virtual void End() {}
     virtual void Summary(const SummaryReport& summary) = 0;
 
   protected:

@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
     }
     if (options.summary) {
         writer->Summary(printer->Summary());
+    } else {
+        writer->End();
     }
     return Finish();
 }
