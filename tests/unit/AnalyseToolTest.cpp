@@ -549,9 +549,39 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
     ASSERT_EQ(summary.status, 0) << summary.err;
     // 9192 samples: 0.208435 s.
     EXPECT_EQ(
-        summary.out.rfind("summary duration_s 0.208435 frames 3 readout_hz 1001 level_db ", 0), 0u)
+        summary.out.rfind("summary duration_s 0.208435 frames 3 readout_hz 1001 rms_dbfs ", 0), 0u)
         << summary.out;
     EXPECT_EQ(std::count(summary.out.begin(), summary.out.end(), '\n'), 1);
+}
+
+// The summary's levels are the buffers' own, in dBFS: a loud passage and a
+// quiet one 20 dB down give the range of their RMS levels and the loud one's
+// peak (not the level read-out, whose first value is its start-up one).
+TEST_F(AnalyseTool, SummaryLevelsAreTheBuffersOwn) {
+    std::vector<short> lesson = testsignals::Sines({{1000, 16384}}, 3 * 4096);
+    const std::vector<short> quiet = testsignals::Sines({{1000, 1638.4}}, 3 * 4096);
+    lesson.insert(lesson.end(), quiet.begin(), quiet.end());
+    const std::string path = WriteMono16("lesson.wav", lesson);
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"text", {"--summary", path}, " rms_dbfs -29.03 -9.03 peak_dbfs -6.02\n"},
+        {"csv", {"--summary", "--format", "csv", path}, ",-29.03,-9.03,-6.02\n"},
+        {"json",
+         {"--summary", "--format", "json", path},
+         "\"rms_dbfs_min\": -29.03, \"rms_dbfs_max\": -9.03, \"peak_dbfs_max\": -6.02}\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result r = Run(row.args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(row.line), std::string::npos) << r.out;
+    }
+    const Result silence = Run({"--summary", WriteMono16("silence.wav", std::vector<short>(8192))});
+    EXPECT_NE(silence.out.find(" rms_dbfs - - peak_dbfs -\n"), std::string::npos) << silence.out;
 }
 
 TEST_F(AnalyseTool, CommandLine) {

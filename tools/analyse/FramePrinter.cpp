@@ -57,8 +57,13 @@ bool FramePrinter::Flush() {
     r.measures =
         FrameMeasures::Measure(m_buffer, m_fill, a.power, a.bins, a.binWidth, a.peakFreq, a.peaks);
     m_seconds = r.startS + m_fill / analysis::kSampleRate;
-    m_lowest = std::min(m_lowest, r.levelDb);
-    m_highest = std::max(m_highest, r.levelDb);
+    if (const std::optional<double> rms = r.measures.rmsDbfs) {
+        m_lowestRms = std::min(m_lowestRms.value_or(*rms), *rms);
+        m_highestRms = std::max(m_highestRms.value_or(*rms), *rms);
+    }
+    if (const std::optional<double> peak = r.measures.peakDbfs) {
+        m_highestPeak = std::max(m_highestPeak.value_or(*peak), *peak);
+    }
     if (r.frequency.kind == FrequencyReadout::Fresh) {
         ++m_readouts[r.frequency.hz];
     }
@@ -87,9 +92,8 @@ SummaryReport FramePrinter::Summary() const {
             s.readoutHz = hz;
         }
     }
-    if (m_frame > 0) {
-        s.lowestLevelDb = m_lowest;
-        s.highestLevelDb = m_highest;
-    }
+    s.lowestRmsDbfs = m_lowestRms;
+    s.highestRmsDbfs = m_highestRms;
+    s.highestPeakDbfs = m_highestPeak;
     return s;
 }

@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "analysis/BufferAnalysis.h"
@@ -56,7 +57,6 @@ class FramePrinter {
     int m_frame = 0;
     // For the summary.
     double m_seconds = 0.0;
-    int m_lowest = std::numeric_limits<int>::max();
-    int m_highest = std::numeric_limits<int>::min();
+    std::optional<double> m_lowestRms, m_highestRms, m_highestPeak;  // dBFS, of any buffer
     std::map<int, int> m_readouts;  // fresh read-out (Hz) -> frames
 };

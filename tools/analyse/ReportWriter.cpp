@@ -30,8 +30,9 @@ class TextReportWriter final : public ReportWriter {
 
     void Summary(const SummaryReport& s) override {
         const Values v = ValuesOf(s);
-        std::printf("summary duration_s %.6f frames %d readout_hz %s level_db %s %s\n", s.durationS,
-                    s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str());
+        std::printf("summary duration_s %.6f frames %d readout_hz %s rms_dbfs %s %s peak_dbfs %s\n",
+                    s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str(),
+                    v.peak.c_str());
     }
 };
 
@@ -56,8 +57,11 @@ class CsvReportWriter final : public ReportWriter {
 
     void Summary(const SummaryReport& s) override {
         const Values v = ValuesOf(s);
-        std::printf("duration_s,frames,readout_hz,level_db_min,level_db_max\n%.6f,%d,%s,%s,%s\n",
-                    s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str());
+        std::printf(
+            "duration_s,frames,readout_hz,rms_dbfs_min,rms_dbfs_max,peak_dbfs_max\n"
+            "%.6f,%d,%s,%s,%s,%s\n",
+            s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str(),
+            v.peak.c_str());
     }
 };
 
@@ -106,9 +110,10 @@ class JsonReportWriter final : public ReportWriter {
     void Summary(const SummaryReport& s) override {
         const Values v = ValuesOf(s);
         std::printf(
-            "{\"duration_s\": %.6f, \"frames\": %d, \"readout_hz\": %s, \"level_db_min\": %s, "
-            "\"level_db_max\": %s}\n",
-            s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str());
+            "{\"duration_s\": %.6f, \"frames\": %d, \"readout_hz\": %s, \"rms_dbfs_min\": %s, "
+            "\"rms_dbfs_max\": %s, \"peak_dbfs_max\": %s}\n",
+            s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str(),
+            v.peak.c_str());
     }
 
   private:
@@ -169,7 +174,8 @@ ReportWriter::Values ReportWriter::ValuesOf(const FrameReport& r) const {
 ReportWriter::Values ReportWriter::ValuesOf(const SummaryReport& s) const {
     Values v;
     v.readout = Number(s.readoutHz, "%.0f");
-    v.lowest = Number(s.lowestLevelDb, "%.0f");
-    v.highest = Number(s.highestLevelDb, "%.0f");
+    v.lowest = Number(s.lowestRmsDbfs, "%.2f");
+    v.highest = Number(s.highestRmsDbfs, "%.2f");
+    v.peak = Number(s.highestPeakDbfs, "%.2f");
     return v;
 }

@@ -37,14 +37,16 @@ struct FrameReport {
 };
 
 // The whole file in one line: its duration, how many buffers it had, the
-// most frequent fresh frequency read-out and the range of the level read-out
-// (all none when there was no buffer).
+// most frequent fresh frequency read-out, the range of the buffers' RMS
+// levels and the highest peak, in dBFS (none when no buffer had a level:
+// none at all, or only silence).
 struct SummaryReport {
     double durationS = 0.0;
     int frames = 0;
     std::optional<double> readoutHz;
-    std::optional<double> lowestLevelDb;
-    std::optional<double> highestLevelDb;
+    std::optional<double> lowestRmsDbfs;
+    std::optional<double> highestRmsDbfs;
+    std::optional<double> highestPeakDbfs;
 };
 
 class ReportWriter {
@@ -70,7 +72,7 @@ class ReportWriter {
     // The values every format writes, as this format writes them: a
     // record's, or the summary's (readout, lowest and highest).
     struct Values {
-        std::string readout, hz, pitch, note, cents, peak, rms, lowest, highest;
+        std::string readout, hz, pitch, note, cents, peak, rms, lowest, highest;  // dBFS
         bool fresh = false;
     };
     Values ValuesOf(const FrameReport& report) const;
