@@ -392,6 +392,43 @@ TEST_F(AnalyseTool, ReadsStandardInputAndAPipeAsItIsWritten) {
     EXPECT_NE(fromPipe.err.find("waiting for audio"), std::string::npos) << fromPipe.err;
 }
 
+// What a pipe can carry: formats that need no seeking are read as from the
+// file; FLAC is refused with a message that says what a pipe carries, and is
+// read when standard input is the file itself.
+TEST_F(AnalyseTool, FormatsThroughAPipe) {
+    const std::vector<short> tone = testsignals::Sines({{440, 8000}}, 3 * 4096);
+    struct Row {
+        const char* name;
+        int format;
+        bool readFromAPipe;
+    };
+    const Row rows[] = {
+        {"wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, true},
+        {"aiff", SF_FORMAT_AIFF | SF_FORMAT_PCM_16, true},
+        {"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, true},
+        {"flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path file = Write(std::string("tone.") + row.name, row.format, 44100, 1, tone);
+        const std::string cmd = "cat " + Quote(file) + " | " + Quote(TONESCRIBE_ANALYSE_EXE) +
+                                " - >" + Quote(dir / "out") + " 2>" + Quote(dir / "err");
+        const int raw = std::system(cmd.c_str());
+        const std::string out = Slurp(dir / "out"), err = Slurp(dir / "err");
+        if (row.readFromAPipe) {
+            EXPECT_EQ(WEXITSTATUS(raw), 0) << err;
+            EXPECT_NE(out.find("frame 2 "), std::string::npos) << out;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(raw), 2);
+            EXPECT_NE(err.find("a pipe carries formats that need no seeking"), std::string::npos)
+                << err;
+        }
+        const Result redirected = Run({"-"}, file);
+        EXPECT_EQ(redirected.status, 0) << redirected.err;
+        EXPECT_NE(redirected.out.find("frame 2 "), std::string::npos);
+    }
+}
+
 // Read by another program through a pipe, each frame's lines come as the
 // frame is analysed: the first frame is there while the recording is still
 // being written.

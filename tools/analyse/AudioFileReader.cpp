@@ -161,8 +161,8 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
     SF_INFO info{};
     SndfilePtr file(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
     if (!file) {
-        error = std::string(pipe ? "not audio that can be read from a pipe (a pipe carries WAV, AU "
-                                   "or raw formats only; "
+        error = std::string(pipe ? "not audio that can be read from a pipe (a pipe carries formats "
+                                   "that need no seeking: WAV, AIFF, AU, W64, Ogg, MP3; "
                                  : "not an audio file that can be read (") +
                 "libsndfile says: " + sf_strerror(nullptr) + ")";
         return false;

@@ -14,7 +14,8 @@
 //
 // The file is opened read-only and never written. "-" reads standard input,
 // and a named pipe is read as it is written (what libsndfile can read without
-// seeking: WAV, AU, raw); a pipe that nobody writes into yet is waited on,
+// seeking: WAV, AIFF, AU, W64, Ogg, MP3, not FLAC); a pipe that nobody writes
+// into yet is waited on,
 // with one line on stderr after a second. Not thread-safe; one reader per
 // thread.
 #pragma once
