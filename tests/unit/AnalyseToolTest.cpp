@@ -305,6 +305,44 @@ TEST_F(AnalyseTool, MemoryStaysBoundedForAnyLength) {
     EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "KiB at the most";  // ru_maxrss is in KiB
 }
 
+// Whatever a header asks for within what is read (the most channels, the
+// lowest and the highest rate), memory stays under 64 MiB.
+TEST_F(AnalyseTool, MemoryStaysBoundedForAnyHeader) {
+    struct Row {
+        const char* name;
+        int rate;
+        int channels;
+        int frames;
+    };
+    const Row rows[] = {
+        {"most_channels", 44100, 1024, 2 * 4096},
+        {"lowest_rate", AudioFileReader::kLowestRate, 1, 10 * AudioFileReader::kLowestRate},
+        {"highest_rate", AudioFileReader::kHighestRate, 2, 2 * AudioFileReader::kHighestRate},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<short> interleaved(static_cast<size_t>(row.frames) * row.channels, 1000);
+        const fs::path file =
+            Write(std::string(row.name) + ".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, row.rate,
+                  row.channels, interleaved);
+        interleaved = {};
+        const pid_t child = fork();
+        if (child == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1);
+            dup2(null, 2);
+            execl(TONESCRIBE_ANALYSE_EXE, "tonescribe-analyse", file.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "KiB at the most";
+    }
+}
+
 TEST_F(AnalyseTool, StereoChannelsAreAveraged) {
     // Left carries the tone, right silence: the mono mix is half the tone.
     const auto tone = testsignals::Sines({{1000, 20000}}, 4096);

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kTargetRate = 44100;
 constexpr sf_count_t kChunkFrames = 4096;
+constexpr sf_count_t kChunkValues = 65536;  // 512 KiB of doubles
 
 struct SndfileCloser {
     void operator()(SNDFILE* f) const { sf_close(f); }
@@ -182,8 +183,12 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
 
     // Read, mix down and convert block by block: memory stays the same for
     // a file of any length and rate.
-    std::vector<double> frames(static_cast<size_t>(kChunkFrames) * info.channels);
-    std::vector<double> mono(kChunkFrames);
+    // At most kChunkValues values a block, however many channels the header
+    // claims: a block of a 1024-channel file is 64 frames.
+    const sf_count_t chunkFrames =
+        std::max<sf_count_t>(1, std::min<sf_count_t>(kChunkFrames, kChunkValues / info.channels));
+    std::vector<double> frames(static_cast<size_t>(chunkFrames) * info.channels);
+    std::vector<double> mono(static_cast<size_t>(chunkFrames));
     std::vector<short> converted;
     std::unique_ptr<RateConverter> converter;
     if (info.samplerate != kTargetRate) {
@@ -208,7 +213,7 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
     };
     sf_count_t total = 0;
     for (;;) {
-        const sf_count_t got = sf_readf_double(file.get(), frames.data(), kChunkFrames);
+        const sf_count_t got = sf_readf_double(file.get(), frames.data(), chunkFrames);
         if (got <= 0) {
             break;
         }
