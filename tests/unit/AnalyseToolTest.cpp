@@ -550,6 +550,23 @@ TEST_F(AnalyseTool, PreciseNumbersOfSteadyTones) {
 }
 
 // CSV and JSON carry what the text carries, row for row and key for key.
+// A recording's short last buffer keeps its levels but has no frequency or
+// pitch: its spectrum could put the refinement a dozen bins off (a 15 kHz
+// sine read as 13.2 kHz).
+TEST_F(AnalyseTool, AShortLastBufferIsNotGivenAFrequency) {
+    const std::string path =
+        WriteMono16("high.wav", testsignals::Sines({{15000, 16384}}, 4096 + 1000));
+    const Result r = Run({path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<Frame> frames = Parse(r.out);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_NEAR(std::stod(Field(frames[0].measures, "frequency_hz")), 15000, 0.1);
+    for (const char* none : {"frequency_hz", "pitch_hz", "note", "cents"}) {
+        EXPECT_EQ(Field(frames[1].measures, none), "-") << none << ": " << frames[1].measures;
+    }
+    EXPECT_NEAR(std::stod(Field(frames[1].measures, "peak_dbfs")), -6.02, 0.01);
+}
+
 TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
     const auto path = WriteMono16("tones.wav", TwoTones(2 * 4096 + 1000));
     const auto text = Parse(Run({path}).out);
@@ -576,8 +593,10 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
         EXPECT_EQ(std::stoi(cells[2]), text[i].samples);
         EXPECT_EQ(std::stod(cells[4]), text[i].binWidth);
         EXPECT_EQ(std::stoul(cells[5]), text[i].peaks.size());
-        EXPECT_EQ(cells[9], Field(text[i].measures, "frequency_hz"));
-        EXPECT_EQ(cells[13], Field(text[i].measures, "peak_dbfs"));
+        // None is "-" in text, an empty cell in CSV and null in JSON.
+        const auto csv = [](const std::string& v) { return v == "-" ? std::string() : v; };
+        EXPECT_EQ(cells[9], csv(Field(text[i].measures, "frequency_hz")));
+        EXPECT_EQ(cells[13], csv(Field(text[i].measures, "peak_dbfs")));
     }
 
     const Result json = Run({"--format=jsonl", path});
@@ -595,7 +614,8 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
               "\"pitch_hz\": ", "\"note\": ", "\"cents\": ", "\"peak_dbfs\": ", "\"rms_dbfs\": "}) {
             EXPECT_NE(line.find(key), std::string::npos) << key;
         }
-        EXPECT_NE(line.find("\"frequency_hz\": " + Field(text[i].measures, "frequency_hz")),
+        const std::string hz = Field(text[i].measures, "frequency_hz");
+        EXPECT_NE(line.find("\"frequency_hz\": " + (hz == "-" ? std::string("null") : hz)),
                   std::string::npos);
         EXPECT_EQ(std::count(line.begin(), line.end(), '{') - 1,
                   static_cast<long>(text[i].peaks.size()));  // one {"hz", "strength"} per peak

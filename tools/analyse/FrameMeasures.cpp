@@ -93,7 +93,10 @@ FrameMeasures FrameMeasures::Measure(const short* samples, int count, const doub
         m.peakDbfs = 20.0 * std::log10(largest / 32768.0);
         m.rmsDbfs = 20.0 * std::log10(std::sqrt(sumSquares / count) / 32768.0);
     }
-    if (largest > 0 && count >= 64 && bins > 2) {
+    if (count < kFullBuffer) {
+        return m;  // levels only (see the header)
+    }
+    if (largest > 0 && bins > 2) {
         int strongest = 1;
         for (int k = 2; k < bins; ++k) {
             if (power[k] > power[strongest]) {
@@ -102,7 +105,7 @@ FrameMeasures FrameMeasures::Measure(const short* samples, int count, const doub
         }
         m.frequencyHz = RefineFrequency(samples, count, strongest * binWidth, binWidth);
     }
-    if (peaks > 0 && count >= 64) {
+    if (peaks > 0) {
         m.pitchHz = RefineFrequency(samples, count, peakFreq[0], binWidth);
         double cents = 0.0;
         m.note = NoteName(*m.pitchHz, cents);

@@ -16,6 +16,11 @@
 //   rms_dbfs      20 log10(rms / 32768): 0 dBFS is a full-scale square, a
 //                 full-scale sine has -3.01 dBFS. Silence has neither.
 //
+// A buffer shorter than kFullBuffer (a recording's last) has its levels but
+// no frequency, pitch or note: its spectrum is not one the refinement can
+// start from (it could land a dozen bins off), and a wrong number is worse
+// than none.
+//
 // Plain C++ over plain arrays; any thread, one object per thread.
 #pragma once
 
@@ -23,6 +28,8 @@
 #include <string>
 
 struct FrameMeasures {
+    static constexpr int kFullBuffer = 4096;
+
     std::optional<double> frequencyHz;
     std::optional<double> pitchHz;
     std::string note;  // empty without a pitch
