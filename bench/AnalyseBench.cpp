@@ -45,6 +45,7 @@ std::string WriteTone(const std::string& path, int rate, int channels) {
 
 void BM_Analyse(benchmark::State& state, const std::string& path) {
     auto spectrum = std::make_unique<analysis::BufferAnalysis>();
+    PitchEstimator pitch;
     std::vector<short> buffer(analysis::kMaxSamples);
     for (auto _ : state) {
         int fill = 0;
@@ -60,9 +61,9 @@ void BM_Analyse(benchmark::State& state, const std::string& path) {
                     count -= take;
                     if (fill == analysis::kMaxSamples) {
                         spectrum->Compute(buffer.data(), fill);
-                        const FrameMeasures m = FrameMeasures::Measure(
-                            buffer.data(), fill, spectrum->power, spectrum->bins,
-                            spectrum->binWidth, spectrum->peakFreq, spectrum->peaks);
+                        const FrameMeasures m =
+                            FrameMeasures::Measure(buffer.data(), fill, spectrum->power,
+                                                   spectrum->bins, spectrum->binWidth, pitch);
                         benchmark::DoNotOptimize(m.frequencyHz);
                         fill = 0;
                     }

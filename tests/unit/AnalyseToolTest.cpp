@@ -31,6 +31,7 @@
 #include "display/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
 #include "tools/analyse/AudioFileReader.h"
+#include "tools/analyse/FrameMeasures.h"
 
 namespace {
 
@@ -546,10 +547,79 @@ TEST_F(AnalyseTool, PreciseNumbersOfSteadyTones) {
     EXPECT_NEAR(std::stod(Field(squareOut[0].measures, "rms_dbfs")), 0.0, 0.005);
     const auto quiet = Parse(Run({WriteMono16("silence.wav", std::vector<short>(4096, 0))}).out);
     ASSERT_EQ(quiet.size(), 1u);
-    EXPECT_EQ(quiet[0].measures, "frequency_hz - pitch_hz - note - cents - peak_dbfs - rms_dbfs -");
+    EXPECT_EQ(quiet[0].measures,
+              "frequency_hz - pitch_hz - note - cents - peak_dbfs - rms_dbfs - pitch_confidence -");
 }
 
 // CSV and JSON carry what the text carries, row for row and key for key.
+// The pitch the ear hears, at any level: harmonic series (partial h at 1/h)
+// whose fundamental is full, 30 dB down or missing, peaking from -3 to -60
+// dBFS; each steady buffer gets the right note within 10 cents. Noise and
+// silence get none.
+TEST_F(AnalyseTool, PitchOfHarmonicSoundsAtAnyLevel) {
+    struct Row {
+        const char* name;
+        double hz;
+        const char* note;
+        double fundamentalDb;  // relative to 1/1; -999: missing
+    };
+    const Row rows[] = {
+        {"e2_bass_string", 82.407, "E2", 0},    {"c2_cello_weak", 65.406, "C2", -30},
+        {"g3_violin_weak", 195.998, "G3", -30}, {"e2_guitar_missing", 82.407, "E2", -999},
+        {"a3_voice_weak", 220.0, "A3", -30},    {"a4_missing", 440.0, "A4", -999},
+        {"c6_flute", 1046.502, "C6", 0},        {"c8_piccolo", 4186.009, "C8", 0},
+    };
+    constexpr int kFrames = 8;
+    for (const Row& row : rows) {
+        std::vector<double> wave(kFrames * 4096);
+        for (std::size_t t = 0; t < wave.size(); ++t) {
+            for (int h = 1; h * row.hz < 20000 && h <= 12; ++h) {
+                double a = 1.0 / h;
+                if (h == 1) {
+                    a = row.fundamentalDb < -900 ? 0.0 : std::pow(10.0, row.fundamentalDb / 20);
+                }
+                wave[t] += a * std::sin(2 * M_PI * h * row.hz * t / 44100.0 + 0.7 * h);
+            }
+        }
+        double largest = 0;
+        for (double v : wave) {
+            largest = std::max(largest, std::abs(v));
+        }
+        for (const double levelDb : {-3.0, -20.0, -40.0, -60.0}) {
+            SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(levelDb) + " dBFS");
+            const double gain = 32767 * std::pow(10.0, levelDb / 20) / largest;
+            std::vector<short> samples(wave.size());
+            for (std::size_t t = 0; t < wave.size(); ++t) {
+                samples[t] = static_cast<short>(std::lround(wave[t] * gain));
+            }
+            const Result r = Run({WriteMono16("note.wav", samples).string()});
+            ASSERT_EQ(r.status, 0) << r.err;
+            const std::vector<Frame> frames = Parse(r.out);
+            ASSERT_EQ(frames.size(), static_cast<size_t>(kFrames));
+            double cents = 0.0;
+            FrameMeasures::NoteName(row.hz, cents);
+            for (const Frame& f : frames) {
+                EXPECT_EQ(Field(f.measures, "note"), row.note) << f.measures;
+                if (Field(f.measures, "cents") != "-") {
+                    EXPECT_NEAR(std::stod(Field(f.measures, "cents")), cents, 10.0) << f.measures;
+                }
+                EXPECT_GT(std::stod(Field(f.measures, "pitch_confidence")), 0.7) << f.measures;
+            }
+        }
+    }
+
+    std::vector<short> noise(kFrames * 4096);
+    std::uint32_t state = 12345;
+    for (short& v : noise) {
+        state = state * 1664525u + 1013904223u;
+        v = static_cast<short>(static_cast<int>(state >> 16) % 6000 - 3000);
+    }
+    const Result hiss = Run({WriteMono16("noise.wav", noise).string()});
+    for (const Frame& f : Parse(hiss.out)) {
+        EXPECT_EQ(Field(f.measures, "pitch_hz"), "-") << f.measures;
+    }
+}
+
 // A recording's short last buffer keeps its levels but has no frequency or
 // pitch: its spectrum could put the refinement a dozen bins off (a 15 kHz
 // sine read as 13.2 kHz).
@@ -579,7 +649,7 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
     std::getline(rows, header);
     EXPECT_EQ(header,
               "frame,time_s,samples,bins,bin_width_hz,peaks,readout_hz,readout_fresh,level_db,"
-              "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs");
+              "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs,pitch_confidence");
     for (size_t i = 0; i < text.size(); ++i) {
         SCOPED_TRACE("csv row " + std::to_string(i));
         ASSERT_TRUE(std::getline(rows, line));

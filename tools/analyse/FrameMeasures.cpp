@@ -78,7 +78,7 @@ std::string FrameMeasures::NoteName(double hz, double& cents) {
 }
 
 FrameMeasures FrameMeasures::Measure(const short* samples, int count, const double* power, int bins,
-                                     double binWidth, const double* peakFreq, int peaks) {
+                                     double binWidth, PitchEstimator& pitch) {
     FrameMeasures m;
     if (count <= 0) {
         return m;
@@ -105,8 +105,10 @@ FrameMeasures FrameMeasures::Measure(const short* samples, int count, const doub
         }
         m.frequencyHz = RefineFrequency(samples, count, strongest * binWidth, binWidth);
     }
-    if (peaks > 0) {
-        m.pitchHz = RefineFrequency(samples, count, peakFreq[0], binWidth);
+    const PitchEstimator::Pitch heard = pitch.Estimate(samples, count);
+    m.pitchConfidence = heard.confidence;
+    if (heard.hz) {
+        m.pitchHz = heard.hz;
         double cents = 0.0;
         m.note = NoteName(*m.pitchHz, cents);
         m.cents = cents;

@@ -6,10 +6,11 @@
 //                 the strongest bin of the application's power spectrum,
 //                 found by three ever finer parabolas through its log power;
 //                 within 0.1 Hz for a steady sine from 40 Hz to 16 kHz.
-//   pitch_hz      the musical pitch where the sound has one: the refined
-//                 frequency of the lowest peak the application found (its
-//                 peak finder drops harmonics of stronger peaks); none without
-//                 peaks.
+//   pitch_hz      the pitch the ear hears where the sound has one
+//                 (PitchEstimator: the period the sound repeats at, refined
+//                 on its strongest harmonic), at any level and with a weak or
+//                 missing fundamental; none for silence and noise.
+//   pitch_confidence  how clearly the sound repeats, 0 to 1 (1 - YIN's d').
 //   note, cents   the nearest equal-tempered note (A4 = 440 Hz), as in "A4",
 //                 and how far the pitch lies from it, -50 to +50 cents.
 //   peak_dbfs     20 log10(max |x| / 32768);
@@ -27,11 +28,14 @@
 #include <optional>
 #include <string>
 
+#include "tools/analyse/PitchEstimator.h"
+
 struct FrameMeasures {
     static constexpr int kFullBuffer = 4096;
 
     std::optional<double> frequencyHz;
     std::optional<double> pitchHz;
+    std::optional<double> pitchConfidence;
     std::string note;  // empty without a pitch
     std::optional<double> cents;
     std::optional<double> peakDbfs;
@@ -40,8 +44,9 @@ struct FrameMeasures {
     // `samples`: `count` samples at 44100 Hz; `power`: the application's
     // power spectrum of them over `bins` bins of `binWidth` Hz; `peakFreq`:
     // its peak table (`peaks` rows, Hz, rising).
+    // `pitch` estimates the pitch.
     static FrameMeasures Measure(const short* samples, int count, const double* power, int bins,
-                                 double binWidth, const double* peakFreq, int peaks);
+                                 double binWidth, PitchEstimator& pitch);
     // The refined frequency near `guess` Hz (see above).
     static double RefineFrequency(const short* samples, int count, double guess, double binWidth);
     // "A4" and cents for a pitch in Hz.

@@ -23,9 +23,10 @@ class TextReportWriter final : public ReportWriter {
                     : r.frequency.kind == FrequencyReadout::Remembered ? "stale"
                                                                        : "none");
         std::printf(
-            "measures frequency_hz %s pitch_hz %s note %s cents %s peak_dbfs %s rms_dbfs %s\n",
+            "measures frequency_hz %s pitch_hz %s note %s cents %s peak_dbfs %s rms_dbfs %s "
+            "pitch_confidence %s\n",
             v.hz.c_str(), v.pitch.c_str(), v.note.c_str(), v.cents.c_str(), v.peak.c_str(),
-            v.rms.c_str());
+            v.rms.c_str(), v.confidence.c_str());
     }
 
     void Summary(const SummaryReport& s) override {
@@ -43,16 +44,17 @@ class CsvReportWriter final : public ReportWriter {
     void Begin() override {
         std::fputs(
             "frame,time_s,samples,bins,bin_width_hz,peaks,readout_hz,readout_fresh,level_db,"
-            "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs\n",
+            "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs,pitch_confidence\n",
             stdout);
     }
 
     void Frame(const FrameReport& r) override {
         const Values v = ValuesOf(r);
-        std::printf("%d,%.6f,%d,%d,%.17g,%d,%s,%s,%d,%s,%s,%s,%s,%s,%s\n", r.frame, r.startS,
+        std::printf("%d,%.6f,%d,%d,%.17g,%d,%s,%s,%d,%s,%s,%s,%s,%s,%s,%s\n", r.frame, r.startS,
                     r.samples, r.bins, r.binWidth, r.peaks, v.readout.c_str(),
                     v.fresh ? "true" : "false", r.levelDb, v.hz.c_str(), v.pitch.c_str(),
-                    v.note.c_str(), v.cents.c_str(), v.peak.c_str(), v.rms.c_str());
+                    v.note.c_str(), v.cents.c_str(), v.peak.c_str(), v.rms.c_str(),
+                    v.confidence.c_str());
     }
 
     void Summary(const SummaryReport& s) override {
@@ -101,10 +103,10 @@ class JsonReportWriter final : public ReportWriter {
             "\"bin_width_hz\": %.17g, \"peaks\": %s, \"readout_hz\": %s, "
             "\"readout_fresh\": %s, \"level_db\": %d, \"frequency_hz\": %s, "
             "\"pitch_hz\": %s, \"note\": %s, \"cents\": %s, \"peak_dbfs\": %s, "
-            "\"rms_dbfs\": %s}\n",
+            "\"rms_dbfs\": %s, \"pitch_confidence\": %s}\n",
             r.frame, r.startS, r.samples, r.bins, r.binWidth, peaks.c_str(), v.readout.c_str(),
             v.fresh ? "true" : "false", r.levelDb, v.hz.c_str(), v.pitch.c_str(), v.note.c_str(),
-            v.cents.c_str(), v.peak.c_str(), v.rms.c_str());
+            v.cents.c_str(), v.peak.c_str(), v.rms.c_str(), v.confidence.c_str());
     }
 
     void Summary(const SummaryReport& s) override {
@@ -163,6 +165,7 @@ ReportWriter::Values ReportWriter::ValuesOf(const FrameReport& r) const {
                "%.0f");
     v.hz = Number(m.frequencyHz, "%.3f");
     v.pitch = Number(m.pitchHz, "%.3f");
+    v.confidence = Number(m.pitchConfidence, "%.3f");
     v.note = Text(m.note);
     v.cents = Number(m.cents, "%.1f");
     v.peak = Number(m.peakDbfs, "%.2f");

@@ -72,7 +72,8 @@ class ReportWriter {
     // The values every format writes, as this format writes them: a
     // record's, or the summary's (readout, lowest and highest).
     struct Values {
-        std::string readout, hz, pitch, note, cents, peak, rms, lowest, highest;  // dBFS
+        std::string readout, hz, pitch, confidence, note, cents, peak, rms, lowest,
+            highest;  // dBFS
         bool fresh = false;
     };
     Values ValuesOf(const FrameReport& report) const;

@@ -1,0 +1,208 @@
+#include "tools/analyse/PitchEstimator.h"
+
+#include <fftw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tools/analyse/FrameMeasures.h"
+
+namespace {
+constexpr double kRate = 44100.0;
+constexpr int kPoints = 2 * PitchEstimator::kMaxSamples;  // no wrap-around in the autocorrelation
+constexpr int kHarmonics = 8;                              // looked at by the refinement
+constexpr int kSearchBins = 4;  // around each (times its number), either side, of 8192
+constexpr double kSpreadDb = 40.0;           // partials this far below the strongest count
+constexpr double kLowestHz = 20.0;           // nothing below is a partial
+constexpr double kHarmonicSlackBins = 3.0;   // how far from a multiple a partial may lie
+}  // namespace
+
+struct PitchEstimator::Plans {
+    double* signal = nullptr;
+    fftw_complex* spectrum = nullptr;
+    fftw_plan forward = nullptr;
+    fftw_plan backward = nullptr;
+    std::vector<double> squares;     // running sums of x^2
+    std::vector<double> normalised;  // d'
+    std::vector<double> window;      // Blackman-Harris, kMaxSamples long
+    std::vector<double> power;       // of the windowed spectrum
+    std::vector<int> peaks;          // its bins that stand out
+};
+
+PitchEstimator::PitchEstimator() : m_plans(new Plans) {
+    m_plans->signal = fftw_alloc_real(kPoints);
+    m_plans->spectrum = fftw_alloc_complex(kPoints / 2 + 1);
+    m_plans->forward =
+        fftw_plan_dft_r2c_1d(kPoints, m_plans->signal, m_plans->spectrum, FFTW_ESTIMATE);
+    m_plans->backward =
+        fftw_plan_dft_c2r_1d(kPoints, m_plans->spectrum, m_plans->signal, FFTW_ESTIMATE);
+    m_plans->squares.resize(kMaxSamples + 1);
+    m_plans->normalised.resize(kMaxSamples / 2 + 2);
+    m_plans->window.resize(kMaxSamples);
+    for (int j = 0; j < kMaxSamples; ++j) {
+        const double phase = 2.0 * M_PI * j / (kMaxSamples - 1);
+        m_plans->window[static_cast<std::size_t>(j)] = 0.35875 - 0.48829 * std::cos(phase) +
+                                                       0.14128 * std::cos(2 * phase) -
+                                                       0.01168 * std::cos(3 * phase);
+    }
+    m_plans->power.resize(kPoints / 2 + 1);
+    m_plans->peaks.reserve(kPoints / 2);
+}
+
+double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz) {
+    Plans& p = *m_plans;
+    const double scale = static_cast<double>(kMaxSamples) / count;
+    for (int j = 0; j < count; ++j) {
+        const auto w = static_cast<std::size_t>(std::min(kMaxSamples - 1, static_cast<int>(j * scale)));
+        p.signal[j] = samples[j] * p.window[w];
+    }
+    std::fill(p.signal + count, p.signal + kPoints, 0.0);
+    fftw_execute(p.forward);
+    const int bins = kPoints / 2;
+    double strongest = 0.0;
+    for (int k = 0; k <= bins; ++k) {
+        const double re = p.spectrum[k][0], im = p.spectrum[k][1];
+        p.power[static_cast<std::size_t>(k)] = re * re + im * im;
+        strongest = std::max(strongest, p.power[static_cast<std::size_t>(k)]);
+    }
+    const double binHz = kRate / kPoints;
+    const auto P = [&p](int k) { return p.power[static_cast<std::size_t>(k)]; };
+    // What stands out: local maxima within kSpreadDb of the strongest.
+    p.peaks.clear();
+    const double floor = strongest * std::pow(10.0, -kSpreadDb / 10.0);
+    for (int k = std::max(2, static_cast<int>(kLowestHz / binHz)); k < bins - 1; ++k) {
+        if (P(k) > floor && P(k) > P(k - 1) && P(k) >= P(k + 1)) {
+            p.peaks.push_back(k);
+        }
+    }
+
+    // The strongest of the first harmonics of the period's frequency.
+    int best = 0, bestBin = 0;
+    double bestPower = 0.0;
+    for (int h = 1; h <= kHarmonics; ++h) {
+        const int centre = static_cast<int>(std::lround(h * hz / binHz));
+        const int reach = kSearchBins * h;
+        if (centre + reach >= bins) {
+            break;
+        }
+        for (int k = std::max(1, centre - reach); k <= centre + reach; ++k) {
+            if (P(k) > bestPower) {
+                bestPower = P(k);
+                best = h;
+                bestBin = k;
+            }
+        }
+    }
+    if (best == 0) {
+        return hz;
+    }
+    const double harmonic = FrameMeasures::RefineFrequency(samples, count, bestBin * binHz,
+                                                           kRate / kMaxSamples);
+    // The highest fundamental of which every standing-out partial is a
+    // harmonic: a period of a few samples is found at a multiple of itself,
+    // a weak fundamental still stands out and keeps the octave down.
+    for (int m = 1; m < best; ++m) {
+        const double f0 = harmonic / m;
+        bool all = true;
+        for (const int k : p.peaks) {
+            const double f = k * binHz;
+            const double n = std::round(f / f0);
+            if (n < 1.0 || std::abs(f - n * f0) > std::max(kHarmonicSlackBins * binHz, 0.01 * f)) {
+                all = false;
+                break;
+            }
+        }
+        if (all) {
+            return f0;
+        }
+    }
+    const double refined = harmonic / best;
+    return std::abs(refined - hz) <= 0.03 * hz ? refined : hz;
+}
+
+PitchEstimator::~PitchEstimator() {
+    fftw_destroy_plan(m_plans->forward);
+    fftw_destroy_plan(m_plans->backward);
+    fftw_free(m_plans->signal);
+    fftw_free(m_plans->spectrum);
+    delete m_plans;
+}
+
+PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count) {
+    Pitch pitch;
+    if (count < 256 || count > kMaxSamples) {
+        return pitch;
+    }
+    Plans& p = *m_plans;
+    std::vector<double>& squares = p.squares;
+    squares[0] = 0.0;
+    for (int j = 0; j < count; ++j) {
+        const double x = samples[j];
+        p.signal[j] = x;
+        squares[static_cast<std::size_t>(j) + 1] = squares[static_cast<std::size_t>(j)] + x * x;
+    }
+    if (squares[static_cast<std::size_t>(count)] == 0.0) {
+        return pitch;  // silence
+    }
+    std::fill(p.signal + count, p.signal + kPoints, 0.0);
+    fftw_execute(p.forward);
+    for (int k = 0; k <= kPoints / 2; ++k) {
+        const double re = p.spectrum[k][0], im = p.spectrum[k][1];
+        p.spectrum[k][0] = re * re + im * im;
+        p.spectrum[k][1] = 0.0;
+    }
+    fftw_execute(p.backward);  // p.signal[t] = kPoints * sum_j x[j] x[j + t]
+
+    const int maxLag = count / 2;
+    std::vector<double>& d = p.normalised;
+    d[0] = 1.0;
+    double running = 0.0;
+    const double total = squares[static_cast<std::size_t>(count)];
+    for (int t = 1; t <= maxLag; ++t) {
+        const double head = squares[static_cast<std::size_t>(count - t)];  // x[0 .. N-t)
+        const double tail = total - squares[static_cast<std::size_t>(t)];   // x[t .. N)
+        const double r = p.signal[t] / kPoints;
+        const double diff = std::max(0.0, head + tail - 2.0 * r) / (count - t);
+        running += diff;
+        d[static_cast<std::size_t>(t)] = running > 0.0 ? diff * t / running : 1.0;
+    }
+
+    // The first dip below the threshold, followed to its minimum; else the
+    // lowest d' of all.
+    int lag = 0;
+    for (int t = 2; t < maxLag; ++t) {
+        if (d[static_cast<std::size_t>(t)] < kThreshold) {
+            while (t + 1 < maxLag && d[static_cast<std::size_t>(t) + 1] < d[static_cast<std::size_t>(t)]) {
+                ++t;
+            }
+            lag = t;
+            break;
+        }
+    }
+    if (lag == 0) {
+        lag = 2;
+        for (int t = 3; t < maxLag; ++t) {
+            if (d[static_cast<std::size_t>(t)] < d[static_cast<std::size_t>(lag)]) {
+                lag = t;
+            }
+        }
+    }
+    const double dip = d[static_cast<std::size_t>(lag)];
+    pitch.confidence = std::clamp(1.0 - dip, 0.0, 1.0);
+    if (dip >= kVoicedBelow) {
+        return pitch;
+    }
+    double period = lag;
+    const double left = d[static_cast<std::size_t>(lag) - 1], right = d[static_cast<std::size_t>(lag) + 1];
+    const double bend = left - 2.0 * dip + right;
+    if (bend > 0.0) {
+        period += std::clamp(0.5 * (left - right) / bend, -0.5, 0.5);
+    }
+    double hz = kRate / period;
+
+    // The strongest of the first harmonics, refined on the spectrum.
+    hz = OnTheSpectrum(samples, count, hz);
+    pitch.hz = hz;
+    return pitch;
+}

@@ -1,0 +1,55 @@
+// PitchEstimator — the pitch the ear hears in one buffer, by YIN (de Cheveigné
+// and Kawahara, 2002): the period at which the sound best repeats itself,
+// whatever its level and however weak (or missing) its fundamental.
+//
+// For a buffer x of N samples (44100 Hz) and each lag t from 2 to N/2:
+//   d(t)  = mean over j < N - t of (x[j] - x[j + t])^2, computed from the
+//           autocorrelation (FFTW, 2N points) and running sums of squares;
+//   d'(t) = d(t) t / sum_{k=1..t} d(k), the cumulative mean normalised
+//           difference (1 on average, near 0 at a period).
+// The period is the first lag whose d' falls below kThreshold, followed down
+// to its local minimum (or, when none does, the lowest d'), refined by a
+// parabola through its neighbours. Voiced when that d' is below kVoicedBelow;
+// confidence = 1 - d', clipped to 0..1. Silence and noise are unvoiced.
+//
+// On a voiced buffer the pitch is then refined on the spectrum (Blackman-
+// Harris window, 8192 points): the strongest of its first eight harmonics is
+// refined between bins (FrameMeasures::RefineFrequency), and the pitch is
+// the highest fundamental of which it and every partial within 40 dB of it
+// are harmonics (a period of a few samples is first found at a multiple of
+// itself; a fundamental 30 dB down still stands out and holds the octave).
+// This gives a steady tone to a small fraction of a cent. Where no such
+// fundamental fits (an inharmonic sound), the harmonic divided by its number
+// is taken if it lies within 3 % of the period's frequency.
+//
+// Not thread-safe (FFTW plans); one object per thread.
+#pragma once
+
+#include <optional>
+
+class PitchEstimator {
+  public:
+    static constexpr double kThreshold = 0.15;
+    static constexpr double kVoicedBelow = 0.3;
+    static constexpr int kMaxSamples = 4096;
+
+    struct Pitch {
+        std::optional<double> hz;          // none: unvoiced, silent or too short
+        std::optional<double> confidence;  // 0..1; none: silent or too short
+    };
+
+    PitchEstimator();
+    ~PitchEstimator();
+    PitchEstimator(const PitchEstimator&) = delete;
+    PitchEstimator& operator=(const PitchEstimator&) = delete;
+
+    // The pitch of `count` (at most kMaxSamples, at least 256) samples.
+    Pitch Estimate(const short* samples, int count);
+
+  private:
+    // `hz` from the period, checked and refined on the windowed spectrum.
+    double OnTheSpectrum(const short* samples, int count, double hz);
+
+    struct Plans;
+    Plans* m_plans;
+};
