@@ -11,11 +11,11 @@
 namespace {
 constexpr double kRate = 44100.0;
 constexpr int kPoints = 2 * PitchEstimator::kMaxSamples;  // no wrap-around in the autocorrelation
-constexpr int kHarmonics = 8;                              // looked at by the refinement
-constexpr int kSearchBins = 4;  // around each (times its number), either side, of 8192
-constexpr double kSpreadDb = 40.0;           // partials this far below the strongest count
-constexpr double kLowestHz = 20.0;           // nothing below is a partial
-constexpr double kHarmonicSlackBins = 3.0;   // how far from a multiple a partial may lie
+constexpr int kHarmonics = 8;                             // looked at by the refinement
+constexpr int kSearchBins = 4;              // around each (times its number), either side, of 8192
+constexpr double kSpreadDb = 40.0;          // partials this far below the strongest count
+constexpr double kLowestHz = 20.0;          // nothing below is a partial
+constexpr double kHarmonicSlackBins = 3.0;  // how far from a multiple a partial may lie
 }  // namespace
 
 struct PitchEstimator::Plans {
@@ -54,7 +54,8 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz)
     Plans& p = *m_plans;
     const double scale = static_cast<double>(kMaxSamples) / count;
     for (int j = 0; j < count; ++j) {
-        const auto w = static_cast<std::size_t>(std::min(kMaxSamples - 1, static_cast<int>(j * scale)));
+        const auto w =
+            static_cast<std::size_t>(std::min(kMaxSamples - 1, static_cast<int>(j * scale)));
         p.signal[j] = samples[j] * p.window[w];
     }
     std::fill(p.signal + count, p.signal + kPoints, 0.0);
@@ -97,8 +98,8 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz)
     if (best == 0) {
         return hz;
     }
-    const double harmonic = FrameMeasures::RefineFrequency(samples, count, bestBin * binHz,
-                                                           kRate / kMaxSamples);
+    const double harmonic =
+        FrameMeasures::RefineFrequency(samples, count, bestBin * binHz, kRate / kMaxSamples);
     // The highest fundamental of which every standing-out partial is a
     // harmonic: a period of a few samples is found at a multiple of itself,
     // a weak fundamental still stands out and keeps the octave down.
@@ -161,7 +162,7 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count) 
     const double total = squares[static_cast<std::size_t>(count)];
     for (int t = 1; t <= maxLag; ++t) {
         const double head = squares[static_cast<std::size_t>(count - t)];  // x[0 .. N-t)
-        const double tail = total - squares[static_cast<std::size_t>(t)];   // x[t .. N)
+        const double tail = total - squares[static_cast<std::size_t>(t)];  // x[t .. N)
         const double r = p.signal[t] / kPoints;
         const double diff = std::max(0.0, head + tail - 2.0 * r) / (count - t);
         running += diff;
@@ -173,7 +174,8 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count) 
     int lag = 0;
     for (int t = 2; t < maxLag; ++t) {
         if (d[static_cast<std::size_t>(t)] < kThreshold) {
-            while (t + 1 < maxLag && d[static_cast<std::size_t>(t) + 1] < d[static_cast<std::size_t>(t)]) {
+            while (t + 1 < maxLag &&
+                   d[static_cast<std::size_t>(t) + 1] < d[static_cast<std::size_t>(t)]) {
                 ++t;
             }
             lag = t;
@@ -194,7 +196,8 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count) 
         return pitch;
     }
     double period = lag;
-    const double left = d[static_cast<std::size_t>(lag) - 1], right = d[static_cast<std::size_t>(lag) + 1];
+    const double left = d[static_cast<std::size_t>(lag) - 1],
+                 right = d[static_cast<std::size_t>(lag) + 1];
     const double bend = left - 2.0 * dip + right;
     if (bend > 0.0) {
         period += std::clamp(0.5 * (left - right) / bend, -0.5, 0.5);
