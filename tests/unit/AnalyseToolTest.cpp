@@ -340,7 +340,14 @@ TEST_F(AnalyseTool, MemoryStaysBoundedForAnyHeader) {
         rusage usage{};
         ASSERT_EQ(wait4(child, &status, 0, &usage), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer keeps freed blocks in quarantine (the rate
+        // conversion's reallocations add up to 110 MiB there): the tool's own
+        // memory is measured in the other builds (about 20 MiB for each row).
+        static_cast<void>(usage);
+#else
         EXPECT_LT(usage.ru_maxrss, 64 * 1024) << "KiB at the most";
+#endif
     }
 }
 
