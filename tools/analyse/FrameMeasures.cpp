@@ -105,7 +105,7 @@ FrameMeasures FrameMeasures::Measure(const short* samples, int count, const doub
         }
         m.frequencyHz = RefineFrequency(samples, count, strongest * binWidth, binWidth);
     }
-    const PitchEstimator::Pitch heard = pitch.Estimate(samples, count);
+    const PitchEstimator::Pitch heard = pitch.Estimate(samples, count, m.frequencyHz);
     m.pitchConfidence = heard.confidence;
     if (heard.hz) {
         m.pitchHz = heard.hz;

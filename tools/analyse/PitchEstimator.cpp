@@ -50,7 +50,8 @@ PitchEstimator::PitchEstimator() : m_plans(new Plans) {
     m_plans->peaks.reserve(kPoints / 2);
 }
 
-double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz) {
+double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
+                                     std::optional<double> strongestHz) {
     Plans& p = *m_plans;
     const double scale = static_cast<double>(kMaxSamples) / count;
     for (int j = 0; j < count; ++j) {
@@ -98,8 +99,11 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz)
     if (best == 0) {
         return hz;
     }
-    const double harmonic =
-        FrameMeasures::RefineFrequency(samples, count, bestBin * binHz, kRate / kMaxSamples);
+    // The strongest component, refined already, is most often that harmonic.
+    const bool known = strongestHz && std::abs(*strongestHz - bestBin * binHz) <= 2.0 * binHz;
+    const double harmonic = known ? *strongestHz
+                                  : FrameMeasures::RefineFrequency(samples, count, bestBin * binHz,
+                                                                   kRate / kMaxSamples);
     // The highest fundamental of which every standing-out partial is a
     // harmonic: a period of a few samples is found at a multiple of itself,
     // a weak fundamental still stands out and keeps the octave down.
@@ -130,7 +134,8 @@ PitchEstimator::~PitchEstimator() {
     delete m_plans;
 }
 
-PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count) {
+PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
+                                               std::optional<double> strongestHz) {
     Pitch pitch;
     if (count < 256 || count > kMaxSamples) {
         return pitch;
@@ -205,7 +210,7 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count) 
     double hz = kRate / period;
 
     // The strongest of the first harmonics, refined on the spectrum.
-    hz = OnTheSpectrum(samples, count, hz);
+    hz = OnTheSpectrum(samples, count, hz, strongestHz);
     pitch.hz = hz;
     return pitch;
 }

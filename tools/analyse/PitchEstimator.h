@@ -44,11 +44,15 @@ class PitchEstimator {
     PitchEstimator& operator=(const PitchEstimator&) = delete;
 
     // The pitch of `count` (at most kMaxSamples, at least 256) samples.
-    Pitch Estimate(const short* samples, int count);
+    // `strongestHz`, when known, is their strongest component already
+    // refined (FrameMeasures' frequency_hz): taken as is where it is the
+    // harmonic to refine, which saves refining it twice.
+    Pitch Estimate(const short* samples, int count, std::optional<double> strongestHz = {});
 
   private:
     // `hz` from the period, checked and refined on the windowed spectrum.
-    double OnTheSpectrum(const short* samples, int count, double hz);
+    double OnTheSpectrum(const short* samples, int count, double hz,
+                         std::optional<double> strongestHz);
 
     struct Plans;
     Plans* m_plans;
