@@ -5,12 +5,13 @@
 #   make install  install tonescribe, tonescribe-analyse and the desktop's files
 #   make package  a Debian package in build/release, checked with lintian
 #   make asan / make tsan   the tests under the sanitizers
+#   make fuzz   fuzz the analyser's reading and measures (FUZZ_SECONDS, 60)
 #   make format / make format-check   format the sources / check that they are
 
 PRESET ?= release
 BUILD  := build/$(PRESET)
 
-.PHONY: run test bench deps build install package asan tsan format format-check clean
+.PHONY: run test bench deps build install package asan tsan fuzz format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -55,3 +56,12 @@ format-check:
 
 clean:
 	rm -rf build
+
+FUZZ_SECONDS ?= 60
+# New inputs go to build/fuzz/corpus; the repository's corpus is only read.
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz --target analyse_fuzz
+	mkdir -p build/fuzz/corpus
+	build/fuzz/tests/analyse_fuzz -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 \
+	  -rss_limit_mb=1024 -print_final_stats=1 build/fuzz/corpus tests/fuzz/corpus

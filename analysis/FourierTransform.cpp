@@ -178,6 +178,14 @@ typedef double Vec4 __attribute__((vector_size(32)));
 typedef long long Index4 __attribute__((vector_size(32)));
 typedef int Int4 __attribute__((vector_size(16)));
 
+// Lanes i0..i3 of a and b side by side (a's 0-3, b's 4-7): GCC's shuffle, or
+// clang's for the fuzz build; the same lanes either way.
+#if defined(__clang__)
+#define TONESCRIBE_SHUFFLE(a, b, i0, i1, i2, i3) __builtin_shufflevector(a, b, i0, i1, i2, i3)
+#else
+#define TONESCRIBE_SHUFFLE(a, b, i0, i1, i2, i3) __builtin_shuffle(a, b, Index4{i0, i1, i2, i3})
+#endif
+
 // Stages 1 and 2 of one group of four positions (a, b, c, d) whose imaginary
 // parts start at 0: the butterflies of the plain loop, in its order.
 template <typename T>
@@ -202,14 +210,14 @@ TONESCRIBE_TARGET_CLONES void LoadFirstTwoStages(const short* samples, int n, co
                                                  double* re, double* im, const TwiddleTable& tw) {
     // (x0 y0 x2 y2), (x1 y1 x3 y3), then the rows of the transpose, stored.
     const auto store = [](double* out, const Vec4& a, const Vec4& b, const Vec4& c, const Vec4& d) {
-        const Vec4 t0 = __builtin_shuffle(a, b, Index4{0, 4, 2, 6});
-        const Vec4 t1 = __builtin_shuffle(a, b, Index4{1, 5, 3, 7});
-        const Vec4 t2 = __builtin_shuffle(c, d, Index4{0, 4, 2, 6});
-        const Vec4 t3 = __builtin_shuffle(c, d, Index4{1, 5, 3, 7});
-        const Vec4 row0 = __builtin_shuffle(t0, t2, Index4{0, 1, 4, 5});
-        const Vec4 row1 = __builtin_shuffle(t1, t3, Index4{0, 1, 4, 5});
-        const Vec4 row2 = __builtin_shuffle(t0, t2, Index4{2, 3, 6, 7});
-        const Vec4 row3 = __builtin_shuffle(t1, t3, Index4{2, 3, 6, 7});
+        const Vec4 t0 = TONESCRIBE_SHUFFLE(a, b, 0, 4, 2, 6);
+        const Vec4 t1 = TONESCRIBE_SHUFFLE(a, b, 1, 5, 3, 7);
+        const Vec4 t2 = TONESCRIBE_SHUFFLE(c, d, 0, 4, 2, 6);
+        const Vec4 t3 = TONESCRIBE_SHUFFLE(c, d, 1, 5, 3, 7);
+        const Vec4 row0 = TONESCRIBE_SHUFFLE(t0, t2, 0, 1, 4, 5);
+        const Vec4 row1 = TONESCRIBE_SHUFFLE(t1, t3, 0, 1, 4, 5);
+        const Vec4 row2 = TONESCRIBE_SHUFFLE(t0, t2, 2, 3, 6, 7);
+        const Vec4 row3 = TONESCRIBE_SHUFFLE(t1, t3, 2, 3, 6, 7);
         __builtin_memcpy(out, &row0, sizeof(Vec4));
         __builtin_memcpy(out + 4, &row1, sizeof(Vec4));
         __builtin_memcpy(out + 8, &row2, sizeof(Vec4));

@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libsoxr-dev libfftw3-dev
-  clang-format
+  clang-format clang libclang-rt-dev
   desktop-file-utils appstream man-db lintian dpkg-dev
 )
 
