@@ -1,23 +1,19 @@
 // What the fuzz target does with one input, and what the unit tier replays
-// over the corpus: the bytes as a file (in memory, never on disk), read and
-// converted as tonescribe-analyse reads any file, and every full buffer
-// analysed and measured as it measures one. Returns the buffers measured.
-// One thread.
+// over the corpus: the bytes as a file (in memory, never on disk), read,
+// converted, analysed and measured as tonescribe-analyse does with any file
+// (its FramePrinter, printing nothing). Returns the buffers analysed, the
+// last short one included. One thread.
 #pragma once
 
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "analysis/BufferAnalysis.h"
 #include "tools/analyse/AudioFileReader.h"
-#include "tools/analyse/FrameMeasures.h"
-#include "tools/analyse/PitchEstimator.h"
+#include "tools/analyse/FramePrinter.h"
 
 inline int AnalyseOneInput(const std::uint8_t* data, std::size_t size) {
     const int fd = memfd_create("tonescribe-fuzz", MFD_CLOEXEC);
@@ -32,31 +28,20 @@ inline int AnalyseOneInput(const std::uint8_t* data, std::size_t size) {
         }
         written += static_cast<std::size_t>(n);
     }
-    static PitchEstimator pitch;
-    static analysis::BufferAnalysis spectrum;
-    std::vector<short> buffer(analysis::kMaxSamples);
-    int fill = 0, measured = 0;
+    FramePrinter printer(nullptr, nullptr, PictureChoice());
+    long long taken = 0;
     std::string error;
-    AudioFileReader::Read(
+    // Enough after 64 buffers: an input is about its header and first blocks.
+    const bool read = AudioFileReader::Read(
         "/proc/self/fd/" + std::to_string(fd),
         [&](const short* samples, int count) {
-            while (count > 0) {
-                const int take = std::min(count, analysis::kMaxSamples - fill);
-                std::copy_n(samples, take, buffer.begin() + fill);
-                fill += take;
-                samples += take;
-                count -= take;
-                if (fill == analysis::kMaxSamples) {
-                    spectrum.Compute(buffer.data(), fill);
-                    FrameMeasures::Measure(buffer.data(), fill, spectrum.power, spectrum.bins,
-                                           spectrum.binWidth, pitch);
-                    fill = 0;
-                    ++measured;
-                }
-            }
-            return measured < 64;  // enough: an input is about its header and first blocks
+            taken += count;
+            return printer.Add(samples, count) && taken < 64LL * analysis::kMaxSamples;
         },
         error);
+    if (read) {
+        printer.Flush();
+    }
     close(fd);
-    return measured;
+    return printer.Summary().frames;
 }

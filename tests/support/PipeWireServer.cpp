@@ -5,28 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <thread>
 
 namespace {
-
-// Polls `ready` every 50 ms for up to `ms`.
-bool WaitUntil(const std::function<bool()>& ready, int ms) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!ready()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
 
 // A mono 16-bit 44100 Hz WAV file of a sine of `hz` at a third of full scale.
 bool WriteSine(const std::string& path, int hz, int seconds) {

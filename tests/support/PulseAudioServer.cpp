@@ -4,10 +4,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 bool PulseAudioServer::Start(std::string& why) {
     m_dir = MakeRuntimeFolder("tonescribe-pulse");
@@ -49,22 +47,25 @@ bool PulseAudioServer::Launch(std::string& why) {
     }
     // Ready when the socket accepts a client (its sink is made before): ask
     // pactl, for up to 10 s.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-            m_pid = -1;
-            why = "pulseaudio exited at once:\n" + Log();
-            return false;
-        }
-        if (std::system("pactl info >/dev/null 2>&1") == 0) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    bool exited = false;
+    const bool ready = WaitUntil(
+        [this, &exited] {
+            int status = 0;
+            exited = waitpid(m_pid, &status, WNOHANG) == m_pid;
+            return exited || std::system("pactl info >/dev/null 2>&1") == 0;
+        },
+        10000);
+    if (exited) {
+        m_pid = -1;
+        why = "pulseaudio exited at once:\n" + Log();
+        return false;
     }
-    why = "pulseaudio did not answer within 10 s:\n" + Log();
-    Stop();
-    return false;
+    if (!ready) {
+        why = "pulseaudio did not answer within 10 s:\n" + Log();
+        Stop();
+        return false;
+    }
+    return true;
 }
 
 void PulseAudioServer::Stop() {

@@ -8,10 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "PipeWireServer.h"
 #include "PulseAudioServer.h"
@@ -105,6 +107,17 @@ void SoundServer::End(pid_t& pid, int signal) {
         waitpid(pid, &status, 0);
         pid = -1;
     }
+}
+
+bool SoundServer::WaitUntil(const std::function<bool()>& ready, int ms) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 std::string SoundServer::Shell(const std::string& command) {

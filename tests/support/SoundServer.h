@@ -15,6 +15,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -77,6 +78,8 @@ class SoundServer {
                        const std::vector<std::string>& env = {});
     // SIGCONT, then `signal`, then waits for it; sets `pid` to -1.
     static void End(pid_t& pid, int signal);
+    // Polls `ready` every 50 ms for up to `ms`; whether it came true.
+    static bool WaitUntil(const std::function<bool()>& ready, int ms);
     // Runs a shell command; its standard output (standard error is dropped).
     static std::string Shell(const std::string& command);
     static std::string ReadFile(const std::string& path);
