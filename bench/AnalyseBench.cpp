@@ -1,8 +1,16 @@
 // tonescribe-analyse's throughput: seconds of audio read, mixed down,
-// converted, analysed and measured (refined frequency, pitch, levels) per
-// second, for 44.1 kHz mono and 48 kHz stereo
-// (the goal is at least 300 times real time for both). The files are written
-// once, a minute each, into a temporary folder.
+// converted, analysed and measured (the application's analysis and
+// read-outs, the refined frequency, the pitch and the levels, as the tool's
+// FramePrinter runs them) per second of CPU, for a minute of a 440 Hz sine
+// (44.1 kHz mono, 48 kHz stereo) and of a sung-like note (44.1 kHz mono,
+// 110 Hz with ten harmonics, its fundamental 25 dB down, a slow vibrato).
+// The goal is at least 300 times real time for each.
+//
+// Beside it, where Debian's libaubio is there, aubio's yinfft pitch
+// (aubiopitch's defaults: a 2048-sample window every 256 samples, the file
+// read and mixed down by aubio's own source) over the same files: the
+// analyser aims at no less than twice its throughput. Without libaubio the
+// comparison is skipped with a line saying so.
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 #include <unistd.h>
@@ -11,72 +19,106 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "analysis/BufferAnalysis.h"
 #include "tools/analyse/AudioFileReader.h"
-#include "tools/analyse/FrameMeasures.h"
+#include "tools/analyse/FramePrinter.h"
+
+#ifdef TONESCRIBE_HAVE_AUBIO
+#include <aubio/aubio.h>
+#endif
 
 namespace {
 
 constexpr int kSeconds = 60;
 
-std::string WriteTone(const std::string& path, int rate, int channels) {
+// One second of the sound at `rate`, its value at sample i of second s.
+std::string WriteFile(const std::string& path, int rate, int channels,
+                      const std::function<double(double)>& at) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
     std::vector<short> second(static_cast<size_t>(rate * channels));
-    for (int i = 0; i < rate; ++i) {
-        const auto v = static_cast<short>(8000 * std::sin(2 * M_PI * 440 * i / rate));
-        for (int c = 0; c < channels; ++c) {
-            second[static_cast<size_t>(i * channels + c)] = v;
-        }
-    }
     for (int s = 0; s < kSeconds; ++s) {
+        for (int i = 0; i < rate; ++i) {
+            const auto v = static_cast<short>(std::lround(at(s + static_cast<double>(i) / rate)));
+            for (int c = 0; c < channels; ++c) {
+                second[static_cast<size_t>(i * channels + c)] = v;
+            }
+        }
         sf_writef_short(file, second.data(), rate);
     }
     sf_close(file);
     return path;
 }
 
-void BM_Analyse(benchmark::State& state, const std::string& path) {
-    auto spectrum = std::make_unique<analysis::BufferAnalysis>();
-    PitchEstimator pitch;
-    std::vector<short> buffer(analysis::kMaxSamples);
+double Sine(double t) {
+    return 8000 * std::sin(2 * M_PI * 440 * t);
+}
+
+// 110 Hz, harmonics 2..10 falling 3 dB each from -6 dB, the fundamental at
+// -25 dB below the second, a 5.5 Hz vibrato of 20 cents.
+double Sung(double t) {
+    const double phase = 2 * M_PI *
+                         (110 * t + 110 * (std::pow(2.0, 0.2 / 12) - 1) / (2 * M_PI * 5.5) *
+                                        std::sin(2 * M_PI * 5.5 * t));
+    double v = std::pow(10.0, -31.0 / 20) * std::sin(phase);
+    for (int h = 2; h <= 10; ++h) {
+        v += std::pow(10.0, (-6.0 - 3.0 * (h - 2)) / 20) * std::sin(h * phase);
+    }
+    return 6000 * v;
+}
+
+void BM_Tonescribe(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
-        int fill = 0;
+        FramePrinter printer(nullptr, nullptr, PictureChoice());
         std::string error;
         AudioFileReader::Read(
-            path,
-            [&](const short* samples, int count) {
-                while (count > 0) {
-                    const int take = std::min(count, analysis::kMaxSamples - fill);
-                    std::copy_n(samples, take, buffer.begin() + fill);
-                    fill += take;
-                    samples += take;
-                    count -= take;
-                    if (fill == analysis::kMaxSamples) {
-                        spectrum->Compute(buffer.data(), fill);
-                        const FrameMeasures m =
-                            FrameMeasures::Measure(buffer.data(), fill, spectrum->power,
-                                                   spectrum->bins, spectrum->binWidth, pitch);
-                        benchmark::DoNotOptimize(m.frequencyHz);
-                        fill = 0;
-                    }
-                }
-                return true;
-            },
+            path, [&](const short* samples, int count) { return printer.Add(samples, count); },
             error);
-        benchmark::DoNotOptimize(spectrum->peaks);
+        printer.Flush();
+        benchmark::DoNotOptimize(printer.Summary().frames);
     }
     state.counters["x_real_time"] =
         benchmark::Counter(static_cast<double>(kSeconds) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate);
 }
+
+#ifdef TONESCRIBE_HAVE_AUBIO
+void BM_AubioYinFft(benchmark::State& state, const std::string& path) {
+    constexpr uint_t kWindow = 2048, kHop = 256;
+    for (auto _ : state) {
+        aubio_source_t* source = new_aubio_source(path.c_str(), 0, kHop);
+        if (source == nullptr) {
+            state.SkipWithError("aubio cannot read the file");
+            return;
+        }
+        aubio_pitch_t* pitch =
+            new_aubio_pitch("yinfft", kWindow, kHop, aubio_source_get_samplerate(source));
+        fvec_t* hop = new_fvec(kHop);
+        fvec_t* out = new_fvec(1);
+        uint_t read = kHop;
+        double sum = 0.0;
+        while (read == kHop) {
+            aubio_source_do(source, hop, &read);
+            aubio_pitch_do(pitch, hop, out);
+            sum += out->data[0] + aubio_pitch_get_confidence(pitch);
+        }
+        benchmark::DoNotOptimize(sum);
+        del_fvec(out);
+        del_fvec(hop);
+        del_aubio_pitch(pitch);
+        del_aubio_source(source);
+    }
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(kSeconds) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+#endif
 
 }  // namespace
 
@@ -85,18 +127,29 @@ int main(int argc, char** argv) {
     if (mkdtemp(folder) == nullptr) {
         return 1;
     }
-    const std::string mono = WriteTone(std::string(folder) + "/mono44100.wav", 44100, 1);
-    const std::string stereo = WriteTone(std::string(folder) + "/stereo48000.wav", 48000, 2);
-    benchmark::RegisterBenchmark("Analyse/mono_44100", BM_Analyse, mono)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("Analyse/stereo_48000", BM_Analyse, stereo)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    const std::string base(folder);
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"sine_mono_44100", WriteFile(base + "/sine44100.wav", 44100, 1, Sine)},
+        {"sine_stereo_48000", WriteFile(base + "/sine48000.wav", 48000, 2, Sine)},
+        {"sung_mono_44100", WriteFile(base + "/sung44100.wav", 44100, 1, Sung)},
+    };
+    for (const auto& [name, path] : files) {
+        benchmark::RegisterBenchmark(("Tonescribe/" + name).c_str(), BM_Tonescribe, path)
+            ->Unit(benchmark::kMillisecond);
+#ifdef TONESCRIBE_HAVE_AUBIO
+        benchmark::RegisterBenchmark(("AubioYinFft/" + name).c_str(), BM_AubioYinFft, path)
+            ->Unit(benchmark::kMillisecond);
+#endif
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("x_real_time: seconds of audio per second (goal: at least 300)\n");
+    std::printf(
+        "x_real_time: seconds of audio per second of CPU (goal: at least 300, and at "
+        "least twice aubio's yinfft on the same file)\n");
+#ifndef TONESCRIBE_HAVE_AUBIO
+    std::printf("aubio's yinfft not compared: libaubio-dev is not installed\n");
+#endif
     std::filesystem::remove_all(folder);
     return 0;
 }
