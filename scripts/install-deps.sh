@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libsoxr-dev libfftw3-dev
+  fluidsynth timgm6mb-soundfont libaubio-dev
   clang-format clang libclang-rt-dev
   desktop-file-utils appstream man-db lintian dpkg-dev
 )

@@ -16,6 +16,22 @@ constexpr int kSearchBins = 4;              // around each (times its number), e
 constexpr double kSpreadDb = 40.0;          // partials this far below the strongest count
 constexpr double kLowestHz = 20.0;          // nothing below is a partial
 constexpr double kHarmonicSlackBins = 3.0;  // how far from a multiple a partial may lie
+constexpr double kOctaveEvidence = 8.0;     // see Estimate
+
+// The lag of the lowest d' within two lags of `around`, or 0 when that lies
+// beyond `maxLag`.
+int BottomNear(const std::vector<double>& d, int around, int maxLag) {
+    if (around + 2 >= maxLag) {
+        return 0;
+    }
+    int best = around - 2;
+    for (int t = around - 1; t <= around + 2; ++t) {
+        if (d[static_cast<std::size_t>(t)] < d[static_cast<std::size_t>(best)]) {
+            best = t;
+        }
+    }
+    return best;
+}
 }  // namespace
 
 struct PitchEstimator::Plans {
@@ -107,7 +123,7 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
     // The highest fundamental of which every standing-out partial is a
     // harmonic: a period of a few samples is found at a multiple of itself,
     // a weak fundamental still stands out and keeps the octave down.
-    for (int m = 1; m < best; ++m) {
+    for (int m = 1; m <= best; ++m) {
         const double f0 = harmonic / m;
         bool all = true;
         for (const int k : p.peaks) {
@@ -122,8 +138,7 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
             return f0;
         }
     }
-    const double refined = harmonic / best;
-    return std::abs(refined - hz) <= 0.03 * hz ? refined : hz;
+    return hz;
 }
 
 PitchEstimator::~PitchEstimator() {
@@ -193,6 +208,18 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
             if (d[static_cast<std::size_t>(t)] < d[static_cast<std::size_t>(lag)]) {
                 lag = t;
             }
+        }
+    }
+    // A sound whose fundamental is weak nearly repeats at half its period
+    // (or a third), and that first dip can pass the threshold; the period
+    // itself then repeats far more exactly. A lag that repeats by a factor
+    // kOctaveEvidence better than the first dip is the period.
+    for (int k = 3; k >= 2; --k) {
+        const int longer = BottomNear(d, k * lag, maxLag);
+        if (longer > 0 && d[static_cast<std::size_t>(longer)] * kOctaveEvidence <
+                              d[static_cast<std::size_t>(lag)]) {
+            lag = longer;
+            break;
         }
     }
     const double dip = d[static_cast<std::size_t>(lag)];

@@ -8,9 +8,13 @@
 //   d'(t) = d(t) t / sum_{k=1..t} d(k), the cumulative mean normalised
 //           difference (1 on average, near 0 at a period).
 // The period is the first lag whose d' falls below kThreshold, followed down
-// to its local minimum (or, when none does, the lowest d'), refined by a
-// parabola through its neighbours. Voiced when that d' is below kVoicedBelow;
-// confidence = 1 - d', clipped to 0..1. Silence and noise are unvoiced.
+// to its local minimum (or, when none does, the lowest d'); when twice or
+// three times that lag repeats kOctaveEvidence (8) times better, the sound
+// has a weak fundamental and that longer lag is the period (an oboe whose
+// fundamental is 20 dB down nearly repeats at half its period). The period
+// is refined by a parabola through its neighbours. Voiced when its d' is
+// below kVoicedBelow; confidence = 1 - d', clipped to 0..1. Silence and
+// noise are unvoiced.
 //
 // On a voiced buffer the pitch is then refined on the spectrum (Blackman-
 // Harris window, 8192 points): the strongest of its first eight harmonics is
@@ -19,8 +23,9 @@
 // are harmonics (a period of a few samples is first found at a multiple of
 // itself; a fundamental 30 dB down still stands out and holds the octave).
 // This gives a steady tone to a small fraction of a cent. Where no such
-// fundamental fits (an inharmonic sound), the harmonic divided by its number
-// is taken if it lies within 3 % of the period's frequency.
+// fundamental fits (an ensemble's detuned voices, an inharmonic or noisy
+// sound), the period's own frequency is the pitch: steadier there than any
+// one partial, within a cent or two on a steady note.
 //
 // Not thread-safe (FFTW plans); one object per thread.
 #pragma once

@@ -1,0 +1,213 @@
+// The analyser's pitch on real instrument sounds: notes rendered at test time
+// from a General MIDI soundfont (Debian's timgm6mb-soundfont) by fluidsynth,
+// then brought to peak levels from -3 to -60 dBFS and analysed by the real
+// tonescribe-analyse.
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "AnalyseToolFixture.h"
+
+namespace {
+
+constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr const char* kFluidsynth = "/usr/bin/fluidsynth";
+constexpr double kHeldS = 2.0;  // the key is down this long from time 0
+
+// A standard MIDI file of one note: `program` (General MIDI, from 0) plays
+// `note` at velocity 100 for kHeldS (96 ticks a beat at 120 beats a minute).
+std::string OneNote(int program, int note) {
+    const auto length = [](std::uint32_t n) {
+        std::string b(1, static_cast<char>(n & 0x7f));
+        for (n >>= 7; n != 0; n >>= 7) {
+            b.insert(b.begin(), static_cast<char>(0x80 | (n & 0x7f)));
+        }
+        return b;
+    };
+    const auto held = static_cast<std::uint32_t>(kHeldS * 192);
+    std::string track;
+    track += length(0) + std::string{'\xc0', static_cast<char>(program)};
+    track += length(0) + std::string{'\x90', static_cast<char>(note), 100};
+    track += length(held) + std::string{'\x80', static_cast<char>(note), 0};
+    track += length(96) + std::string{'\xff', '\x2f', 0};
+    const auto be32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                           static_cast<char>(v >> 8), static_cast<char>(v)};
+    };
+    return std::string("MThd") + be32(6) + std::string{0, 0, 0, 1, 0, 96} + "MTrk" +
+           be32(static_cast<std::uint32_t>(track.size())) + track;
+}
+
+// The file's channels averaged, at 44100 Hz.
+std::vector<double> ReadMono(const fs::path& path) {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    EXPECT_NE(f, nullptr) << sf_strerror(nullptr);
+    if (f == nullptr) {
+        return {};
+    }
+    EXPECT_EQ(info.samplerate, 44100);
+    std::vector<double> frames(static_cast<std::size_t>(info.frames * info.channels));
+    sf_readf_double(f, frames.data(), info.frames);
+    sf_close(f);
+    std::vector<double> mono(static_cast<std::size_t>(info.frames));
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        for (int c = 0; c < info.channels; ++c) {
+            mono[i] += frames[i * static_cast<std::size_t>(info.channels) +
+                              static_cast<std::size_t>(c)] /
+                       info.channels;
+        }
+    }
+    return mono;
+}
+
+// `sound` scaled to peak at `db` dBFS, as 16-bit samples.
+std::vector<short> AtPeak(const std::vector<double>& sound, double db) {
+    double largest = 0.0;
+    for (const double v : sound) {
+        largest = std::max(largest, std::abs(v));
+    }
+    const double gain = largest > 0.0 ? 32767.0 * std::pow(10.0, db / 20.0) / largest : 0.0;
+    std::vector<short> samples(sound.size());
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        samples[i] = static_cast<short>(std::lround(sound[i] * gain));
+    }
+    return samples;
+}
+
+// The CSV report as rows of column name -> field.
+std::vector<std::map<std::string, std::string>> Rows(const std::string& csv) {
+    std::istringstream in(csv);
+    std::string line;
+    std::vector<std::string> names;
+    std::vector<std::map<std::string, std::string>> rows;
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        std::string cell;
+        while (std::getline(cells, cell, ',')) {
+            fields.push_back(cell);
+        }
+        if (line.back() == ',') {
+            fields.emplace_back();
+        }
+        if (names.empty()) {
+            names = fields;
+            continue;
+        }
+        std::map<std::string, std::string> row;
+        for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) {
+            row[names[i]] = fields[i];
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class AnalysePitch : public AnalyseTool {};
+
+// Each note, at each level, on its steady frames (the whole buffer inside
+// the held key, from 0.2 s, within 12 dB of the note's loudest such buffer):
+// at least 95 % get the right note within 10 cents. Among them the sounds
+// whose fundamental is weak (cello, violin, guitar, oboe) or that the old
+// peak-table pitch lost at ordinary levels (piano).
+TEST_F(AnalysePitch, SoundfontNotesGetTheirNoteAtAnyLevel) {
+    ASSERT_TRUE(fs::exists(kFluidsynth) && fs::exists(kSoundfont))
+        << "fluidsynth and timgm6mb-soundfont are needed (scripts/install-deps.sh installs them)";
+    struct Row {
+        const char* name;
+        int program;
+        int note;
+    };
+    const Row rows[] = {
+        {"piano_a4", 0, 69},        {"nylon_guitar_e2", 24, 40}, {"cello_c2", 42, 36},
+        {"violin_g3", 40, 55},      {"strings_g2", 48, 43},      {"flute_c6", 73, 84},
+        {"oboe_f5", 68, 77},        {"clarinet_d4", 71, 62},     {"trumpet_bb4", 56, 70},
+        {"tuba_f2", 58, 41},        {"voice_oohs_c4", 53, 60},   {"harpsichord_c5", 6, 72},
+        {"vibraphone_a5", 11, 81},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            std::ofstream(dir / "note.mid", std::ios::binary) << OneNote(row.program, row.note);
+        }
+        const std::string render = Quote(kFluidsynth) + " -ni -q -R 0 -C 0 -r 44100 -F " +
+                                   Quote(dir / "rendered.wav") + " " + Quote(kSoundfont) + " " +
+                                   Quote(dir / "note.mid") + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(render.c_str()), 0) << render;
+        const std::vector<double> sound = ReadMono(dir / "rendered.wav");
+        for (const double level : {-3.0, -20.0, -40.0, -60.0}) {
+            SCOPED_TRACE("peak " + std::to_string(level) + " dBFS");
+            const Result r =
+                Run({"--format", "csv", WriteMono16("note.wav", AtPeak(sound, level)).string()});
+            ASSERT_EQ(r.status, 0) << r.err;
+            std::vector<std::map<std::string, std::string>> steady;
+            for (auto& frame : Rows(r.out)) {
+                const double start = std::stod(frame["time_s"]);
+                if (start >= 0.2 && start + 4096 / 44100.0 <= kHeldS && !frame["rms_dbfs"].empty()) {
+                    steady.push_back(frame);
+                }
+            }
+            double loudest = -200.0;
+            for (auto& frame : steady) {
+                loudest = std::max(loudest, std::stod(frame["rms_dbfs"]));
+            }
+            std::erase_if(steady,
+                          [&](auto& frame) { return std::stod(frame["rms_dbfs"]) < loudest - 12; });
+            ASSERT_GE(steady.size(), 5u) << r.out;
+            int right = 0;
+            std::string wrong;
+            for (auto& frame : steady) {
+                const bool voiced = !frame["pitch_hz"].empty();
+                const double midi =
+                    voiced ? 69.0 + 12.0 * std::log2(std::stod(frame["pitch_hz"]) / 440.0) : 0.0;
+                if (voiced && std::abs(midi - row.note) <= 0.10) {
+                    ++right;
+                } else {
+                    wrong += " " + frame["time_s"] + "s:" + (voiced ? frame["pitch_hz"] : "-");
+                }
+            }
+            EXPECT_GE(right, 0.95 * static_cast<double>(steady.size()))
+                << right << " of " << steady.size() << " right; wrong:" << wrong;
+        }
+    }
+}
+
+// Silence, and noise at any level, have no pitch.
+TEST_F(AnalysePitch, NoPitchOnSilenceOrNoise) {
+    std::vector<double> noise(8 * 4096);
+    std::uint32_t state = 2024;
+    for (double& v : noise) {
+        state = state * 1664525u + 1013904223u;
+        v = static_cast<double>(state >> 8) / (1u << 24) - 0.5;
+    }
+    struct Row {
+        const char* name;
+        std::vector<short> samples;
+    };
+    const Row rows[] = {
+        {"silence", std::vector<short>(8 * 4096, 0)},
+        {"noise_at_-3_dbfs", AtPeak(noise, -3)},
+        {"noise_at_-60_dbfs", AtPeak(noise, -60)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result r = Run({"--format", "csv", WriteMono16("quiet.wav", row.samples).string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto frames = Rows(r.out);
+        ASSERT_EQ(frames.size(), 8u);
+        for (auto frame : frames) {
+            EXPECT_EQ(frame["pitch_hz"], "") << frame["time_s"];
+            EXPECT_EQ(frame["note"], "") << frame["time_s"];
+        }
+    }
+}
+
+}  // namespace
