@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tools/analyse/AudioFileReader.h"
@@ -28,20 +29,26 @@ inline int AnalyseOneInput(const std::uint8_t* data, std::size_t size) {
         }
         written += static_cast<std::size_t>(n);
     }
-    FramePrinter printer(nullptr, nullptr, PictureChoice());
+    // Made at the first samples, as most inputs are refused at their header.
+    std::optional<FramePrinter> printer;
     long long taken = 0;
     std::string error;
-    // Enough after 64 buffers: an input is about its header and first blocks.
+    // Enough after two buffers: an input is about its header and first
+    // blocks, every buffer after is analysed by the same code, and the
+    // read-outs' memory spans two.
     const bool read = AudioFileReader::Read(
         "/proc/self/fd/" + std::to_string(fd),
         [&](const short* samples, int count) {
+            if (!printer) {
+                printer.emplace(nullptr, nullptr, PictureChoice());
+            }
             taken += count;
-            return printer.Add(samples, count) && taken < 64LL * analysis::kMaxSamples;
+            return printer->Add(samples, count) && taken < 2LL * analysis::kMaxSamples;
         },
         error);
-    if (read) {
-        printer.Flush();
+    if (read && printer) {
+        printer->Flush();
     }
     close(fd);
-    return printer.Summary().frames;
+    return printer ? printer->Summary().frames : 0;
 }

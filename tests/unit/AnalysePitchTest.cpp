@@ -60,9 +60,9 @@ std::vector<double> ReadMono(const fs::path& path) {
     std::vector<double> mono(static_cast<std::size_t>(info.frames));
     for (std::size_t i = 0; i < mono.size(); ++i) {
         for (int c = 0; c < info.channels; ++c) {
-            mono[i] += frames[i * static_cast<std::size_t>(info.channels) +
-                              static_cast<std::size_t>(c)] /
-                       info.channels;
+            mono[i] +=
+                frames[i * static_cast<std::size_t>(info.channels) + static_cast<std::size_t>(c)] /
+                info.channels;
         }
     }
     return mono;
@@ -127,17 +127,15 @@ TEST_F(AnalysePitch, SoundfontNotesGetTheirNoteAtAnyLevel) {
         int note;
     };
     const Row rows[] = {
-        {"piano_a4", 0, 69},        {"nylon_guitar_e2", 24, 40}, {"cello_c2", 42, 36},
-        {"violin_g3", 40, 55},      {"strings_g2", 48, 43},      {"flute_c6", 73, 84},
-        {"oboe_f5", 68, 77},        {"clarinet_d4", 71, 62},     {"trumpet_bb4", 56, 70},
-        {"tuba_f2", 58, 41},        {"voice_oohs_c4", 53, 60},   {"harpsichord_c5", 6, 72},
+        {"piano_a4", 0, 69},       {"nylon_guitar_e2", 24, 40}, {"cello_c2", 42, 36},
+        {"violin_g3", 40, 55},     {"strings_g2", 48, 43},      {"flute_c6", 73, 84},
+        {"oboe_f5", 68, 77},       {"clarinet_d4", 71, 62},     {"trumpet_bb4", 56, 70},
+        {"tuba_f2", 58, 41},       {"voice_oohs_c4", 53, 60},   {"harpsichord_c5", 6, 72},
         {"vibraphone_a5", 11, 81},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        {
-            std::ofstream(dir / "note.mid", std::ios::binary) << OneNote(row.program, row.note);
-        }
+        { std::ofstream(dir / "note.mid", std::ios::binary) << OneNote(row.program, row.note); }
         const std::string render = Quote(kFluidsynth) + " -ni -q -R 0 -C 0 -r 44100 -F " +
                                    Quote(dir / "rendered.wav") + " " + Quote(kSoundfont) + " " +
                                    Quote(dir / "note.mid") + " >/dev/null 2>&1";
@@ -151,7 +149,8 @@ TEST_F(AnalysePitch, SoundfontNotesGetTheirNoteAtAnyLevel) {
             std::vector<std::map<std::string, std::string>> steady;
             for (auto& frame : Rows(r.out)) {
                 const double start = std::stod(frame["time_s"]);
-                if (start >= 0.2 && start + 4096 / 44100.0 <= kHeldS && !frame["rms_dbfs"].empty()) {
+                if (start >= 0.2 && start + 4096 / 44100.0 <= kHeldS &&
+                    !frame["rms_dbfs"].empty()) {
                     steady.push_back(frame);
                 }
             }

@@ -479,30 +479,46 @@ TEST_F(AnalyseTool, FormatsThroughAPipe) {
 // frame is analysed: the first frame is there while the recording is still
 // being written.
 TEST_F(AnalyseTool, APipeGetsEachLineAsItIsAnalysed) {
-    const std::string wav = Slurp(WriteMono16("tones.wav", TwoTones(20 * 4096)));
-    const fs::path live = dir / "live";
-    ASSERT_EQ(mkfifo(live.c_str(), 0600), 0);
-    FILE* tool = popen((Quote(TONESCRIBE_ANALYSE_EXE) + " " + Quote(live.string())).c_str(), "r");
-    ASSERT_NE(tool, nullptr);
-    std::ofstream in(live, std::ios::binary);  // opens once the tool does
-    const std::size_t firstPart = 44 + 3 * 4096 * 2;
-    in.write(wav.data(), static_cast<std::streamsize>(firstPart));
-    in.flush();
+    struct Row {
+        const char* name;
+        int rate;
+    };
+    // A low rate is read in blocks as short in time: 3 buffers' worth of an
+    // 8 kHz stream is 2229 frames, less than a block at 44100 Hz.
+    for (const Row row : {Row{"cd_44100", 44100}, Row{"telephone_8000", 8000}}) {
+        SCOPED_TRACE(row.name);
+        const auto frames = [&](int buffers) {
+            return static_cast<std::size_t>(buffers) * 4096 * row.rate / 44100;
+        };
+        const std::vector<short> tones = testsignals::Sines({{1000, 10000}}, frames(20));
+        const std::string wav =
+            Slurp(Write("tones.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, row.rate, 1, tones));
+        const fs::path live = dir / "live";
+        fs::remove(live);
+        ASSERT_EQ(mkfifo(live.c_str(), 0600), 0);
+        FILE* tool =
+            popen((Quote(TONESCRIBE_ANALYSE_EXE) + " " + Quote(live.string())).c_str(), "r");
+        ASSERT_NE(tool, nullptr);
+        std::ofstream in(live, std::ios::binary);  // opens once the tool does
+        const std::size_t firstPart = 44 + frames(3) * 2;
+        in.write(wav.data(), static_cast<std::streamsize>(firstPart));
+        in.flush();
 
-    pollfd ready{fileno(tool), POLLIN, 0};
-    ASSERT_EQ(poll(&ready, 1, 5000), 1) << "nothing while the input is still open";
-    char line[256] = {};
-    ASSERT_NE(std::fgets(line, sizeof line, tool), nullptr);
-    EXPECT_EQ(std::string(line).rfind("frame 0 ", 0), 0u) << line;
+        pollfd ready{fileno(tool), POLLIN, 0};
+        ASSERT_EQ(poll(&ready, 1, 5000), 1) << "nothing while the input is still open";
+        char line[256] = {};
+        ASSERT_NE(std::fgets(line, sizeof line, tool), nullptr);
+        EXPECT_EQ(std::string(line).rfind("frame 0 ", 0), 0u) << line;
 
-    in.write(wav.data() + firstPart, static_cast<std::streamsize>(wav.size() - firstPart));
-    in.close();
-    std::string rest;
-    while (std::fgets(line, sizeof line, tool) != nullptr) {
-        rest += line;
+        in.write(wav.data() + firstPart, static_cast<std::streamsize>(wav.size() - firstPart));
+        in.close();
+        std::string rest;
+        while (std::fgets(line, sizeof line, tool) != nullptr) {
+            rest += line;
+        }
+        EXPECT_EQ(pclose(tool), 0);
+        EXPECT_NE(rest.find("frame 19 "), std::string::npos);
     }
-    EXPECT_EQ(pclose(tool), 0);
-    EXPECT_NE(rest.find("frame 19 "), std::string::npos);
 }
 
 // The measures beside the application's read-outs: the refined frequency of

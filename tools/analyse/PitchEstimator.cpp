@@ -32,6 +32,20 @@ int BottomNear(const std::vector<double>& d, int around, int maxLag) {
     }
     return best;
 }
+
+// Blackman-Harris, kMaxSamples long; made once, read by every estimator.
+const std::vector<double>& Window() {
+    static const std::vector<double> window = [] {
+        std::vector<double> w(PitchEstimator::kMaxSamples);
+        for (std::size_t j = 0; j < w.size(); ++j) {
+            const double phase = 2.0 * M_PI * static_cast<double>(j) / (w.size() - 1);
+            w[j] = 0.35875 - 0.48829 * std::cos(phase) + 0.14128 * std::cos(2 * phase) -
+                   0.01168 * std::cos(3 * phase);
+        }
+        return w;
+    }();
+    return window;
+}
 }  // namespace
 
 struct PitchEstimator::Plans {
@@ -41,7 +55,6 @@ struct PitchEstimator::Plans {
     fftw_plan backward = nullptr;
     std::vector<double> squares;     // running sums of x^2
     std::vector<double> normalised;  // d'
-    std::vector<double> window;      // Blackman-Harris, kMaxSamples long
     std::vector<double> power;       // of the windowed spectrum
     std::vector<int> peaks;          // its bins that stand out
 };
@@ -55,13 +68,6 @@ PitchEstimator::PitchEstimator() : m_plans(new Plans) {
         fftw_plan_dft_c2r_1d(kPoints, m_plans->spectrum, m_plans->signal, FFTW_ESTIMATE);
     m_plans->squares.resize(kMaxSamples + 1);
     m_plans->normalised.resize(kMaxSamples / 2 + 2);
-    m_plans->window.resize(kMaxSamples);
-    for (int j = 0; j < kMaxSamples; ++j) {
-        const double phase = 2.0 * M_PI * j / (kMaxSamples - 1);
-        m_plans->window[static_cast<std::size_t>(j)] = 0.35875 - 0.48829 * std::cos(phase) +
-                                                       0.14128 * std::cos(2 * phase) -
-                                                       0.01168 * std::cos(3 * phase);
-    }
     m_plans->power.resize(kPoints / 2 + 1);
     m_plans->peaks.reserve(kPoints / 2);
 }
@@ -69,11 +75,12 @@ PitchEstimator::PitchEstimator() : m_plans(new Plans) {
 double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
                                      std::optional<double> strongestHz) {
     Plans& p = *m_plans;
+    const std::vector<double>& window = Window();
     const double scale = static_cast<double>(kMaxSamples) / count;
     for (int j = 0; j < count; ++j) {
         const auto w =
             static_cast<std::size_t>(std::min(kMaxSamples - 1, static_cast<int>(j * scale)));
-        p.signal[j] = samples[j] * p.window[w];
+        p.signal[j] = samples[j] * window[w];
     }
     std::fill(p.signal + count, p.signal + kPoints, 0.0);
     fftw_execute(p.forward);
