@@ -3,6 +3,7 @@
 // --version and --list-inputs answer without a display.
 #include <pulse/version.h>
 
+#include <QGuiApplication>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstring>
@@ -41,7 +42,8 @@ constexpr const char* kHelp =
     "The input choice is kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input);\n"
     "the window's right-click menu \"Record from\" changes it too.\n"
     "\n"
-    "Exit status: 0 when all went well, 1 for a wrong option or when there is no\n"
+    "Exit status: 0 when all went well, 1 for a wrong option, an input the sound\n"
+    "server does not have, a document that cannot be opened, or when there is no\n"
     "graphical desktop to show the window on (run it under xvfb-run then).\n";
 
 // Qt's own options that take a value, passed on with it.
@@ -97,6 +99,36 @@ int ListInputs() {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// --input NAME must name an input of the server that answers, or nothing is
+// kept: a wrong name saved would make every later start record the default
+// input without a word. Without a server (the virtual card) there is
+// nothing to check against, and the name is kept for when one answers.
+bool InputExists(const std::string& option) {
+    const InputChoice choice = InputChoice::FromText(option);
+    if (choice.kind != InputChoice::Kind::Named) {
+        return true;
+    }
+    AudioSystem& sound = AudioSystem::Instance();
+    std::vector<InputDevice> inputs;
+    if (!sound.ListInputs(inputs)) {
+        return true;
+    }
+    for (const InputDevice& input : inputs) {
+        if (input.name == choice.name) {
+            return true;
+        }
+    }
+    std::fprintf(stderr,
+                 "tonescribe: %s has no input named '%s'; nothing was changed. Its inputs:\n",
+                 sound.Backend().ServerName().c_str(), option.c_str());
+    std::fprintf(stderr, "  playback\tWhat the computer plays\n");
+    std::fprintf(stderr, "  microphone\tMicrophone (the default input)\n");
+    for (const InputDevice& input : inputs) {
+        std::fprintf(stderr, "  %s\t%s\n", input.name.c_str(), input.description.c_str());
+    }
+    return false;
+}
+
 int Usage(const std::string& complaint) {
     std::fprintf(stderr, "tonescribe: %s\nTry 'tonescribe --help' for more information.\n",
                  complaint.c_str());
@@ -144,6 +176,12 @@ int main(int argc, char** argv) {
     if (list) {
         return ListInputs();
     }
+    if (!theApp.m_strInputOption.IsEmpty() && !InputExists(theApp.m_strInputOption.str())) {
+        return 1;
+    }
+    // The desktop entry's name: Wayland compositors and X11 desktops find the
+    // window's icon and entry by it (and group and pin the window by it).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tonescribe.Tonescribe"));
     std::vector<char*> args = passed;
     args.push_back(nullptr);
     RegisterTonescribeResources();

@@ -261,8 +261,16 @@ int AfxWinMain(int argc, char** argv) {
         return 1;
     }
     AfxWinInit(app, argc, argv);
-    if (app->InitInstance()) {
-        app->Run();
+    return AfxRunInstance(app);
+}
+
+int AfxRunInstance(CWinApp* app) {
+    if (!app->InitInstance()) {
+        // Ended before its message loop (a document that cannot be opened, a
+        // main window that cannot be made): cleaned up, but not a success.
+        app->ExitInstance();
+        return 1;
     }
+    app->Run();
     return app->ExitInstance();
 }

@@ -95,6 +95,10 @@ bool AfxFindDesktop(std::string& why);
 // desktop to show a window on, says so in one line on stderr (with how to
 // run under xvfb-run) and returns 1 instead of letting Qt abort.
 int AfxWinMain(int argc, char** argv);
+// InitInstance, Run and ExitInstance of a prepared application; the exit
+// status: ExitInstance's after the message loop, 1 when InitInstance failed
+// (ExitInstance still runs, to clean up). UI thread, QApplication made.
+int AfxRunInstance(CWinApp* app);
 // Prepares the application object for InitInstance (name, arguments); for
 // AfxWinMain and for tests that drive InitInstance themselves.
 void AfxWinInit(CWinApp* app, int argc, char** argv);

@@ -192,6 +192,14 @@ END_MESSAGE_MAP()
 class TestApp : public CWinApp {
   public:
     std::vector<UINT> m_preTranslated;
+    bool m_failStart = false;
+    int m_exits = 0;
+
+    BOOL InitInstance() override { return m_failStart ? FALSE : CWinApp::InitInstance(); }
+    int ExitInstance() override {
+        ++m_exits;
+        return CWinApp::ExitInstance();
+    }
 
     BOOL PreTranslateMessage(MSG* msg) override {
         m_preTranslated.push_back(msg->message);
@@ -291,6 +299,16 @@ class Framework : public ::testing::Test {
     TestDoc* doc = nullptr;
     std::vector<std::string> boxes;
 };
+
+// A start that ends before the message loop (a document that cannot be
+// opened) is cleaned up and reported as a failure, not as status 0.
+TEST_F(Framework, AStartThatFailsIsAFailure) {
+    theApp.m_failStart = true;
+    theApp.m_exits = 0;
+    EXPECT_EQ(AfxRunInstance(&theApp), 1);
+    EXPECT_EQ(theApp.m_exits, 1);
+    theApp.m_failStart = false;
+}
 
 TEST_F(Framework, CreatesClassesByName) {
     for (const char* name : {"TestDoc", "TestView", "TestFrame"}) {
