@@ -4,6 +4,7 @@
 #include "platform/framework/CMenu.h"
 #include "platform/gdi/CClientDC.h"
 #include "platform/winmm/AudioSystem.h"
+#include "res/Resource.h"
 
 IMPLEMENT_DYNCREATE(CTonescribeView, CView)
 
@@ -89,8 +90,19 @@ void CTonescribeView::OnDestroy() {
 }
 
 void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
+    if (screen.x == -1 && screen.y == -1) {
+        // From the keyboard: at the display's top left corner, where the
+        // trace and the read-outs are not hidden.
+        screen = POINT{kKeyboardMenuInset, kKeyboardMenuInset};
+        ClientToScreen(&screen);
+    }
     CMenu menu;
     menu.CreatePopupMenu();
+    // Play / Pause first: the toolbar's button is out of the keyboard's
+    // reach, so this is where a keyboard starts and stops recording.
+    menu.AppendMenu(MF_STRING | (GetDocument()->m_bRecording ? MF_CHECKED : 0u), ID_PLAY_PAUSE,
+                    kPlayPause);
+    menu.AppendMenu(MF_SEPARATOR);
     m_recordFrom.Build(menu);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
 }

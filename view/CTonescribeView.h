@@ -6,9 +6,13 @@
 // the document, and runs the watchdog: a 500 ms timer that, while recording,
 // stops and restarts the capture once two ticks have passed without a
 // buffer. It registers itself in the application's slot (RegisterIn) at
-// every initial update and clears it when its window is destroyed. A right-click opens the
-// "Record from" menu; the input chosen there applies at once, a running
-// capture being stopped and started again as Play/Pause would. User-interface
+// every initial update and clears it when its window is destroyed.
+//
+// A right-click, the menu key or Shift+F10 opens its context menu: Play /
+// Pause (checked while recording; the toolbar's button is out of a
+// keyboard's reach) and the "Record from" menu, whose input applies at once,
+// a running capture being stopped and started again as Play/Pause would.
+// Closing the menu gives the keys back to the display. User-interface
 // thread only.
 #pragma once
 
@@ -23,6 +27,8 @@ class CTonescribeView : public CView {
   public:
     static constexpr UINT_PTR kWatchdogTimer = 100;
     static constexpr UINT kWatchdogPeriodMs = 500;
+    static constexpr const char* kPlayPause = "Play / Pause";
+    static constexpr int kKeyboardMenuInset = 16;  // px from the top left, opened by a key
 
     CTonescribeView();
     ~CTonescribeView() override;

@@ -52,18 +52,23 @@ BOOL CMenu::TrackPopupMenu(UINT /*flags*/, int x, int y, CWnd* owner) {
     m_menu = nullptr;
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const HWND hwnd = owner->m_hWnd;
-    QObject::connect(menu, &QMenu::triggered, [hwnd](QAction* action) {
+    QPointer<QWidget> ownerWidget = owner->Widget();
+    // The keys go back to the owner when the menu closes, whether an item
+    // was chosen or not: the chosen item's command runs while the menu is
+    // still the focus widget, so the focus is given back after it too.
+    const auto giveFocusBack = [ownerWidget] {
+        if (ownerWidget != nullptr) {
+            ownerWidget->setFocus(Qt::PopupFocusReason);
+        }
+    };
+    QObject::connect(menu, &QMenu::triggered, [hwnd, giveFocusBack](QAction* action) {
         const QVariant id = action->property(kCommandProperty);
         if (id.isValid()) {
             AfxDeliverCommand(CWnd::FromHandle(hwnd), id.toUInt());
         }
+        giveFocusBack();
     });
-    QPointer<QWidget> ownerWidget = owner->Widget();
-    QObject::connect(menu, &QMenu::aboutToHide, [ownerWidget] {
-        if (ownerWidget != nullptr) {
-            ownerWidget->setFocus(Qt::PopupFocusReason);
-        }
-    });
+    QObject::connect(menu, &QMenu::aboutToHide, giveFocusBack);
     menu->popup(QPoint(x, y));
     return TRUE;
 }

@@ -181,6 +181,19 @@ void CWnd::GetClientRect(CRect* rect) const {
     rect->SetRect(0, 0, area->width(), area->height());
 }
 
+void CWnd::ClientToScreen(POINT* point) const {
+    if (point == nullptr || m_pWidget == nullptr) {
+        return;
+    }
+    QWidget* area = m_pWidget;
+    if (auto* frame = dynamic_cast<QMainWindow*>(m_pWidget); frame && frame->centralWidget()) {
+        area = frame->centralWidget();
+    }
+    const QPoint global = area->mapToGlobal(QPoint(point->x, point->y));
+    point->x = global.x();
+    point->y = global.y();
+}
+
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs, void* /*callback*/) {
     if (m_bridge == nullptr) {
         return 0;

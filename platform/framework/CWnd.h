@@ -44,6 +44,9 @@ class CWnd : public CCmdTarget, public DrawingSurface {
 
     // The client rectangle, origin (0, 0).
     void GetClientRect(CRect* rect) const;
+    // A point of the client area, in the screen's coordinates (unchanged
+    // without a window).
+    void ClientToScreen(POINT* point) const;
     // Starts (or, for an identifier already running, restarts) a timer that
     // delivers WM_TIMER with wParam = id every `elapseMs`. Callbacks are not
     // supported: pass null. Returns id, or 0 without a window.
@@ -154,8 +157,8 @@ LRESULT AfxDispatchMessage(const MSG& msg);
 #define ON_WM_ERASEBKGND() \
     AFX_WM_ENTRY(WM_ERASEBKGND, return self->OnEraseBkgnd(reinterpret_cast<CDC*>(w)))
 #define ON_WM_PAINT() AFX_WM_ENTRY(WM_PAINT, self->OnPaint(); return 0)
-// OnContextMenu(CWnd* window, POINT screen): the right mouse button (or the
-// menu key) on `window`, at `screen` coordinates.
+// OnContextMenu(CWnd* window, POINT screen): the right mouse button on
+// `window`, at `screen` coordinates; the menu key or Shift+F10, at (-1, -1).
 #define ON_WM_CONTEXTMENU()                                                              \
     AFX_WM_ENTRY(WM_CONTEXTMENU, POINT at; at.x = static_cast<std::int16_t>(l & 0xFFFF); \
                  at.y = static_cast<std::int16_t>((l >> 16) & 0xFFFF);                   \

@@ -123,6 +123,19 @@ void ViewWidget::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 void ViewWidget::keyPressEvent(QKeyEvent* event) {
+    // The menu key and Shift+F10 ask for the context menu from the keyboard:
+    // WM_CONTEXTMENU at (-1, -1), where the window chooses the place.
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (m_window != nullptr && menuKey) {
+        MSG msg;
+        msg.hwnd = m_window->m_hWnd;
+        msg.message = WM_CONTEXTMENU;
+        msg.wParam = reinterpret_cast<WPARAM>(m_window->m_hWnd);
+        msg.lParam = static_cast<LPARAM>(0xffffffffu);
+        AfxDeliverMessage(msg);
+        return;
+    }
     const UINT vk = VirtualKeyFromQt(event->key());
     if (m_window == nullptr || vk == 0) {
         QWidget::keyPressEvent(event);
@@ -138,8 +151,8 @@ void ViewWidget::keyPressEvent(QKeyEvent* event) {
     AfxDeliverMessage(msg);
 }
 
-// The right mouse button or the menu key: WM_CONTEXTMENU with the window's
-// handle and the screen point, 16 bits each, as signed values.
+// The right mouse button: WM_CONTEXTMENU with the window's handle and the
+// screen point, 16 bits each, as signed values.
 void ViewWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (m_window == nullptr) {
         QWidget::contextMenuEvent(event);

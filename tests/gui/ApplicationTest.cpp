@@ -210,8 +210,9 @@ TEST_F(Application, AFreshStartGetsTwoTicksBeforeTheWatchdogRestartsIt) {
     EXPECT_TRUE(boxes.empty());
 }
 
-// On the virtual card the right-click menu can only say that there is no
-// sound server; closed with Escape, it gives the keys back to the display.
+// On the virtual card the right-click menu can only say, beside Play / Pause,
+// that there is no sound server; closed with Escape, it gives the keys back
+// to the display.
 TEST_F(Application, TheRecordFromMenuOnTheVirtualCardSaysNoServerWasFound) {
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(40, 40),
                             view->Widget()->mapToGlobal(QPoint(40, 40)));
@@ -224,13 +225,59 @@ TEST_F(Application, TheRecordFromMenuOnTheVirtualCardSaysNoServerWasFound) {
             (action->isEnabled() ? enabled : disabled).push_back(action->text().toStdString());
         }
     }
-    EXPECT_TRUE(enabled.empty());
+    EXPECT_EQ(enabled, std::vector<std::string>{"Play / Pause"});
     ASSERT_EQ(disabled.size(), 2u);
     EXPECT_EQ(disabled[0], "Record from");
     EXPECT_NE(disabled[1].find("No sound server was found"), std::string::npos);
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000));
     EXPECT_EQ(QApplication::focusWidget(), view->Widget());
+}
+
+// From the keyboard alone: the menu key or Shift+F10 opens the display's
+// context menu, the arrow keys and Return pick Play / Pause, which starts
+// recording and, the next time, shows its check mark and stops it; the keys
+// go back to the display each time.
+TEST_F(Application, TheContextMenuStartsAndStopsRecordingFromTheKeyboard) {
+    struct Row {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Row rows[] = {
+        {"menu_key", Qt::Key_Menu, Qt::NoModifier},
+        {"shift_f10", Qt::Key_F10, Qt::ShiftModifier},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool recording : {true, false}) {
+            SCOPED_TRACE(recording ? "to start" : "to stop");
+            view->Widget()->setFocus();
+            QTest::keyClick(view->Widget(), row.key, row.modifiers);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            EXPECT_TRUE(view->Widget()->rect().contains(
+                view->Widget()->mapFromGlobal(menu->geometry().topLeft())));
+            QAction* first = menu->actions().value(0);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->text().toStdString(), "Play / Pause");
+            EXPECT_EQ(first->isChecked(), !recording);
+            QTest::keyClick(menu, Qt::Key_Down);
+            EXPECT_EQ(menu->activeAction(), first);
+            QTest::keyClick(menu, Qt::Key_Return);
+            EXPECT_TRUE(
+                RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000));
+            EXPECT_EQ(doc->m_bRecording != 0, recording);
+            // The display is the window's focus again. (Offscreen, the closed
+            // menu stays Qt's active window: no window manager reactivates
+            // the main window there, so QApplication::focusWidget() is not it.)
+            EXPECT_EQ(view->Widget()->window()->focusWidget(), view->Widget());
+            if (recording) {
+                EXPECT_GT(FramesDuring(500), 0);
+            }
+        }
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 // Part of the window's keys: after a menu of the menu bar was closed with

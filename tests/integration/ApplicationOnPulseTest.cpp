@@ -398,11 +398,12 @@ TEST_P(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording
             microphone = action;
         }
     }
-    ASSERT_GE(items.size(), 5u);
-    EXPECT_EQ(items[0], "Record from");
-    EXPECT_EQ(items[1], "What the computer plays *");
-    EXPECT_EQ(items[2], "Microphone");
-    EXPECT_EQ(items.size(), 5u);  // and the two inputs, by description
+    ASSERT_GE(items.size(), 6u);
+    EXPECT_EQ(items[0], "Play / Pause *");
+    EXPECT_EQ(items[1], "Record from");
+    EXPECT_EQ(items[2], "What the computer plays *");
+    EXPECT_EQ(items[3], "Microphone");
+    EXPECT_EQ(items.size(), 6u);  // and the two inputs, by description
     ASSERT_NE(microphone, nullptr);
     microphone->trigger();
     RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000);

@@ -36,10 +36,10 @@ class CommandLineOnServer : public ::testing::TestWithParam<ServerKind> {
     // Runs tonescribe with `args`, on the server, with no display; stdout
     // and stderr together.
     std::pair<int, std::string> Run(const std::string& args) {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
-                                    "TONESCRIBE_AUDIO=pulse XDG_CONFIG_HOME='" +
-                                    config.string() + "' '" + TONESCRIBE_EXE + "' " + args +
-                                    " 2>&1 </dev/null";
+        const std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+            "TONESCRIBE_AUDIO=pulse XDG_CONFIG_HOME='" +
+            config.string() + "' '" + TONESCRIBE_EXE + "' " + args + " 2>&1 </dev/null";
         std::string out;
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
@@ -68,8 +68,7 @@ TEST_P(CommandLineOnServer, AnInputNameIsCheckedBeforeItIsKept) {
     const Row rows[] = {
         {"unknown_name",
          "--input nosuch",
-         {"has no input named 'nosuch'; nothing was changed", "playback", "microphone",
-          "classmic"},
+         {"has no input named 'nosuch'; nothing was changed", "playback", "microphone", "classmic"},
          {"graphical desktop"}},
         {"known_name", "--input classmic", {"graphical desktop"}, {"no input named"}},
         {"the_two_kinds", "--input=microphone", {"graphical desktop"}, {"no input named"}},
