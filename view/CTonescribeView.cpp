@@ -1,5 +1,8 @@
 #include "view/CTonescribeView.h"
 
+#include <chrono>
+#include <string>
+
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/CMenu.h"
 #include "platform/gdi/CClientDC.h"
@@ -42,6 +45,22 @@ void CTonescribeView::OnWaveInData(MSG* msg) {
         GetDocument()->RenderBuffer(&dc, client, reinterpret_cast<WAVEHDR*>(msg->lParam));
         m_nIdleTicks = 0;
     }
+    Describe();
+}
+
+void CTonescribeView::Describe() {
+    const CTonescribeDoc* doc = GetDocument();
+    const char* name = DisplayDescription::NameOf(doc->m_nDisplayMode);
+    if (name != m_accessibleName) {
+        m_accessibleName = name;
+        SetAccessibleName(name);
+    }
+    const std::string text = DisplayDescription::Describe(*doc);
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    if (m_description.Due(text, now.count())) {
+        SetAccessibleDescription(text.c_str());
+    }
 }
 
 void CTonescribeView::OnInitialUpdate() {
@@ -50,6 +69,7 @@ void CTonescribeView::OnInitialUpdate() {
         *s_registration = this;
     }
     SetTimer(kWatchdogTimer, kWatchdogPeriodMs, nullptr);
+    Describe();
 }
 
 void CTonescribeView::OnTimer(UINT_PTR id) {
@@ -63,6 +83,7 @@ void CTonescribeView::OnTimer(UINT_PTR id) {
         } else if (m_nIdleTicks >= 2) {
             RestartCapture();
         }
+        Describe();
     }
     CView::OnTimer(id);
 }

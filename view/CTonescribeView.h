@@ -12,11 +12,15 @@
 // Pause (checked while recording; the toolbar's button is out of a
 // keyboard's reach) and the "Record from" menu, whose input applies at once,
 // a running capture being stopped and started again as Play/Pause would.
-// Closing the menu gives the keys back to the display. User-interface
-// thread only.
+// Closing the menu gives the keys back to the display.
+//
+// For screen readers its accessible name is the display mode and its
+// description what the display shows (DisplayDescription), brought up to date
+// after each frame and at each watchdog tick. User-interface thread only.
 #pragma once
 
 #include "platform/framework/CView.h"
+#include "view/DisplayDescription.h"
 #include "view/RecordFromMenu.h"
 
 class CTonescribeDoc;
@@ -54,9 +58,14 @@ class CTonescribeView : public CView {
     // Stops a running capture and starts it again, as the watchdog and a new
     // input choice do; the restarted capture gets its full two ticks.
     void RestartCapture();
+    // Gives assistive technology the display mode at once and what the
+    // display shows when that changed, at most once a second.
+    void Describe();
 
     static CTonescribeView** s_registration;
     RecordFromMenu m_recordFrom;
+    DisplayDescription m_description;
+    const char* m_accessibleName = nullptr;
 
   protected:
     BOOL OnEraseBkgnd(CDC* dc);

@@ -1,5 +1,7 @@
 #include "platform/framework/CWnd.h"
 
+#include <QAccessible>
+
 #include <QApplication>
 #include <QImage>
 #include <QThread>
@@ -256,6 +258,26 @@ void CWnd::Invalidate(BOOL erase) {
 void CWnd::SetWindowText(const char* text) {
     if (m_pWidget != nullptr) {
         m_pWidget->setWindowTitle(QString::fromUtf8(text != nullptr ? text : ""));
+    }
+}
+
+// Qt 6.4 changes the texts without telling anyone; a screen reader learns
+// of a change from the event.
+void CWnd::SetAccessibleName(const char* text) {
+    const QString name = QString::fromUtf8(text != nullptr ? text : "");
+    if (m_pWidget != nullptr && m_pWidget->accessibleName() != name) {
+        m_pWidget->setAccessibleName(name);
+        QAccessibleEvent changed(m_pWidget, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void CWnd::SetAccessibleDescription(const char* text) {
+    const QString description = QString::fromUtf8(text != nullptr ? text : "");
+    if (m_pWidget != nullptr && m_pWidget->accessibleDescription() != description) {
+        m_pWidget->setAccessibleDescription(description);
+        QAccessibleEvent changed(m_pWidget, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

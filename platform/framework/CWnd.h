@@ -62,6 +62,11 @@ class CWnd : public CCmdTarget, public DrawingSurface {
     void Invalidate(BOOL erase = TRUE);
     void SetWindowText(const char* text);
     CString GetWindowText() const;
+    // What assistive technology (a screen reader, through Qt's accessibility
+    // and AT-SPI) says the window is, and what it shows, in words. Each call
+    // that changes the text tells listening screen readers.
+    void SetAccessibleName(const char* text);
+    void SetAccessibleDescription(const char* text);
     BOOL IsWindowVisible() const;
 
     // Destroys the widget: WM_DESTROY to this window and then its children,

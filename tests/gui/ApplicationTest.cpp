@@ -2,6 +2,7 @@
 // clock: what a pupil does, step by step.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cmath>
 #include <functional>
 
@@ -278,6 +280,87 @@ TEST_F(Application, TheContextMenuStartsAndStopsRecordingFromTheKeyboard) {
         }
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+// The number after `word` in `text` ("Frequency 226 Hz, ..."), or -1.
+int NumberAfter(const std::string& text, const std::string& word) {
+    const std::size_t at = text.find(word);
+    return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + word.size());
+}
+
+// What a screen reader is told about the display: its mode as its name (at
+// once), what it shows as its description (the oscilloscope's read-outs, the
+// Fourier display's strongest peaks), and no more than one change of that a
+// second however often the frames change.
+TEST_F(Application, AScreenReaderIsToldWhatTheDisplayShows) {
+    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(view->Widget());
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->text(QAccessible::Name).toStdString(), "Oscilloscope");
+    EXPECT_EQ(display->text(QAccessible::Description).toStdString(), "No frequency, level 0 dB");
+
+    Key(Qt::Key_Right);  // the tone on, at 230 Hz
+    Button(ID_PLAY_PAUSE)->trigger();
+    ASSERT_TRUE(RunUntil(
+        [display] { return display->text(QAccessible::Description).startsWith("Frequency "); },
+        3000));
+    const std::string scope = display->text(QAccessible::Description).toStdString();
+    EXPECT_NEAR(NumberAfter(scope, "Frequency "), 230, 12) << scope;
+    EXPECT_GT(NumberAfter(scope, "level "), 0) << scope;
+
+    Button(ID_FOURIER_TRANSFORM)->trigger();
+    ASSERT_TRUE(RunUntil(
+        [display] { return display->text(QAccessible::Name) == "Fourier transform"; }, 600));
+    ASSERT_TRUE(RunUntil(
+        [display] {
+            return display->text(QAccessible::Description).startsWith("Strongest peaks ");
+        },
+        1600));
+    const std::string peaks = display->text(QAccessible::Description).toStdString();
+    EXPECT_NEAR(NumberAfter(peaks, "Strongest peaks "), 230, 12) << peaks;
+
+    // The tone swept 10 Hz every 100 ms: ten new pictures a second, at most
+    // one new description. (The events that tell a screen reader of each
+    // change need Qt's accessibility bridge, which the offscreen platform
+    // has not: the AT-SPI test hears them.)
+    std::vector<std::string> said{display->text(QAccessible::Description).toStdString()};
+    for (int i = 0; i < 30; ++i) {
+        Key(Qt::Key_Right);
+        RunFor(100);
+        const std::string now = display->text(QAccessible::Description).toStdString();
+        if (now != said.back()) {
+            said.push_back(now);
+        }
+    }
+    EXPECT_GE(said.size(), 3u);
+    EXPECT_LE(said.size(), 5u);
+    EXPECT_EQ(display->text(QAccessible::Name).toStdString(), "Fourier transform");
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Every toolbar button and menu item has a name a screen reader can say.
+TEST_F(Application, ButtonsAndMenuItemsHaveAccessibleNames) {
+    int buttons = 0;
+    for (QToolButton* button : frame->Widget()->findChildren<QToolButton*>()) {
+        if (button->defaultAction() == nullptr) {
+            continue;  // the toolbar's own overflow button
+        }
+        ++buttons;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(buttons, 5);
+    for (QMenu* menu : frame->Menus()) {
+        frame->UpdateMenu(menu);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            if (item->role() != QAccessible::Separator) {
+                EXPECT_FALSE(item->text(QAccessible::Name).isEmpty()) << i;
+            }
+        }
+    }
 }
 
 // Part of the window's keys: after a menu of the menu bar was closed with

@@ -1,0 +1,34 @@
+// DisplayDescription — what the display shows, in words, for a screen
+// reader: the view's accessible name is the display mode ("Oscilloscope",
+// "Fourier transform"), its description the read-outs the oscilloscope
+// shows ("Frequency 441 Hz, level 50 dB") or the strongest peaks of the
+// Fourier display ("Strongest peaks 440 Hz, 880 Hz, 1320 Hz").
+//
+// A screen reader speaks every change, and the display changes ten times a
+// second: Due lets a new description through only when it differs from the
+// last one given and at least kIntervalMs after it. User-interface thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class CTonescribeDoc;
+
+class DisplayDescription {
+  public:
+    static constexpr std::int64_t kIntervalMs = 1000;
+    static constexpr int kPeaksSaid = 3;
+
+    static const char* NameOf(int displayMode);
+    // What the display shows after the document's last buffer.
+    static std::string Describe(const CTonescribeDoc& doc);
+
+    // Whether `text` is to be given now (`nowMs` on a steady clock); when it
+    // is, it becomes the last one given.
+    bool Due(const std::string& text, std::int64_t nowMs);
+
+  private:
+    std::string m_last;
+    bool m_given = false;
+    std::int64_t m_lastMs = 0;
+};
