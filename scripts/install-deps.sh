@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libpulse-dev pulseaudio pulseaudio-utils libxcb1-dev libxcb-shm0-dev libxcb-xtest0-dev
   pipewire pipewire-pulse wireplumber dbus-daemon
-  fonts-liberation2 xvfb xauth
+  fonts-liberation2 xvfb xauth at-spi2-core python3-pyatspi
   libgtest-dev libgmock-dev libbenchmark-dev
   libsndfile1-dev libsoxr-dev libfftw3-dev
   fluidsynth timgm6mb-soundfont libaubio-dev

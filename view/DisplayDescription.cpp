@@ -31,7 +31,8 @@ std::string DisplayDescription::Describe(const CTonescribeDoc& doc) {
     }
     // As the oscilloscope's read-outs show them: the remembered frequency
     // (none before one was found) and the smoothed level, never below 0.
-    const std::string level = "level " + IntToText(std::max(0, static_cast<int>(g_levelDb))).str() + " dB";
+    const std::string level =
+        "level " + IntToText(std::max(0, static_cast<int>(g_levelDb))).str() + " dB";
     if (g_lastFrequency <= 0.0) {
         return "No frequency, " + level;
     }

@@ -77,11 +77,26 @@ BOOL CToolBar::LoadToolBar(UINT id) {
         action->setToolTip(QString::fromUtf8(tip.GetString()));
         CFrameWnd* frame = m_pFrame;
         const HWND frameHandle = frame->m_hWnd;
-        QObject::connect(action, &QAction::triggered, [frameHandle, command] {
+        const auto deliver = [frameHandle, command] {
             AfxDeliverCommand(CWnd::FromHandle(frameHandle), command);
             // The command may have closed the frame: look it up again.
             if (auto* still = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(frameHandle))) {
                 still->FocusActiveView();
+            }
+        };
+        // A button with a check mark (made checkable by its update handler)
+        // is used by toggling it: a click does, and so does a screen
+        // reader's "toggle" action, which never triggers it. Its command goes
+        // out once, on the toggle; the update handler's own check marks are
+        // not uses.
+        QObject::connect(action, &QAction::triggered, [action, deliver] {
+            if (!action->isCheckable()) {
+                deliver();
+            }
+        });
+        QObject::connect(action, &QAction::toggled, [deliver] {
+            if (!IsUpdatingCommandActions()) {
+                deliver();
             }
         });
         action->setProperty(kCommandProperty, command);

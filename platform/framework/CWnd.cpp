@@ -1,7 +1,5 @@
 #include "platform/framework/CWnd.h"
 
-#include <QAccessible>
-
 #include <QApplication>
 #include <QImage>
 #include <QThread>
@@ -261,23 +259,17 @@ void CWnd::SetWindowText(const char* text) {
     }
 }
 
-// Qt 6.4 changes the texts without telling anyone; a screen reader learns
-// of a change from the event.
+// Qt tells listening screen readers of each change (NameChanged,
+// DescriptionChanged).
 void CWnd::SetAccessibleName(const char* text) {
-    const QString name = QString::fromUtf8(text != nullptr ? text : "");
-    if (m_pWidget != nullptr && m_pWidget->accessibleName() != name) {
-        m_pWidget->setAccessibleName(name);
-        QAccessibleEvent changed(m_pWidget, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+    if (m_pWidget != nullptr) {
+        m_pWidget->setAccessibleName(QString::fromUtf8(text != nullptr ? text : ""));
     }
 }
 
 void CWnd::SetAccessibleDescription(const char* text) {
-    const QString description = QString::fromUtf8(text != nullptr ? text : "");
-    if (m_pWidget != nullptr && m_pWidget->accessibleDescription() != description) {
-        m_pWidget->setAccessibleDescription(description);
-        QAccessibleEvent changed(m_pWidget, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
+    if (m_pWidget != nullptr) {
+        m_pWidget->setAccessibleDescription(QString::fromUtf8(text != nullptr ? text : ""));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/framework/CCmdUI.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -33,7 +35,24 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
     }
 }
 
+namespace {
+// To assistive technology a drawing window is a picture (AT-SPI's "image"),
+// which a screen reader announces with its name and description, rather
+// than the empty filler Qt makes of a plain widget.
+QAccessibleInterface* PictureAccessible(const QString& /*className*/, QObject* object) {
+    if (auto* view = dynamic_cast<ViewWidget*>(object)) {
+        return new QAccessibleWidget(view, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+}  // namespace
+
 ViewWidget::ViewWidget(CWnd* window) : m_window(window) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(PictureAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
@@ -230,6 +249,10 @@ UINT KeyFlagsFromQt(Qt::KeyboardModifiers modifiers) {
     return flags;
 }
 
+namespace {
+int g_updatingCommandActions = 0;  // UpdateCommandAction is setting a check mark
+}  // namespace
+
 void UpdateCommandAction(QAction* action, CCmdTarget* route) {
     const QVariant id = action->property(kCommandProperty);
     if (!id.isValid()) {
@@ -239,7 +262,13 @@ void UpdateCommandAction(QAction* action, CCmdTarget* route) {
     ui.DoUpdate(route);
     action->setEnabled(ui.m_bEnabled);
     if (ui.m_bCheckChanged) {
+        ++g_updatingCommandActions;
         action->setCheckable(true);
         action->setChecked(ui.m_nCheck != 0);
+        --g_updatingCommandActions;
     }
+}
+
+bool IsUpdatingCommandActions() {
+    return g_updatingCommandActions > 0;
 }

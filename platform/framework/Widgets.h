@@ -25,6 +25,9 @@ inline constexpr const char* kCommandProperty = "tonescribeCommand";
 // set one. Menus before they open and the toolbar at idle time both use it.
 // Actions without a command are left alone.
 void UpdateCommandAction(QAction* action, CCmdTarget* route);
+// Whether UpdateCommandAction is setting a check mark now: the action's
+// toggled signal is then the update's, not a user's.
+bool IsUpdatingCommandActions();
 
 // Receives a window's Qt timer events.
 class WindowBridge : public QObject {

@@ -295,6 +295,7 @@ int NumberAfter(const std::string& text, const std::string& word) {
 TEST_F(Application, AScreenReaderIsToldWhatTheDisplayShows) {
     QAccessibleInterface* display = QAccessible::queryAccessibleInterface(view->Widget());
     ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->role(), QAccessible::Graphic);
     EXPECT_EQ(display->text(QAccessible::Name).toStdString(), "Oscilloscope");
     EXPECT_EQ(display->text(QAccessible::Description).toStdString(), "No frequency, level 0 dB");
 
@@ -320,8 +321,8 @@ TEST_F(Application, AScreenReaderIsToldWhatTheDisplayShows) {
 
     // The tone swept 10 Hz every 100 ms: ten new pictures a second, at most
     // one new description. (The events that tell a screen reader of each
-    // change need Qt's accessibility bridge, which the offscreen platform
-    // has not: the AT-SPI test hears them.)
+    // change go out only where Qt's accessibility bridge is active, not
+    // offscreen: tests/accessibility hears them over AT-SPI.)
     std::vector<std::string> said{display->text(QAccessible::Description).toStdString()};
     for (int i = 0; i < 30; ++i) {
         Key(Qt::Key_Right);

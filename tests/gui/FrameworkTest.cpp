@@ -14,9 +14,12 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -91,7 +94,10 @@ class TestDoc : public CDocument {
     TestDoc() = default;
     void OnAll() { g_log.push_back("doc:all"); }
     void OnDocFrameApp() { g_log.push_back("doc:dfa"); }
-    void OnToggle() { m_flag = !m_flag; }
+    void OnToggle() {
+        m_flag = !m_flag;
+        g_log.push_back("doc:toggle");
+    }
     void OnUpdateToggle(CCmdUI* ui) { ui->SetCheck(m_flag ? 1 : 0); }
     void OnAccel() { g_log.push_back("doc:accel"); }
 
@@ -378,6 +384,41 @@ TEST_F(Framework, ToolbarButtonAndMenuItemSendTheirCommand) {
     frame->m_toolBar.Buttons().at(0)->trigger();
     frame->Menus().at(0)->actions().at(0)->trigger();
     EXPECT_EQ(g_log, (std::vector<std::string>{"view:all", "view:all"}));
+}
+
+// A button with a check mark sends its command once however it is used: a
+// click, or the "toggle" a screen reader does (which never triggers the
+// action); the check marks the update handler sets send nothing.
+TEST_F(Framework, ACheckButtonSendsItsCommandOnceHoweverItIsToggled) {
+    Start();
+    QAction* toggleButton = frame->m_toolBar.Buttons().at(1);
+    RunFor(50);  // idle time: the update handler makes it a check button
+    ASSERT_TRUE(toggleButton->isCheckable());
+    QToolButton* button = nullptr;
+    for (QToolButton* b : frame->Widget()->findChildren<QToolButton*>()) {
+        if (b->defaultAction() == toggleButton) {
+            button = b;
+        }
+    }
+    ASSERT_NE(button, nullptr);
+    struct Row {
+        const char* name;
+        std::function<void()> use;
+    };
+    const Row rows[] = {
+        {"click", [toggleButton] { toggleButton->trigger(); }},
+        {"accessible_toggle", [button] { button->toggle(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const bool before = doc->m_flag;
+        g_log.clear();
+        row.use();
+        EXPECT_EQ(doc->m_flag, !before);
+        RunFor(50);  // the update handler sets the new check mark
+        EXPECT_EQ(toggleButton->isChecked(), !before);
+        EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "doc:toggle"), 1) << row.name;
+    }
 }
 
 TEST_F(Framework, AcceleratorKeysNeverReachTheView) {
