@@ -69,6 +69,7 @@ void CTonescribeView::OnInitialUpdate() {
         *s_registration = this;
     }
     SetTimer(kWatchdogTimer, kWatchdogPeriodMs, nullptr);
+    SetToolTipText(kHint);
     Describe();
 }
 

@@ -33,6 +33,11 @@ class CTonescribeView : public CView {
     static constexpr UINT kWatchdogPeriodMs = 500;
     static constexpr const char* kPlayPause = "Play / Pause";
     static constexpr int kKeyboardMenuInset = 16;  // px from the top left, opened by a key
+    // Where the pointer rests on the display: how to find the context menu,
+    // the one place to choose the microphone.
+    static constexpr const char* kHint =
+        "Right-click here (or press Shift+F10) for Play / Pause and to choose what to record: "
+        "what the computer plays, the microphone or another input";
 
     CTonescribeView();
     ~CTonescribeView() override;

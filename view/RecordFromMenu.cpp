@@ -1,5 +1,7 @@
 #include "view/RecordFromMenu.h"
 
+#include <algorithm>
+
 #include "platform/framework/CMenu.h"
 #include "platform/winmm/AudioSystem.h"
 #include "res/Resource.h"
@@ -30,6 +32,16 @@ void RecordFromMenu::Build(CMenu& menu) {
     for (unsigned i = 0; i < m_inputs.size(); ++i) {
         menu.AppendMenu(MF_STRING | checked(InputChoice::Named(m_inputs[i].name)),
                         ID_RECORD_FROM_INPUT + i, m_inputs[i].description.c_str());
+    }
+    // The chosen input has gone (unplugged): it stays the choice, shown
+    // greyed with the fall-back that records meanwhile, and comes back by
+    // itself when it is plugged in again.
+    if (current.kind == InputChoice::Kind::Named &&
+        std::none_of(m_inputs.begin(), m_inputs.end(),
+                     [&current](const InputDevice& input) { return input.name == current.name; })) {
+        menu.AppendMenu(MF_SEPARATOR);
+        menu.AppendMenu(MF_STRING | MF_GRAYED | MF_CHECKED, 0,
+                        (current.name + kUnavailable).c_str());
     }
 }
 

@@ -1,7 +1,8 @@
 // RecordFromMenu — the view's right-click menu "Record from": what the
 // computer plays, the microphone, and every input the sound server offers by
-// its description, with the current choice checked. On the virtual sound
-// card it says that no sound server was found.
+// its description, with the current choice checked; a chosen input that is
+// not there now is shown greyed, with the default input that records in its
+// place. On the virtual sound card it says that no sound server was found.
 //
 // Build fills a pop-up menu from the sound services as they are now and
 // remembers the inputs it listed, so that ChoiceOf can tell which input a
@@ -20,6 +21,9 @@ class RecordFromMenu {
     static constexpr const char* kTitle = "Record from";
     static constexpr const char* kPlayback = "What the computer plays";
     static constexpr const char* kMicrophone = "Microphone";
+    // After the name of a chosen input that is not there now.
+    static constexpr const char* kUnavailable =
+        " (not connected: recording the default input until it is back)";
     static constexpr const char* kNoServer =
         "No sound server was found: the built-in virtual sound card plays the tone";
 

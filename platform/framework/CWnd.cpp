@@ -273,6 +273,12 @@ void CWnd::SetAccessibleDescription(const char* text) {
     }
 }
 
+void CWnd::SetToolTipText(const char* text) {
+    if (m_pWidget != nullptr) {
+        m_pWidget->setToolTip(QString::fromUtf8(text != nullptr ? text : ""));
+    }
+}
+
 CString CWnd::GetWindowText() const {
     return m_pWidget != nullptr ? CString(m_pWidget->windowTitle().toStdString()) : CString();
 }

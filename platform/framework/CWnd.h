@@ -67,6 +67,8 @@ class CWnd : public CCmdTarget, public DrawingSurface {
     // that changes the text tells listening screen readers.
     void SetAccessibleName(const char* text);
     void SetAccessibleDescription(const char* text);
+    // The hint shown when the pointer rests on the window.
+    void SetToolTipText(const char* text);
     BOOL IsWindowVisible() const;
 
     // Destroys the widget: WM_DESTROY to this window and then its children,

@@ -338,6 +338,15 @@ TEST_F(Application, AScreenReaderIsToldWhatTheDisplayShows) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// A user who never read a manual finds the context menu (and with it the
+// microphone) from the display itself: resting the pointer on it says how.
+TEST_F(Application, TheDisplaySaysWhereToChooseTheMicrophone) {
+    const std::string hint = view->Widget()->toolTip().toStdString();
+    for (const char* says : {"Right-click", "Shift+F10", "Play / Pause", "microphone"}) {
+        EXPECT_NE(hint.find(says), std::string::npos) << says << " in " << hint;
+    }
+}
+
 // Every toolbar button and menu item has a name a screen reader can say.
 TEST_F(Application, ButtonsAndMenuItemsHaveAccessibleNames) {
     int buttons = 0;

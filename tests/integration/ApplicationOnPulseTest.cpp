@@ -371,6 +371,27 @@ TEST_P(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSo
     EXPECT_NE(said.find("usbmic"), std::string::npos) << said;
     EXPECT_EQ(AudioSystem::Instance().GetInputChoice(), InputChoice::Named("usbmic"));
     EXPECT_EQ(StoredInput(), "usbmic");  // kept for when it is plugged in again
+
+    // The menu shows the choice as not there, and no input as the one in use.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50),
+                            view->Widget()->mapToGlobal(QPoint(50, 50)));
+    QApplication::sendEvent(view->Widget(), &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> checked;
+    QAction* last = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->isChecked()) {
+            checked.push_back(action->text().toStdString());
+        }
+        last = action;
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text().toStdString(),
+              "usbmic (not connected: recording the default input until it is back)");
+    EXPECT_FALSE(last->isEnabled());
+    EXPECT_EQ(checked, (std::vector<std::string>{"Play / Pause", last->text().toStdString()}));
+    menu->close();
     EXPECT_TRUE(boxes.empty());
 }
 
