@@ -28,6 +28,8 @@ constexpr const char* kHelp =
     "                     playback    what the computer plays (the default)\n"
     "                     microphone  the default input\n"
     "                     NAME        an input of the sound server (see --list-inputs)\n"
+    "  --scale N        draw the whole window N times larger (1 to 4), for a\n"
+    "                   projector or the back of the room\n"
     "  --list-inputs    list the inputs the sound server offers, and exit\n"
     "  --help           show this help, and exit\n"
     "  --version        show the version and the libraries in use, and exit\n"
@@ -40,7 +42,8 @@ constexpr const char* kHelp =
     "                   used when one answers within half a second\n"
     "  QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY  where the window is shown\n"
     "The input choice is kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input);\n"
-    "the window's right-click menu \"Record from\" changes it too.\n"
+    "the display's context menu \"Record from\" (right-click, the Menu key or\n"
+    "Shift+F10) changes it too.\n"
     "\n"
     "Exit status: 0 when all went well, 1 for a wrong option, an input the sound\n"
     "server does not have, a document that cannot be opened, or when there is no\n"
@@ -129,6 +132,22 @@ bool InputExists(const std::string& option) {
     return false;
 }
 
+// --scale N: Qt's own scale factor, the path a HiDPI screen takes, so that
+// every text, line and button grows and each frame is drawn at the finer
+// pixels; times any factor the desktop already set. False for anything but
+// 1 to 4.
+bool ScaleBy(const char* value) {
+    if (std::strlen(value) != 1 || value[0] < '1' || value[0] > '4') {
+        return false;
+    }
+    const double desktop = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                               : 1.0;
+    const double factor = (desktop > 0.0 ? desktop : 1.0) * (value[0] - '0');
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+    return true;
+}
+
 int Usage(const std::string& complaint) {
     std::fprintf(stderr, "tonescribe: %s\nTry 'tonescribe --help' for more information.\n",
                  complaint.c_str());
@@ -154,6 +173,11 @@ int main(int argc, char** argv) {
             return Version();
         } else if (std::strcmp(arg, "--list-inputs") == 0) {
             list = true;
+        } else if (std::strcmp(arg, "--scale") == 0 || std::strncmp(arg, "--scale=", 8) == 0) {
+            const char* value = arg[7] == '=' ? arg + 8 : (i + 1 < argc ? argv[++i] : "");
+            if (!ScaleBy(value)) {
+                return Usage("--scale takes 1, 2, 3 or 4");
+            }
         } else if (std::strcmp(arg, "--input") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 return Usage(

@@ -62,9 +62,13 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     ASSERT_TRUE(theApp.InitInstance());
     auto* frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
     ASSERT_NE(frame, nullptr);
-    frame->Widget()->move(0, 0);
-    frame->Widget()->resize(900, 650);
+    // The window fits the screen at any scale (QT_SCALE_FACTOR, as
+    // --scale sets it: the second variant of this program runs at 2).
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    frame->Widget()->move(room.topLeft());
+    frame->Widget()->resize(QSize(900, 650).boundedTo(room.size() * 9 / 10));
     RunFor(300);
+    EXPECT_TRUE(room.contains(frame->Widget()->frameGeometry())) << "the window leaves the screen";
 
     CTonescribeView* view = theApp.m_pView;
     QTest::keyClick(view->Widget(), Qt::Key_Up);  // the tone on, a little louder
@@ -80,7 +84,10 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     // TONESCRIBE_PRESENT=qt: the same on Qt's painting (the second run of
     // this program, with screenshots of its own).
     const bool direct = qgetenv("TONESCRIBE_PRESENT") != "qt";
-    const std::string kind = direct ? "" : "-qt";
+    const std::string kind = std::string(direct ? "" : "-qt") +
+                             (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                  ? "-scale" + qEnvironmentVariable("QT_SCALE_FACTOR").toStdString()
+                                  : "");
     const std::string file = g_screenshotDir + "/real-window" + kind + ".png";
     EXPECT_TRUE(shot.save(QString::fromStdString(file))) << file;
     EXPECT_GT(Count(shot, 0xB4FFB4), 500) << "no trace in " << file;
@@ -90,6 +97,28 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     const auto* surface = dynamic_cast<ViewWidget*>(view->Widget());
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->ShownDirectly(), direct);
+    // The grid where the frame at scale 1 has it, every line scale times as
+    // many screen pixels wide: lines of 2 logical pixels at tenths of the
+    // display, black between them.
+    const int scale = static_cast<int>(view->Widget()->devicePixelRatioF());
+    EXPECT_EQ(scale, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") > 0
+                         ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR")
+                         : 1);
+    const QPoint origin = view->Widget()->mapToGlobal(QPoint(0, 0)) * scale;
+    const int width = view->Widget()->width();
+    const int rowY = origin.y() + view->Widget()->height() * scale * 17 / 20;
+    int linesInPlace = 0;
+    for (int i = 1; i <= 9; ++i) {
+        const int left = origin.x() + (width * i / 10 - 1) * scale;
+        bool line = true;
+        for (int d = 0; d < 2 * scale; ++d) {
+            line = line && (shot.pixel(left + d, rowY) & 0xFFFFFF) == 0x646464;
+        }
+        const bool edges = (shot.pixel(left - 2, rowY) & 0xFFFFFF) == 0x000000 &&
+                           (shot.pixel(left + 2 * scale + 1, rowY) & 0xFFFFFF) == 0x000000;
+        linesInPlace += line && edges;
+    }
+    EXPECT_GE(linesInPlace, 7) << "grid lines at scale " << scale << " in " << file;
 
     // Paused, the window unmapped and mapped again: the X server has lost
     // its pixels, and the exposed view shows the last frame again.

@@ -41,7 +41,10 @@ TEST(CommandLine, AnswersWithoutADisplay) {
         std::vector<const char*> says;
     };
     const Row rows[] = {
-        {"help", "--help", 0, {"Usage: tonescribe", "--input", "TONESCRIBE_AUDIO", "Exit status"}},
+        {"help",
+         "--help",
+         0,
+         {"Usage: tonescribe", "--input", "--scale", "TONESCRIBE_AUDIO", "Exit status"}},
         {"version", "--version", 0, {"Tonescribe 1.0.0.1", "Qt 6.", "PulseAudio client library"}},
         {"list_inputs_on_the_virtual_card",
          "--list-inputs",
@@ -49,6 +52,10 @@ TEST(CommandLine, AnswersWithoutADisplay) {
          {"built-in virtual sound card is in use (TONESCRIBE_AUDIO=virtual)"}},
         {"unknown_option", "--bogus", 1, {"unknown option '--bogus'", "--help"}},
         {"input_without_a_value", "--input", 1, {"--input needs a value"}},
+        {"scale_out_of_range", "--scale 5", 1, {"--scale takes 1, 2, 3 or 4"}},
+        {"scale_not_a_number", "--scale=big", 1, {"--scale takes 1, 2, 3 or 4"}},
+        {"scale_without_a_value", "--scale", 1, {"--scale takes 1, 2, 3 or 4"}},
+        {"scale_taken", "--scale 2", 1, {"graphical desktop"}},
         {"no_desktop", "", 1, {"graphical desktop", "xvfb-run tonescribe"}},
         {"no_desktop_with_a_file", "lesson.txt", 1, {"xvfb-run"}},
     };
