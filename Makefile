@@ -1,6 +1,8 @@
 # The two commands of the README, and a few more for developers.
-#   make run    install what is missing, build, start Tonescribe
-#   make test   install what is missing, build, run every test
+#   make run    install what building and running need, build the two
+#               programs, start Tonescribe
+#   make test   install that and what testing needs, build everything, run
+#               every test
 #   make bench  build and run the benchmarks and the application's measurements
 #   make install  install tonescribe, tonescribe-analyse and the desktop's files
 #   make package  a Debian package in build/release, checked with lintian
@@ -11,16 +13,29 @@
 PRESET ?= release
 BUILD  := build/$(PRESET)
 
-.PHONY: run test bench deps build install package asan tsan fuzz format format-check clean
+
+.PHONY: run test bench deps deps-run programs build install package asan tsan fuzz format format-check clean
+
+# The benchmarks are built where they measure something: not under the
+# sanitizers.
+BENCH := $(if $(filter release debug,$(PRESET)),ON,OFF)
 
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh test
+
+deps-run:
+	@bash scripts/install-deps.sh run
 
 build: deps
-	cmake --preset $(PRESET) >/dev/null
+	cmake --preset $(PRESET) -DBUILD_TESTING=ON -DTONESCRIBE_BENCH=$(BENCH) >/dev/null
 	cmake --build --preset $(PRESET)
 
-run: build
+# Only the programs: no tests, no benchmarks, nothing that testing needs.
+programs: deps-run
+	cmake --preset $(PRESET) -DBUILD_TESTING=OFF -DTONESCRIBE_BENCH=OFF >/dev/null
+	cmake --build --preset $(PRESET) --target tonescribe tonescribe-analyse
+
+run: programs
 	$(BUILD)/tonescribe
 
 install: build
@@ -34,7 +49,7 @@ test: build
 	ctest --preset $(PRESET)
 
 bench: deps
-	cmake --preset release >/dev/null
+	cmake --preset release -DBUILD_TESTING=ON -DTONESCRIBE_BENCH=ON >/dev/null
 	cmake --build --preset release --target analysis_bench analyse_bench render_bench app_measure
 	build/release/bench/analysis_bench
 	build/release/bench/analyse_bench

@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tonescribe needs to build, run and test, when any
-# is missing. Never prompts; uses sudo when not run as root.
+# Installs the Debian packages Tonescribe needs, when any is missing:
+#   install-deps.sh run    what building and running the programs need
+#   install-deps.sh test   that, and what the tests, benchmarks, fuzzing and
+#                          packaging need (the default)
+# Never prompts except for sudo's password on a terminal: as root it installs
+# directly; otherwise through sudo (sudo -n without a terminal). Where it
+# cannot install, it names the packages and the command, and exits 1.
 set -euo pipefail
 
-packages=(
+run=(
   cmake ninja-build g++ pkg-config make
-  qt6-base-dev qt6-qpa-plugins libgl-dev
-  libpulse-dev pulseaudio pulseaudio-utils libxcb1-dev libxcb-shm0-dev libxcb-xtest0-dev
-  pipewire pipewire-pulse wireplumber dbus-daemon
-  fonts-liberation2 xvfb xauth at-spi2-core python3-pyatspi
-  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
+  libpulse-dev libxcb1-dev libxcb-shm0-dev
   libsndfile1-dev libsoxr-dev libfftw3-dev
+  fonts-liberation2
+)
+test=(
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
+  xvfb xauth at-spi2-core python3-pyatspi libxcb-xtest0-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   fluidsynth timgm6mb-soundfont libaubio-dev
   clang-format clang libclang-rt-dev
   desktop-file-utils appstream man-db lintian dpkg-dev
 )
+
+case "${1:-test}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,11 +38,20 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  sudo=(sudo -n)
+  if [ -t 0 ]; then
+    sudo=(sudo)  # asks for the password on this terminal when it must
+  elif sudo -n true 2>/dev/null; then
+    sudo=(sudo -n)
+  else
+    echo "Tonescribe needs these packages: ${missing[*]}" >&2
+    echo "Install them (sudo apt-get install ${missing[*]}) or run this on a terminal." >&2
+    exit 1
+  fi
 fi
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
+# sudo asks on the terminal itself; apt-get reads nothing.
 "${sudo[@]}" apt-get update -qq </dev/null
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
