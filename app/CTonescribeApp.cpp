@@ -23,6 +23,7 @@ constexpr const char* kInputEntry = "Input";
 
 CTonescribeApp::CTonescribeApp() : m_pView(nullptr) {
     CTonescribeView::RegisterIn(&m_pView);
+    SetAppID("org.tonescribe.Tonescribe");  // the desktop entry's name
 }
 
 CTonescribeApp::~CTonescribeApp() = default;

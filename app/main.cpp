@@ -3,7 +3,8 @@
 // --version and --list-inputs answer without a display.
 #include <pulse/version.h>
 
-#include <QGuiApplication>
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstring>
@@ -203,9 +204,6 @@ int main(int argc, char** argv) {
     if (!theApp.m_strInputOption.IsEmpty() && !InputExists(theApp.m_strInputOption.str())) {
         return 1;
     }
-    // The desktop entry's name: Wayland compositors and X11 desktops find the
-    // window's icon and entry by it (and group and pin the window by it).
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tonescribe.Tonescribe"));
     std::vector<char*> args = passed;
     args.push_back(nullptr);
     RegisterTonescribeResources();

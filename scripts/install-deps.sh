@@ -17,7 +17,7 @@ run=(
 )
 test=(
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
-  xvfb xauth at-spi2-core python3-pyatspi libxcb-xtest0-dev
+  xvfb xauth weston at-spi2-core python3-pyatspi libxcb-xtest0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fluidsynth timgm6mb-soundfont libaubio-dev
   clang-format clang libclang-rt-dev

@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 #include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QSettings>
 
 #include <QThread>
@@ -89,6 +90,10 @@ BOOL CWinApp::OnIdle(LONG /*count*/) {
         frame->OnIdleUpdateCmdUI();
     }
     return FALSE;
+}
+
+void CWinApp::SetAppID(const char* id) {
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(id != nullptr ? id : ""));
 }
 
 void CWinApp::SetRegistryKey(const char* key) {

@@ -40,6 +40,11 @@ class CWinApp : public CCmdTarget {
     virtual BOOL OnIdle(LONG count);
 
     void SetRegistryKey(const char* key);
+    // The application's identity on the desktop: its desktop entry's name,
+    // which the window gives the compositor (Wayland's app id) and the
+    // window manager, so that its icon, launcher and grouping are found.
+    // Call before the main window is made (the constructor will do).
+    void SetAppID(const char* id);
     // Reads the framework's own "Settings/PreviewPages"; keeps no recent-file list.
     void LoadStdProfileSettings(UINT maxRecentFiles = 4);
     int GetProfileInt(const char* section, const char* entry, int defaultValue) const;

@@ -1,5 +1,6 @@
 // Tonescribe in a real X window: a private Xvfb server, Qt's xcb platform, a
 // key press, Play on the toolbar, and a screenshot taken from the X server.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -17,9 +18,12 @@
 #include <QToolBar>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "EventLoop.h"
+#include "WestonServer.h"
 #include "XvfbServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
@@ -35,6 +39,20 @@
 namespace {
 
 std::string g_screenshotDir;
+// On Wayland (TONESCRIBE_TEST_WAYLAND): the file in which the Wayland client
+// library writes the requests Qt sends the compositor (WAYLAND_DEBUG=client).
+std::string g_waylandRequests;
+
+bool OnWayland() {
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 using testloop::RunFor;
 
@@ -63,12 +81,16 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     auto* frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
     ASSERT_NE(frame, nullptr);
     // The window fits the screen at any scale (QT_SCALE_FACTOR, as
-    // --scale sets it: the second variant of this program runs at 2).
+    // --scale sets it: a variant of this program runs at 2).
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     frame->Widget()->move(room.topLeft());
     frame->Widget()->resize(QSize(900, 650).boundedTo(room.size() * 9 / 10));
     RunFor(300);
-    EXPECT_TRUE(room.contains(frame->Widget()->frameGeometry())) << "the window leaves the screen";
+    EXPECT_TRUE(frame->Widget()->windowHandle()->isExposed()) << "the window is not mapped";
+    if (!OnWayland()) {  // where a window is placed is the compositor's there
+        EXPECT_TRUE(room.contains(frame->Widget()->frameGeometry()))
+            << "the window leaves the screen";
+    }
 
     CTonescribeView* view = theApp.m_pView;
     QTest::keyClick(view->Widget(), Qt::Key_Up);  // the tone on, a little louder
@@ -76,9 +98,31 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     QAction* play = frame->m_wndToolBar.Buttons().at(0);
     QWidget* button = frame->m_wndToolBar.Bar()->widgetForAction(play);
     ASSERT_NE(button, nullptr);
+    auto* surface = dynamic_cast<ViewWidget*>(view->Widget());
+    ASSERT_NE(surface, nullptr);
+    int shown = 0;
+    surface->SetShownHook([&shown] { ++shown; });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(view->GetDocument()->m_bRecording, 1);
     RunFor(1500);
+    EXPECT_GE(shown, 8) << "frames put on the screen in 1.5 s";
+    EXPECT_GT(Count(surface->Surface(), 0xB4FFB4), 500) << "no trace drawn";
+    EXPECT_GT(Count(surface->Surface(), 0x646464), 2000) << "no grid drawn";
+    if (OnWayland()) {
+        // The compositor knows the window by the desktop entry's name, and
+        // no client reads a Wayland screen back: the rest is X11's.
+        std::fflush(stderr);
+        EXPECT_NE(Slurp(g_waylandRequests).find("set_app_id(\"org.tonescribe.Tonescribe\")"),
+                  std::string::npos)
+            << g_waylandRequests;
+        EXPECT_FALSE(surface->ShownDirectly());
+        surface->SetShownHook({});
+        AfxDeliverCommand(frame, ID_APP_EXIT);
+        theApp.ExitInstance();
+        AfxSetMessageBoxHook({});
+        EXPECT_TRUE(boxes.empty());
+        return;
+    }
 
     const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     // TONESCRIBE_PRESENT=qt: the same on Qt's painting (the second run of
@@ -94,8 +138,6 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     EXPECT_GT(Count(shot, 0x646464), 2000) << "no grid in " << file;
     // Xvfb has shared memory: the frames went to the screen without a copy
     // into Qt's backing store, unless Qt's painting was asked for.
-    const auto* surface = dynamic_cast<ViewWidget*>(view->Widget());
-    ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->ShownDirectly(), direct);
     // The grid where the frame at scale 1 has it, every line scale times as
     // many screen pixels wide: lines of 2 logical pixels at tenths of the
@@ -136,6 +178,7 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     EXPECT_GT(Count(again, 0x646464), 2000) << "no grid in " << exposed;
     EXPECT_TRUE(boxes.empty());
 
+    surface->SetShownHook({});
     AfxDeliverCommand(frame, ID_APP_EXIT);
     theApp.ExitInstance();
     AfxSetMessageBoxHook({});
@@ -151,17 +194,44 @@ int main(int argc, char** argv) {
     }
     g_screenshotDir = std::filesystem::current_path().string();
     XvfbServer xvfb;
-    const std::string display = xvfb.Start("1280x1024x24");
-    if (display.empty()) {
-        std::fprintf(stderr, "Xvfb did not start (is it installed?)\n");
-        return 1;
+    WestonServer weston;
+    std::string requests;  // the file the Wayland requests are written to
+    int savedStderr = -1;
+    if (std::getenv("TONESCRIBE_TEST_WAYLAND") != nullptr) {
+        if (!weston.Start(1280, 1024)) {
+            std::fprintf(stderr, "weston did not start (is it installed?)\n");
+            return 1;
+        }
+        setenv("XDG_RUNTIME_DIR", weston.RuntimeDir().c_str(), 1);
+        setenv("WAYLAND_DISPLAY", WestonServer::Socket().c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+        setenv("WAYLAND_DEBUG", "client", 1);
+        unsetenv("DISPLAY");
+        // The client library prints each request on stderr: into a file.
+        requests = weston.RuntimeDir() + "/requests.log";
+        g_waylandRequests = requests;
+        std::fflush(stderr);
+        savedStderr = dup(2);
+        const int log = open(requests.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(log, 2);
+        close(log);
+    } else {
+        const std::string display = xvfb.Start("1280x1024x24");
+        if (display.empty()) {
+            std::fprintf(stderr, "Xvfb did not start (is it installed?)\n");
+            return 1;
+        }
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
     int result = 1;
     {
         QApplication app(argc, argv);
         result = RUN_ALL_TESTS();
+    }
+    if (savedStderr >= 0) {
+        dup2(savedStderr, 2);
+        close(savedStderr);
     }
     return result;
 }
