@@ -33,9 +33,10 @@ inline int AnalyseOneInput(const std::uint8_t* data, std::size_t size) {
     std::optional<FramePrinter> printer;
     long long taken = 0;
     std::string error;
-    // Enough after two buffers: an input is about its header and first
-    // blocks, every buffer after is analysed by the same code, and the
-    // read-outs' memory spans two.
+    // Enough after the first full buffer: an input is about its header and
+    // first blocks, and every buffer after is analysed by the same code (the
+    // read-outs' memory from buffer to buffer is the unit tests'). Half the
+    // time of two buffers a run.
     const bool read = AudioFileReader::Read(
         "/proc/self/fd/" + std::to_string(fd),
         [&](const short* samples, int count) {
@@ -43,7 +44,7 @@ inline int AnalyseOneInput(const std::uint8_t* data, std::size_t size) {
                 printer.emplace(nullptr, nullptr, PictureChoice());
             }
             taken += count;
-            return printer->Add(samples, count) && taken < 2LL * analysis::kMaxSamples;
+            return printer->Add(samples, count) && taken < 1LL * analysis::kMaxSamples;
         },
         error);
     if (read && printer) {
