@@ -2,7 +2,7 @@
 // window, and the CPU time, resident memory and frames per second while
 // recording in each display mode (tone on).
 //
-//   app_measure [SECONDS] [--size WxH] [--system] [--no-tone] [--input N]
+//   app_measure [SECONDS] [--size WxH] [--system [--wayland]] [--no-tone] [--input N]
 //
 // By default the whole program runs in this process on Qt's offscreen
 // platform and the virtual sound card (unless QT_QPA_PLATFORM /
@@ -10,7 +10,9 @@
 // --system it runs as on a desktop, in a real X window of a private Xvfb
 // against a private PulseAudio server, and counts the CPU of all three: what
 // Tonescribe sets to work is itself, the sound server serving its streams and
-// the X server showing its frames. With --input (and --system) it then
+// the X server showing its frames; with --wayland as well, on a private
+// headless weston instead of Xvfb (Qt's Wayland platform), counting the
+// compositor's CPU in the X server's place. With --input (and --system) it then
 // presses an arrow key and clicks a toolbar button N times each, through the
 // X server as a user does, while recording, and says how long each took to
 // show (InputProbe).
@@ -39,6 +41,7 @@
 
 #include "InputProbe.h"
 #include "PulseAudioServer.h"
+#include "WestonServer.h"
 #include "XvfbServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
@@ -210,12 +213,15 @@ int main(int argc, char** argv) {
     int seconds = 20;
     int width = 1280, height = 800;
     bool system = false;
+    bool wayland = false;
     bool tone = true;
     int inputs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--system") {
             system = true;
+        } else if (arg == "--wayland") {
+            wayland = true;
         } else if (arg == "--no-tone") {
             tone = false;
         } else if (arg == "--input" && i + 1 < argc) {
@@ -227,8 +233,24 @@ int main(int argc, char** argv) {
         }
     }
     XvfbServer xvfb;
+    WestonServer weston;
     PulseAudioServer pulse;
-    if (system) {
+    pid_t screenServer = -1;  // Xvfb or weston
+    if (system && wayland) {
+        std::string why;
+        if (!weston.Start(std::max(3900, width + 100), std::max(2300, height + 200)) ||
+            !pulse.Start(why)) {
+            std::fprintf(stderr, "cannot start weston and PulseAudio: %s\n", why.c_str());
+            return 1;
+        }
+        setenv("XDG_RUNTIME_DIR", weston.RuntimeDir().c_str(), 1);
+        setenv("WAYLAND_DISPLAY", WestonServer::Socket().c_str(), 1);
+        unsetenv("DISPLAY");
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+        setenv("TONESCRIBE_AUDIO", "pulse", 1);
+        screenServer = weston.Pid();
+        std::printf("on a headless weston and a private PulseAudio server\n");
+    } else if (system) {
         // Room for the window's frame, menu and toolbar around the client area.
         const std::string display =
             xvfb.Start(std::to_string(std::max(3900, width + 100)) + "x" +
@@ -241,6 +263,7 @@ int main(int argc, char** argv) {
         setenv("DISPLAY", display.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("TONESCRIBE_AUDIO", "pulse", 1);
+        screenServer = xvfb.Pid();
         std::printf("on Xvfb %s and a private PulseAudio server\n", display.c_str());
     }
     g_sinceStart.start();
@@ -248,6 +271,7 @@ int main(int argc, char** argv) {
     setenv("TONESCRIBE_AUDIO", "virtual", 0);
 
     int qtArgc = 1;
+    AfxAvoidOpenGL();  // as the program does
     QApplication qapp(qtArgc, argv);
     FirstPaint watcher;
     qapp.installEventFilter(&watcher);
@@ -259,7 +283,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::unique_ptr<InputProbe> probe;
-    if (system && inputs > 0) {
+    if (system && !wayland && inputs > 0) {
         probe = std::make_unique<InputProbe>(getenv("DISPLAY"));
     }
     if (auto* view = dynamic_cast<ViewWidget*>(theApp.m_pView->Widget())) {
@@ -299,7 +323,7 @@ int main(int argc, char** argv) {
         RunFor(500);
         const double cpu0 = CpuSeconds();
         const double server0 = system ? ProcessCpuSeconds(pulse.Pid()) : 0.0;
-        const double x0 = system ? ProcessCpuSeconds(xvfb.Pid()) : 0.0;
+        const double x0 = system ? ProcessCpuSeconds(screenServer) : 0.0;
         const long frames0 = counter.frames;
         const std::size_t latencies0 = counter.latenciesMs.size();
         QElapsedTimer wall;
@@ -316,10 +340,10 @@ int main(int argc, char** argv) {
         std::printf("  newest sound to screen: median %.1f ms, at most %.1f ms\n", median, most);
         if (system) {
             const double server = ProcessCpuSeconds(pulse.Pid()) - server0;
-            const double x = ProcessCpuSeconds(xvfb.Pid()) - x0;
-            std::printf("  sound server %.2f %%, X server %.2f %%, all three %.2f %%\n",
-                        100.0 * server / elapsed, 100.0 * x / elapsed,
-                        100.0 * (cpu + server + x) / elapsed);
+            const double x = ProcessCpuSeconds(screenServer) - x0;
+            std::printf("  sound server %.2f %%, %s %.2f %%, all three %.2f %%\n",
+                        100.0 * server / elapsed, wayland ? "compositor" : "X server",
+                        100.0 * x / elapsed, 100.0 * (cpu + server + x) / elapsed);
         }
     }
     if (probe != nullptr && probe->Ready()) {

@@ -249,6 +249,35 @@ bool AfxFindDesktop(std::string& why) {
     return false;
 }
 
+namespace {
+QtMessageHandler g_qtMessages = nullptr;
+
+// Drops the two lines Qt's Wayland platform writes when it is told to use
+// no OpenGL buffer integration (see AfxAvoidOpenGL); passes all else on.
+void WithoutBufferIntegrationNotice(QtMsgType type, const QMessageLogContext& context,
+                                    const QString& text) {
+    if (context.category != nullptr && std::strcmp(context.category, "qt.qpa.wayland") == 0 &&
+        (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
+         text.startsWith(QLatin1String("Available client buffer integrations")))) {
+        return;
+    }
+    if (g_qtMessages != nullptr) {
+        g_qtMessages(type, context, text);
+    }
+}
+}  // namespace
+
+void AfxAvoidOpenGL() {
+    // Windows here are painted from memory, never with OpenGL; on Wayland
+    // Qt would still start EGL for every window (Mesa with its LLVM, 55 MB
+    // resident and a quarter of a second at start on a machine without a
+    // GPU). A user's own setting stays.
+    if (qEnvironmentVariableIsEmpty("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
+        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
+        g_qtMessages = qInstallMessageHandler(WithoutBufferIntegrationNotice);
+    }
+}
+
 int AfxWinMain(int argc, char** argv) {
     std::string why;
     if (!AfxFindDesktop(why)) {
@@ -260,6 +289,7 @@ int AfxWinMain(int argc, char** argv) {
                      name, why.c_str(), name);
         return 1;
     }
+    AfxAvoidOpenGL();
     QApplication qapp(argc, argv);
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {

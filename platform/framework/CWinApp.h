@@ -104,6 +104,10 @@ int AfxWinMain(int argc, char** argv);
 // status: ExitInstance's after the message loop, 1 when InitInstance failed
 // (ExitInstance still runs, to clean up). UI thread, QApplication made.
 int AfxRunInstance(CWinApp* app);
+// Tells Qt before its QApplication that no window will use OpenGL, so that
+// it loads no OpenGL driver (on Wayland: no EGL). For AfxWinMain and for
+// programs that make their own QApplication.
+void AfxAvoidOpenGL();
 // Prepares the application object for InitInstance (name, arguments); for
 // AfxWinMain and for tests that drive InitInstance themselves.
 void AfxWinInit(CWinApp* app, int argc, char** argv);

@@ -226,6 +226,7 @@ int main(int argc, char** argv) {
     }
     int result = 1;
     {
+        AfxAvoidOpenGL();  // as the program does
         QApplication app(argc, argv);
         result = RUN_ALL_TESTS();
     }

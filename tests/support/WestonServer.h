@@ -59,6 +59,7 @@ class WestonServer {
     }
 
     const std::string& RuntimeDir() const { return m_dir; }
+    pid_t Pid() const { return m_pid; }
     static std::string Socket() { return "wayland-test"; }
 
     void Stop() {
