@@ -17,3 +17,6 @@ inline constexpr unsigned ID_RECORD_FROM_PLAYBACK = 33000;
 inline constexpr unsigned ID_RECORD_FROM_MICROPHONE = 33001;
 inline constexpr unsigned ID_RECORD_FROM_INPUT = 33002;
 inline constexpr unsigned kRecordFromInputs = 64;
+
+// The view's context menu: the picture on the display to the clipboard.
+inline constexpr unsigned ID_COPY_PICTURE = 33100;

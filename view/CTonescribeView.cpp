@@ -5,6 +5,7 @@
 
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/CMenu.h"
+#include "platform/framework/Clipboard.h"
 #include "platform/gdi/CClientDC.h"
 #include "platform/winmm/AudioSystem.h"
 #include "res/Resource.h"
@@ -17,6 +18,7 @@ ON_WM_KEYDOWN()
 ON_WM_TIMER()
 ON_WM_DESTROY()
 ON_WM_CONTEXTMENU()
+ON_COMMAND(ID_COPY_PICTURE, OnCopyPicture)
 END_MESSAGE_MAP()
 
 CTonescribeView** CTonescribeView::s_registration = nullptr;
@@ -124,6 +126,8 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
     // reach, so this is where a keyboard starts and stops recording.
     menu.AppendMenu(MF_STRING | (GetDocument()->m_bRecording ? MF_CHECKED : 0u), ID_PLAY_PAUSE,
                     kPlayPause);
+    menu.AppendMenu(MF_STRING | (GetDocument()->m_bmpBack.Image() != nullptr ? 0u : MF_GRAYED),
+                    ID_COPY_PICTURE, kCopyPicture);
     menu.AppendMenu(MF_SEPARATOR);
     m_recordFrom.Build(menu);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
@@ -141,6 +145,10 @@ BOOL CTonescribeView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
         }
     }
     return TRUE;
+}
+
+void CTonescribeView::OnCopyPicture() {
+    AfxSetClipboardPicture(GetDocument()->m_bmpBack);
 }
 
 void CTonescribeView::RestartCapture() {

@@ -10,7 +10,8 @@
 //
 // A right-click, the menu key or Shift+F10 opens its context menu: Play /
 // Pause (checked while recording; the toolbar's button is out of a
-// keyboard's reach) and the "Record from" menu, whose input applies at once,
+// keyboard's reach), Copy picture (the back buffer's pixels to the
+// clipboard) and the "Record from" menu, whose input applies at once,
 // a running capture being stopped and started again as Play/Pause would.
 // Closing the menu gives the keys back to the display.
 //
@@ -32,6 +33,7 @@ class CTonescribeView : public CView {
     static constexpr UINT_PTR kWatchdogTimer = 100;
     static constexpr UINT kWatchdogPeriodMs = 500;
     static constexpr const char* kPlayPause = "Play / Pause";
+    static constexpr const char* kCopyPicture = "Copy picture";
     static constexpr int kKeyboardMenuInset = 16;  // px from the top left, opened by a key
     // Where the pointer rests on the display: how to find the context menu,
     // the one place to choose the microphone.
@@ -78,6 +80,8 @@ class CTonescribeView : public CView {
     void OnTimer(UINT_PTR id);
     void OnDestroy();
     void OnContextMenu(CWnd* window, POINT screen);
+    // The picture on the display, as its pixels are, to the clipboard.
+    void OnCopyPicture();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -5,10 +5,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -212,8 +214,8 @@ TEST_F(Application, AFreshStartGetsTwoTicksBeforeTheWatchdogRestartsIt) {
     EXPECT_TRUE(boxes.empty());
 }
 
-// On the virtual card the right-click menu can only say, beside Play / Pause,
-// that there is no sound server; closed with Escape, it gives the keys back
+// On the virtual card the right-click menu can only say, beside Play / Pause
+// and Copy picture, that there is no sound server; closed with Escape, it gives the keys back
 // to the display.
 TEST_F(Application, TheRecordFromMenuOnTheVirtualCardSaysNoServerWasFound) {
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(40, 40),
@@ -227,7 +229,7 @@ TEST_F(Application, TheRecordFromMenuOnTheVirtualCardSaysNoServerWasFound) {
             (action->isEnabled() ? enabled : disabled).push_back(action->text().toStdString());
         }
     }
-    EXPECT_EQ(enabled, std::vector<std::string>{"Play / Pause"});
+    EXPECT_EQ(enabled, (std::vector<std::string>{"Play / Pause", "Copy picture"}));
     ASSERT_EQ(disabled.size(), 2u);
     EXPECT_EQ(disabled[0], "Record from");
     EXPECT_NE(disabled[1].find("No sound server was found"), std::string::npos);
@@ -335,6 +337,44 @@ TEST_F(Application, AScreenReaderIsToldWhatTheDisplayShows) {
     EXPECT_GE(said.size(), 3u);
     EXPECT_LE(said.size(), 5u);
     EXPECT_EQ(display->text(QAccessible::Name).toStdString(), "Fourier transform");
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Copy picture puts the display's picture on the clipboard exactly as the
+// back buffer holds it, paused or running, for pasting as a PNG.
+TEST_F(Application, CopyPicturePutsTheDisplayOnTheClipboard) {
+    Key(Qt::Key_Right);  // the tone on
+    Button(ID_PLAY_PAUSE)->trigger();
+    ASSERT_GT(FramesDuring(600), 0);
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "running" : "paused");
+        if (!running) {
+            Button(ID_PLAY_PAUSE)->trigger();
+            RunFor(200);
+        }
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(40, 40),
+                                view->Widget()->mapToGlobal(QPoint(40, 40)));
+        QApplication::sendEvent(view->Widget(), &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* copy = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == "Copy picture") {
+                copy = action;
+            }
+        }
+        ASSERT_NE(copy, nullptr);
+        ASSERT_TRUE(copy->isEnabled());
+        QApplication::clipboard()->clear();
+        copy->trigger();  // the command runs at once: the back buffer is this frame's
+        const QImage back = doc->m_bmpBack.Image()->convertToFormat(QImage::Format_RGB32);
+        menu->close();
+        const QImage pasted =
+            QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(pasted.size(), back.size());
+        EXPECT_TRUE(pasted == back) << "the clipboard's picture differs from the display's";
+        EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
+    }
     EXPECT_TRUE(boxes.empty());
 }
 

@@ -419,12 +419,13 @@ TEST_P(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording
             microphone = action;
         }
     }
-    ASSERT_GE(items.size(), 6u);
+    ASSERT_GE(items.size(), 7u);
     EXPECT_EQ(items[0], "Play / Pause *");
-    EXPECT_EQ(items[1], "Record from");
-    EXPECT_EQ(items[2], "What the computer plays *");
-    EXPECT_EQ(items[3], "Microphone");
-    EXPECT_EQ(items.size(), 6u);  // and the two inputs, by description
+    EXPECT_EQ(items[1], "Copy picture");
+    EXPECT_EQ(items[2], "Record from");
+    EXPECT_EQ(items[3], "What the computer plays *");
+    EXPECT_EQ(items[4], "Microphone");
+    EXPECT_EQ(items.size(), 7u);  // and the two inputs, by description
     ASSERT_NE(microphone, nullptr);
     microphone->trigger();
     RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000);
