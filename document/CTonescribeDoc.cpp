@@ -18,6 +18,7 @@ ON_COMMAND(ID_SHOW_LABELS, OnShowLabels)
 ON_UPDATE_COMMAND_UI(ID_SHOW_LABELS, OnUpdateShowLabels)
 ON_COMMAND(ID_SIGNAL_GENERATOR, OnSignalGenerator)
 ON_UPDATE_COMMAND_UI(ID_SIGNAL_GENERATOR, OnUpdateSignalGenerator)
+ON_COMMAND(ID_FILE_SAVE, OnSaveShown)
 END_MESSAGE_MAP()
 
 // Fields the construction steps leave unset start at zero; nothing reads them

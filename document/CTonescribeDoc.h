@@ -35,6 +35,7 @@
 #pragma once
 
 #include "analysis/Analysis.h"
+#include "document/RecentSound.h"
 #include "platform/base/AfxTypes.h"
 #include "platform/base/CRect.h"
 #include "platform/framework/CDocument.h"
@@ -124,6 +125,16 @@ class CTonescribeDoc : public CDocument {
     // changed since it was drawn); before the first frame, the intro screen.
     void RepaintView(CDC* paintDC, CRect client);
 
+    // ---- Keeping what was shown ----
+
+    // Ctrl+S: asks where to save (the desktop's dialog) and writes the
+    // picture on the display as PNG or the last 30 seconds recorded as a
+    // 16-bit 44100 Hz mono WAV, as the name's extension or the filter
+    // chosen says; never onto a file without the dialog's own question. A
+    // failed write says so in a box naming the file and leaves nothing
+    // under the name. The folder is remembered (Save/Folder).
+    void OnSaveShown();
+
     // ---- Display commands ----
 
     void OnOscilloscope();
@@ -162,6 +173,7 @@ class CTonescribeDoc : public CDocument {
     WAVEFORMATEX m_waveFormat;       // PCM, mono, 44100 Hz, 16 bits
     CRect m_rectLast;                // client rectangle m_bmpBack was made for
     CBitmap m_bmpBack;               // back buffer of every frame
+    RecentSound m_recentSound;       // the last 30 s drawn, for the save command
     CPen m_penGrid;                  // grid lines, grey, 2 px
     CPen m_penSpectrum;              // spectrum and peak arrows, light red, 2 px
     CPen m_penTrace;                 // oscilloscope trace, light green, 2 px

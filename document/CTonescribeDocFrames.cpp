@@ -71,6 +71,7 @@ void CTonescribeDoc::RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header) 
         clientDC->BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
         memory.SelectObject(oldBitmap);
         memory.DeleteDC();
+        m_recentSound.Append(samples, count);
     }
     if (m_bRecording) {
         waveInAddBuffer(m_hWaveIn, header, sizeof(WAVEHDR));

@@ -11,6 +11,8 @@
 
 inline constexpr UINT MB_OK = 0x0;
 inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
 
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 

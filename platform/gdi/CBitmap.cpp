@@ -1,5 +1,7 @@
 #include "platform/gdi/CBitmap.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 
 #include "platform/gdi/CDC.h"
@@ -44,4 +46,19 @@ CBitmap* CBitmap::Stock() {
         bitmap.Image()->fill(Qt::black);
     }
     return &bitmap;
+}
+
+std::vector<unsigned char> CBitmap::EncodePng() const {
+    if (m_image == nullptr || m_image->isNull()) {
+        return {};
+    }
+    QImage picture = m_image->copy();
+    picture.setDevicePixelRatio(1.0);
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    if (!picture.save(&out, "PNG")) {
+        return {};
+    }
+    return {bytes.begin(), bytes.end()};
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/gdi/CGdiObject.h"
 
@@ -30,6 +31,9 @@ class CBitmap : public CGdiObject {
     int Height() const;
     // The pixels; null while not created. For the drawing surface and tests.
     QImage* Image() const { return m_image.get(); }
+    // The pixels as a PNG file's bytes (device pixels, no scaling); empty
+    // while not created.
+    std::vector<unsigned char> EncodePng() const;
 
     // The 1 x 1 bitmap a fresh memory device context has selected.
     static CBitmap* Stock();

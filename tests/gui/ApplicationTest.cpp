@@ -2,6 +2,7 @@
 // clock: what a pupil does, step by step.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "EventLoop.h"
@@ -24,6 +27,7 @@
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CCmdUI.h"
+#include "platform/framework/CFileDialog.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/FaultInjector.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
@@ -375,6 +379,175 @@ TEST_F(Application, CopyPicturePutsTheDisplayOnTheClipboard) {
         EXPECT_TRUE(pasted == back) << "the clipboard's picture differs from the display's";
         EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
     }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Ctrl+S as a user answers the dialog: `name` in `folder` with `filter`
+// (1 picture, 2 sound) chosen; what the dialog was shown is kept.
+struct SaveAnswer {
+    std::string folder, name;
+    int filter = 1;
+    std::string shownName, shownFolder;
+    std::vector<std::string> filters;
+};
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SaveShown : public Application {
+  protected:
+    void SetUp() override {
+        Application::SetUp();
+        char tmpl[] = "/tmp/tonescribe-save-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        folder = tmpl;
+        CFileDialog::SetHook([this](CFileDialog& dialog) {
+            answer.shownName = dialog.GetFileName().str();
+            answer.shownFolder = dialog.GetFolder().str();
+            answer.filters = dialog.FilterNames();
+            if (answer.name.empty()) {
+                return IDCANCEL;
+            }
+            dialog.Choose((answer.folder + "/" + answer.name).c_str(), answer.filter);
+            return IDOK;
+        });
+    }
+    void TearDown() override {
+        CFileDialog::SetHook({});
+        chmod(folder.c_str(), 0700);
+        std::filesystem::remove_all(folder);
+        Application::TearDown();
+    }
+    // Ctrl+S on the display, answered with `name` and `filter`.
+    void Save(const std::string& name, int filter) {
+        answer.folder = folder.string();
+        answer.name = name;
+        answer.filter = filter;
+        QTest::keyClick(view->Widget(), Qt::Key_S, Qt::ControlModifier);
+    }
+    void RecordTheTone(int ms) {
+        Key(Qt::Key_Right);  // the tone on, 230 Hz
+        Button(ID_PLAY_PAUSE)->trigger();
+        frames = FramesDuring(ms);
+    }
+
+    std::filesystem::path folder;
+    SaveAnswer answer;
+    long frames = 0;
+};
+
+// The picture, paused and running, is the back buffer pixel for pixel;
+// the dialog offers both kinds with a dated name.
+TEST_F(SaveShown, ThePictureIsTheDisplaysPixels) {
+    RecordTheTone(600);
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "running" : "paused");
+        if (!running) {
+            Button(ID_PLAY_PAUSE)->trigger();
+            RunFor(200);
+        }
+        const std::string name = running ? "running.png" : "paused.png";
+        Save(name, 1);  // the command runs at once: the back buffer is this frame's
+        const QImage back = doc->m_bmpBack.Image()->convertToFormat(QImage::Format_RGB32);
+        QImage saved;
+        ASSERT_TRUE(saved.load(QString::fromStdString((folder / name).string()), "PNG"));
+        EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == back);
+    }
+    EXPECT_EQ(answer.filters,
+              (std::vector<std::string>{"Picture (PNG) (*.png)", "Sound (WAV) (*.wav)"}));
+    EXPECT_EQ(answer.shownName.rfind("tonescribe-", 0), 0u) << answer.shownName;
+    EXPECT_EQ(answer.shownName.size(), std::string("tonescribe-YYYYMMDD-HHMMSS.png").size());
+    EXPECT_EQ(answer.shownFolder, folder.string()) << "the last folder used is remembered";
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The sound: a 16-bit 44100 Hz mono WAV of what was drawn, the tone in it.
+// The kind follows a typed extension, else the filter, which then names
+// the extension.
+TEST_F(SaveShown, TheSoundIsWhatWasRecorded) {
+    RecordTheTone(1000);
+    Button(ID_PLAY_PAUSE)->trigger();
+    RunFor(200);
+    struct Row {
+        const char* name;
+        const char* typed;
+        int filter;
+        const char* written;
+        bool sound;
+    };
+    const Row rows[] = {
+        {"sound_by_filter", "lesson", 2, "lesson.wav", true},
+        {"sound_by_extension", "whistle.WAV", 1, "whistle.WAV", true},
+        {"picture_by_extension", "vowel.png", 2, "vowel.png", false},
+        {"picture_by_filter", "grid", 1, "grid.png", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Save(row.typed, row.filter);
+        const std::string file = ReadAll(folder / row.written);
+        ASSERT_FALSE(file.empty());
+        EXPECT_EQ(file.compare(0, 4, row.sound ? "RIFF" : "\x89PNG"), 0);
+        if (!row.sound) {
+            continue;
+        }
+        ASSERT_GE(file.size(), 44u);
+        const auto u32 = [&file](std::size_t at) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(file[at])) |
+                   static_cast<std::uint32_t>(static_cast<unsigned char>(file[at + 1])) << 8 |
+                   static_cast<std::uint32_t>(static_cast<unsigned char>(file[at + 2])) << 16 |
+                   static_cast<std::uint32_t>(static_cast<unsigned char>(file[at + 3])) << 24;
+        };
+        EXPECT_EQ(u32(24), 44100u);
+        EXPECT_EQ(u32(22) & 0xFFFF, 1u);          // mono
+        EXPECT_EQ(u32(34) & 0xFFFF, 16u);         // bits
+        const std::size_t samples = u32(40) / 2;  // the data chunk's size
+        EXPECT_EQ(samples, doc->m_recentSound.Size());
+        EXPECT_GE(samples, static_cast<std::size_t>(frames) * 4096);
+        EXPECT_LE(samples, static_cast<std::size_t>(30 * 44100));
+        // The tone in it: 230 Hz, counted by rising zero crossings.
+        const auto* pcm = reinterpret_cast<const short*>(file.data() + 44);
+        int rising = 0;
+        for (std::size_t i = 1; i < samples; ++i) {
+            rising += pcm[i - 1] < 0 && pcm[i] >= 0;
+        }
+        EXPECT_NEAR(rising * 44100.0 / static_cast<double>(samples), 230.0, 10.0);
+        // Ending with the buffer on the screen: the newest samples kept.
+        const std::vector<short> kept = doc->m_recentSound.Samples();
+        EXPECT_TRUE(std::equal(kept.end() - 4096, kept.end(), pcm + samples - 4096));
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A folder that cannot be written: a box naming the file, and nothing left
+// in the folder; a dialog closed without a choice writes nothing either.
+TEST_F(SaveShown, AFailedOrCancelledSaveLeavesNothing) {
+    RecordTheTone(300);
+    struct Row {
+        const char* name;
+        const char* file;
+        bool readOnly;
+    };
+    const Row rows[] = {
+        {"folder_gone", "gone/shot.png", false},
+        {"read_only_folder", "shot.png", true},  // not for root, who writes anywhere
+    };
+    for (const Row& row : rows) {
+        if (row.readOnly && geteuid() == 0) {
+            continue;
+        }
+        SCOPED_TRACE(row.name);
+        chmod(folder.c_str(), row.readOnly ? 0500 : 0700);
+        Save(row.file, 1);
+        chmod(folder.c_str(), 0700);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find((folder / row.file).string()), std::string::npos) << boxes[0];
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        boxes.clear();
+    }
+    Save("", 1);  // cancelled
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
     EXPECT_TRUE(boxes.empty());
 }
 
