@@ -61,10 +61,9 @@ void CTonescribeDoc::OnSaveShown() {
     } else {
         path += kind == kSound ? ".wav" : ".png";
     }
-    const std::vector<unsigned char> bytes = kind == kSound
-                                                 ? SavedFile::Wave(m_recentSound.Samples(),
-                                                                   RecentSound::kRate)
-                                                 : m_bmpBack.EncodePng();
+    const std::vector<unsigned char> bytes =
+        kind == kSound ? SavedFile::Wave(m_recentSound.Samples(), RecentSound::kRate)
+                       : m_bmpBack.EncodePng();
     if (kind == kPicture && bytes.empty()) {
         AfxMessageBox("There is no picture to save yet: press Play first.");
         return;

@@ -54,9 +54,9 @@ int CFileDialog::DoModal() {
     const QString start = QDir(QString::fromUtf8(m_folder.GetString()))
                               .filePath(QString::fromUtf8(m_fileName.GetString()));
     const QString filter = filters.join(";;");
-    const QString path =
-        m_open ? QFileDialog::getOpenFileName(parent, "Open", start, filter, &chosen)
-               : QFileDialog::getSaveFileName(parent, "Save", start, filter, &chosen);
+    const QString path = m_open
+                             ? QFileDialog::getOpenFileName(parent, "Open", start, filter, &chosen)
+                             : QFileDialog::getSaveFileName(parent, "Save", start, filter, &chosen);
     if (path.isEmpty()) {
         return IDCANCEL;
     }

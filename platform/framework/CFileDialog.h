@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/CString.h"
 #include "platform/base/AfxTypes.h"
+#include "platform/base/CString.h"
 
 class CWnd;
 

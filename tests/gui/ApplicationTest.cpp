@@ -520,6 +520,46 @@ TEST_F(SaveShown, TheSoundIsWhatWasRecorded) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// Round trip: the saved sound, analysed by tonescribe-analyse, gives for its
+// last buffer the peak table and read-outs the window showed for it.
+TEST_F(SaveShown, TheAnalyserReadsTheSavedSoundAsTheWindowShowedIt) {
+    RecordTheTone(1200);
+    Button(ID_PLAY_PAUSE)->trigger();
+    RunFor(200);
+    std::vector<std::pair<double, double>> shown;
+    for (int row = 0; row < doc->m_nPeaks; ++row) {
+        shown.emplace_back(doc->m_peakFreq[row], doc->m_peakAmp[row]);
+    }
+    ASSERT_FALSE(shown.empty());
+    const std::string readout = std::to_string(static_cast<int>(g_lastFrequency)) + " Hz level " +
+                                std::to_string(std::max(0, static_cast<int>(g_levelDb))) +
+                                " dB fresh";
+    Save("lesson.wav", 2);
+    const std::string command =
+        std::string("'") + TONESCRIBE_ANALYSE_EXE + "' '" + (folder / "lesson.wav").string() + "'";
+    FILE* tool = popen(command.c_str(), "r");
+    ASSERT_NE(tool, nullptr);
+    std::vector<std::pair<double, double>> lastPeaks;
+    std::string lastReadout, line;
+    char text[512];
+    while (std::fgets(text, sizeof text, tool) != nullptr) {
+        line = text;
+        if (line.rfind("frame ", 0) == 0) {
+            lastPeaks.clear();
+        } else if (line.rfind("peak ", 0) == 0) {
+            double hz = 0, strength = 0;
+            std::sscanf(line.c_str(), "peak %lf %lf", &hz, &strength);
+            lastPeaks.emplace_back(hz, strength);
+        } else if (line.rfind("readout ", 0) == 0) {
+            lastReadout = line.substr(8, line.size() - 9);
+        }
+    }
+    ASSERT_EQ(pclose(tool), 0);
+    EXPECT_EQ(lastPeaks, shown);
+    EXPECT_EQ(lastReadout, readout);
+    EXPECT_TRUE(boxes.empty());
+}
+
 // A folder that cannot be written: a box naming the file, and nothing left
 // in the folder; a dialog closed without a choice writes nothing either.
 TEST_F(SaveShown, AFailedOrCancelledSaveLeavesNothing) {
