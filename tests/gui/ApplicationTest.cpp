@@ -9,9 +9,13 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -557,6 +561,57 @@ TEST_F(SaveShown, TheAnalyserReadsTheSavedSoundAsTheWindowShowedIt) {
     ASSERT_EQ(pclose(tool), 0);
     EXPECT_EQ(lastPeaks, shown);
     EXPECT_EQ(lastReadout, readout);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The desktop's own dialog, answered as a user does: a name that exists is
+// not written over without the dialog's question, and "No" keeps the file.
+TEST_F(SaveShown, AnExistingFileIsKeptUnlessTheUserSaysReplace) {
+    CFileDialog::SetHook({});  // the real dialog
+    RecordTheTone(300);
+    const std::filesystem::path existing = folder / "keep.png";
+    std::ofstream(existing) << "the teacher's own file";
+    AfxGetApp()->WriteProfileString("Save", "Folder", folder.c_str());
+    int questions = 0;
+    int dialogs = 0;
+    QTimer answerer;
+    answerer.setInterval(50);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        // The newest visible dialog: offscreen, no window is made active.
+        QWidget* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() &&
+                (qobject_cast<QMessageBox*>(w) != nullptr ||
+                 (qobject_cast<QFileDialog*>(w) != nullptr && shown == nullptr))) {
+                shown = w;
+            }
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+            questions += box->text().contains("keep.png") ? 1 : 0;
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
+            ++dialogs;
+            if (questions == 0) {
+                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(name, nullptr);
+                name->setText("keep.png");
+                // Return in the name field, outside this call: the question
+                // comes in a loop of its own.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else {
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            }
+        }
+    });
+    answerer.start();
+    QTest::keyClick(view->Widget(), Qt::Key_S, Qt::ControlModifier);
+    answerer.stop();
+    EXPECT_GE(dialogs, 1);
+    EXPECT_EQ(questions, 1) << "no question before replacing the file";
+    EXPECT_EQ(ReadAll(existing), "the teacher's own file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
     EXPECT_TRUE(boxes.empty());
 }
 
