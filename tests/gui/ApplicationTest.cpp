@@ -381,7 +381,11 @@ TEST_F(Application, CopyPicturePutsTheDisplayOnTheClipboard) {
             QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(pasted.size(), back.size());
         EXPECT_TRUE(pasted == back) << "the clipboard's picture differs from the display's";
-        EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_TRUE(data->hasFormat("image/png"));
+        QImage png;
+        ASSERT_TRUE(png.loadFromData(data->data("image/png"), "PNG"));
+        EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) == back);
     }
     EXPECT_TRUE(boxes.empty());
 }
