@@ -293,9 +293,10 @@ int main(int argc, char** argv) {
                 probe->Shown();
             }
         });
-        std::printf("frames shown %s\n", view->ShownDirectly()
-                                             ? "straight from shared memory (X11 MIT-SHM)"
-                                             : "by Qt, copied into its backing store");
+        std::printf("frames shown %s\n",
+                    view->ShownDirectly()
+                        ? "straight from shared memory (X11 MIT-SHM, or our Wayland subsurface)"
+                        : "by Qt, copied into its backing store");
     }
     RunFor(100);
     std::printf("start to first painted window: %.1f ms\n", g_firstPaintNs / 1e6);

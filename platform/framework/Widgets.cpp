@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "platform/framework/CWnd.h"
+#include "platform/framework/WaylandPresenter.h"
 #include "platform/framework/X11Presenter.h"
 #include "platform/gdi/PictureMemory.h"
 
@@ -60,6 +61,14 @@ ViewWidget::ViewWidget(CWnd* window) : m_window(window) {
         m_direct = true;
         setAttribute(Qt::WA_NativeWindow);
         setAttribute(Qt::WA_PaintOnScreen);
+    } else if (WaylandPresenter::Instance() != nullptr) {
+        m_wayland = true;
+    }
+}
+
+ViewWidget::~ViewWidget() {
+    if (m_wayland) {
+        WaylandPresenter::Instance()->Forget(this);
     }
 }
 
@@ -71,9 +80,28 @@ QPaintEngine* ViewWidget::paintEngine() const {
 void ViewWidget::SurfaceChanged() {
     if (m_direct) {
         ShowDirectly(rect());
+    } else if (m_wayland && ShowOnWayland(rect())) {
+        return;
     } else {
         update();
     }
+}
+
+bool ViewWidget::ShowOnWayland(const QRect& part) {
+    if (m_surface.isNull()) {
+        return false;
+    }
+    const qreal ratio = m_surface.devicePixelRatio();
+    const QRect pixels(qFloor(part.x() * ratio), qFloor(part.y() * ratio),
+                       qCeil(part.width() * ratio), qCeil(part.height() * ratio));
+    // Not yet possible before the window is mapped: Qt paints until then.
+    if (!WaylandPresenter::Instance()->Present(this, m_surface, pixels)) {
+        return false;
+    }
+    if (m_shown) {
+        m_shown();
+    }
+    return true;
 }
 
 void ViewWidget::ShowDirectly(const QRect& part) {
@@ -100,6 +128,9 @@ void ViewWidget::paintEvent(QPaintEvent* event) {
     }
     if (m_direct) {
         ShowDirectly(event->rect());
+        return;
+    }
+    if (m_wayland && ShowOnWayland(event->rect())) {
         return;
     }
     QPainter painter(this);

@@ -59,18 +59,21 @@ class FrameWidget : public QMainWindow {
 //
 // On X11 with shared memory (X11Presenter) it is a native window that Qt
 // leaves out of its backing store: the picture goes to the screen straight
-// from the memory it was drawn in, on every change and on every expose.
+// from the memory it was drawn in, on every change and on every expose. On
+// Wayland (WaylandPresenter) a subsurface of ours shows it over the view,
+// from shared memory of ours, and Qt does not paint the view.
 // Elsewhere, or should the server refuse, Qt paints it: a copy of the
 // picture into the window's backing store.
 class ViewWidget : public QWidget {
   public:
     explicit ViewWidget(CWnd* window);
+    ~ViewWidget() override;
     void Detach() { m_window = nullptr; }
     QImage& Surface() { return m_surface; }
     // The picture changed outside a paint: show it.
     void SurfaceChanged();
     // Whether the picture is shown from shared memory (for tests).
-    bool ShownDirectly() const { return m_direct; }
+    bool ShownDirectly() const { return m_direct || m_wayland; }
     // Called each time the picture has been put on the screen, whichever
     // way (for measurements); empty: nothing.
     void SetShownHook(std::function<void()> hook) { m_shown = std::move(hook); }
@@ -87,10 +90,14 @@ class ViewWidget : public QWidget {
     // Shows the part (logical pixels) of the picture directly; on a refusal
     // hands the view back to Qt's painting.
     void ShowDirectly(const QRect& part);
+    // Shows the part (logical pixels) through the Wayland presenter; false
+    // when it cannot yet (the window not mapped).
+    bool ShowOnWayland(const QRect& part);
 
     CWnd* m_window;
     QImage m_surface;
-    bool m_direct = false;
+    bool m_direct = false;   // X11: shown by the X11 presenter
+    bool m_wayland = false;  // Wayland: shown by the Wayland presenter
     std::function<void()> m_shown;
 };
 

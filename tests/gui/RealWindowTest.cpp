@@ -40,8 +40,10 @@ namespace {
 
 std::string g_screenshotDir;
 // On Wayland (TONESCRIBE_TEST_WAYLAND): the file in which the Wayland client
-// library writes the requests Qt sends the compositor (WAYLAND_DEBUG=client).
+// library writes the requests Qt sends the compositor (WAYLAND_DEBUG=client),
+// and the compositor, which can read its screen back.
 std::string g_waylandRequests;
+WestonServer* g_weston = nullptr;
 
 bool OnWayland() {
     return QGuiApplication::platformName() == QLatin1String("wayland");
@@ -115,7 +117,16 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
         EXPECT_NE(Slurp(g_waylandRequests).find("set_app_id(\"org.tonescribe.Tonescribe\")"),
                   std::string::npos)
             << g_waylandRequests;
-        EXPECT_FALSE(surface->ShownDirectly());
+        // Frames from our own buffers on a subsurface, unless Qt's painting
+        // was asked for; on the screen either way.
+        EXPECT_EQ(surface->ShownDirectly(), qgetenv("TONESCRIBE_PRESENT") != "qt");
+        const std::string taken = g_weston->Screenshot();
+        ASSERT_FALSE(taken.empty()) << "weston-screenshooter took no picture";
+        const QImage screen(QString::fromStdString(taken));
+        const std::string file = g_screenshotDir + "/real-window-wayland.png";
+        EXPECT_TRUE(screen.save(QString::fromStdString(file))) << file;
+        EXPECT_GT(Count(screen, 0xB4FFB4), 500) << "no trace on the screen in " << file;
+        EXPECT_GT(Count(screen, 0x646464), 2000) << "no grid on the screen in " << file;
         surface->SetShownHook({});
         AfxDeliverCommand(frame, ID_APP_EXIT);
         theApp.ExitInstance();
@@ -198,6 +209,7 @@ int main(int argc, char** argv) {
     std::string requests;  // the file the Wayland requests are written to
     int savedStderr = -1;
     if (std::getenv("TONESCRIBE_TEST_WAYLAND") != nullptr) {
+        g_weston = &weston;
         if (!weston.Start(1280, 1024)) {
             std::fprintf(stderr, "weston did not start (is it installed?)\n");
             return 1;

@@ -1,6 +1,8 @@
 // A private Wayland compositor for one program: weston with its headless
 // back end and software rendering, listening on a socket in a runtime folder
-// of its own, dying with the program. For the real-window test on Wayland.
+// of its own, dying with the program; in debug mode, so that a test can read
+// the screen back with weston-screenshooter (Screenshot). For the real-window
+// test and the application's measurements on Wayland.
 #pragma once
 
 #include <signal.h>
@@ -39,8 +41,9 @@ class WestonServer {
             const std::string w = "--width=" + std::to_string(width);
             const std::string h = "--height=" + std::to_string(height);
             const std::string logArg = "--log=" + log;
+            // --debug: weston-screenshooter may read the screen back.
             execlp("weston", "weston", "--backend=headless-backend.so", "--socket=wayland-test",
-                   "--use-pixman", "--idle-time=0", w.c_str(), h.c_str(), logArg.c_str(),
+                   "--use-pixman", "--idle-time=0", "--debug", w.c_str(), h.c_str(), logArg.c_str(),
                    static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -60,6 +63,25 @@ class WestonServer {
 
     const std::string& RuntimeDir() const { return m_dir; }
     pid_t Pid() const { return m_pid; }
+
+    // The screen as the compositor shows it now, as a PNG file's path (empty
+    // when it could not be taken).
+    std::string Screenshot() const {
+        const std::string command = "cd '" + m_dir + "' && XDG_RUNTIME_DIR='" + m_dir +
+                                    "' WAYLAND_DISPLAY=" + Socket() +
+                                    " weston-screenshooter >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) {
+            return {};
+        }
+        std::string newest;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("wayland-screenshot-", 0) == 0 && entry.path().string() > newest) {
+                newest = entry.path().string();
+            }
+        }
+        return newest;
+    }
     static std::string Socket() { return "wayland-test"; }
 
     void Stop() {

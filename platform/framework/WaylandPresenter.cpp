@@ -1,0 +1,292 @@
+#include "platform/framework/WaylandPresenter.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <qpa/qplatformnativeinterface.h>
+#include <vector>
+
+namespace {
+constexpr std::size_t kMostBuffers = 2;  // per view: the one shown, and the next
+}  // namespace
+
+struct WaylandPresenter::Wayland {
+    wl_display* display = nullptr;
+    wl_event_queue* queue = nullptr;
+    wl_display* wrapped = nullptr;  // the display, its new objects on `queue`
+    wl_registry* registry = nullptr;
+    wl_compositor* compositor = nullptr;
+    wl_subcompositor* subcompositor = nullptr;
+    wl_shm* shm = nullptr;
+};
+
+// One shared-memory buffer of a view's size.
+struct Buffer {
+    wl_buffer* buffer = nullptr;
+    void* memory = nullptr;
+    std::size_t bytes = 0;
+    QSize size;
+    bool busy = false;  // attached, not released by the compositor yet
+};
+
+struct WaylandPresenter::Target {
+    QPointer<QWidget> view;
+    wl_surface* parent = nullptr;
+    wl_surface* surface = nullptr;
+    wl_subsurface* subsurface = nullptr;
+    QPoint at{-1, -1};
+    std::vector<std::unique_ptr<Buffer>> buffers;
+
+    ~Target() {
+        for (auto& b : buffers) {
+            wl_buffer_destroy(b->buffer);
+            munmap(b->memory, b->bytes);
+        }
+        if (subsurface != nullptr) {
+            wl_subsurface_destroy(subsurface);
+        }
+        if (surface != nullptr) {
+            wl_surface_destroy(surface);
+        }
+    }
+};
+
+namespace {
+// The compositor's surfaces must take buffer scales and damage in buffer
+// pixels (version 4).
+constexpr uint32_t kCompositorVersion = 4;
+
+void Global(void* data, wl_registry* registry, uint32_t name, const char* interface,
+            uint32_t version) {
+    auto** found = static_cast<void**>(data);
+    if (std::strcmp(interface, wl_compositor_interface.name) == 0 &&
+        version >= kCompositorVersion) {
+        found[0] = wl_registry_bind(registry, name, &wl_compositor_interface, kCompositorVersion);
+    } else if (std::strcmp(interface, wl_subcompositor_interface.name) == 0) {
+        found[1] = wl_registry_bind(registry, name, &wl_subcompositor_interface, 1);
+    } else if (std::strcmp(interface, wl_shm_interface.name) == 0) {
+        found[2] = wl_registry_bind(registry, name, &wl_shm_interface, 1);
+    }
+}
+void GlobalRemove(void*, wl_registry*, uint32_t) {}
+const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
+
+void Released(void* data, wl_buffer* /*buffer*/) {
+    static_cast<Buffer*>(data)->busy = false;
+}
+const wl_buffer_listener kBufferListener = {Released};
+
+QPlatformNativeInterface* Native() {
+    return QGuiApplication::platformNativeInterface();
+}
+}  // namespace
+
+WaylandPresenter* WaylandPresenter::Instance() {
+    static WaylandPresenter* instance = [] {
+        const char* present = std::getenv("TONESCRIBE_PRESENT");
+        if (present != nullptr && std::strcmp(present, "qt") == 0) {
+            return static_cast<WaylandPresenter*>(nullptr);
+        }
+        if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+            return static_cast<WaylandPresenter*>(nullptr);
+        }
+        auto* made = new WaylandPresenter();
+        if (!made->Start()) {
+            delete made;
+            return static_cast<WaylandPresenter*>(nullptr);
+        }
+        // Everything of ours goes before Qt closes its connection.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [made] { delete made; });
+        return made;
+    }();
+    return instance;
+}
+
+WaylandPresenter::WaylandPresenter() : m_wl(std::make_unique<Wayland>()) {}
+
+bool WaylandPresenter::Start() {
+    Wayland& w = *m_wl;
+    w.display = static_cast<wl_display*>(Native()->nativeResourceForIntegration("wl_display"));
+    if (w.display == nullptr) {
+        return false;
+    }
+    w.queue = wl_display_create_queue(w.display);
+    w.wrapped = static_cast<wl_display*>(wl_proxy_create_wrapper(w.display));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(w.wrapped), w.queue);
+    w.registry = wl_display_get_registry(w.wrapped);
+    void* found[3] = {nullptr, nullptr, nullptr};
+    wl_registry_add_listener(w.registry, &kRegistryListener, found);
+    if (wl_display_roundtrip_queue(w.display, w.queue) < 0) {
+        return false;
+    }
+    w.compositor = static_cast<wl_compositor*>(found[0]);
+    w.subcompositor = static_cast<wl_subcompositor*>(found[1]);
+    w.shm = static_cast<wl_shm*>(found[2]);
+    return w.compositor != nullptr && w.subcompositor != nullptr && w.shm != nullptr;
+}
+
+WaylandPresenter::~WaylandPresenter() {
+    m_targets.clear();
+    Wayland& w = *m_wl;
+    if (w.shm != nullptr) {
+        wl_shm_destroy(w.shm);
+    }
+    if (w.subcompositor != nullptr) {
+        wl_subcompositor_destroy(w.subcompositor);
+    }
+    if (w.compositor != nullptr) {
+        wl_compositor_destroy(w.compositor);
+    }
+    if (w.registry != nullptr) {
+        wl_registry_destroy(w.registry);
+    }
+    if (w.wrapped != nullptr) {
+        wl_proxy_wrapper_destroy(w.wrapped);
+    }
+    if (w.queue != nullptr) {
+        wl_event_queue_destroy(w.queue);
+    }
+    if (w.display != nullptr) {
+        wl_display_flush(w.display);
+    }
+}
+
+WaylandPresenter::Target* WaylandPresenter::TargetFor(QWidget* view) {
+    QWindow* window = view->window()->windowHandle();
+    if (window == nullptr) {
+        return nullptr;
+    }
+    auto* parent = static_cast<wl_surface*>(Native()->nativeResourceForWindow("surface", window));
+    if (parent == nullptr) {
+        return nullptr;  // not mapped yet
+    }
+    auto& slot = m_targets[view];
+    if (slot != nullptr && slot->parent != parent) {
+        slot.reset();  // the window was made anew
+    }
+    if (slot == nullptr) {
+        Wayland& w = *m_wl;
+        auto target = std::make_unique<Target>();
+        target->view = view;
+        target->parent = parent;
+        target->surface = wl_compositor_create_surface(w.compositor);
+        target->subsurface =
+            wl_subcompositor_get_subsurface(w.subcompositor, target->surface, parent);
+        wl_subsurface_set_desync(target->subsurface);
+        // No input: the pointer and the keys stay Qt's widget's.
+        wl_region* none = wl_compositor_create_region(w.compositor);
+        wl_surface_set_input_region(target->surface, none);
+        wl_region_destroy(none);
+        slot = std::move(target);
+    }
+    return slot.get();
+}
+
+bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect& part) {
+    if (view == nullptr || picture.isNull() || picture.format() != QImage::Format_RGB32) {
+        return false;
+    }
+    Target* target = TargetFor(view);
+    if (target == nullptr) {
+        return false;
+    }
+    Wayland& w = *m_wl;
+    wl_display_dispatch_queue_pending(w.display, w.queue);  // buffers released since
+
+    // Where the view is in its window's surface: past the decorations.
+    QWindow* window = view->window()->windowHandle();
+    const QPoint at = view->mapTo(view->window(), QPoint(0, 0)) +
+                      QPoint(window->frameMargins().left(), window->frameMargins().top());
+    if (at != target->at) {
+        wl_subsurface_set_position(target->subsurface, at.x(), at.y());
+        target->at = at;
+        wl_surface_commit(target->parent);  // a subsurface moves with its parent's state
+    }
+
+    const QSize size = picture.size();
+    Buffer* free = nullptr;
+    for (auto& b : target->buffers) {
+        if (b->size != size && !b->busy) {
+            wl_buffer_destroy(b->buffer);
+            munmap(b->memory, b->bytes);
+            b.reset();
+        }
+    }
+    std::erase(target->buffers, nullptr);
+    for (auto& b : target->buffers) {
+        if (!b->busy) {
+            free = b.get();
+            break;
+        }
+    }
+    if (free == nullptr && target->buffers.size() < kMostBuffers) {
+        const int stride = size.width() * 4;
+        const std::size_t bytes = static_cast<std::size_t>(stride) * size.height();
+        const int fd = memfd_create("tonescribe-frame", MFD_CLOEXEC);
+        if (fd < 0 || ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
+            if (fd >= 0) {
+                close(fd);
+            }
+            return false;
+        }
+        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (memory == MAP_FAILED) {
+            close(fd);
+            return false;
+        }
+        wl_shm_pool* pool = wl_shm_create_pool(w.shm, fd, static_cast<int32_t>(bytes));
+        auto made = std::make_unique<Buffer>();
+        made->buffer = wl_shm_pool_create_buffer(pool, 0, size.width(), size.height(), stride,
+                                                 WL_SHM_FORMAT_XRGB8888);
+        wl_shm_pool_destroy(pool);
+        close(fd);
+        made->memory = memory;
+        made->bytes = bytes;
+        made->size = size;
+        wl_buffer_add_listener(made->buffer, &kBufferListener, made.get());
+        free = made.get();
+        target->buffers.push_back(std::move(made));
+    }
+    if (free == nullptr) {
+        // All held: wait for the compositor once, then give up on this frame.
+        wl_display_roundtrip_queue(w.display, w.queue);
+        for (auto& b : target->buffers) {
+            if (!b->busy) {
+                free = b.get();
+                break;
+            }
+        }
+        if (free == nullptr) {
+            return true;  // the next frame will find one
+        }
+    }
+    // The whole picture: the buffer may hold an older frame.
+    const auto rowBytes = static_cast<std::size_t>(size.width()) * 4;
+    for (int y = 0; y < size.height(); ++y) {
+        std::memcpy(static_cast<unsigned char*>(free->memory) + rowBytes * y,
+                    picture.constScanLine(y), rowBytes);
+    }
+    free->busy = true;
+    wl_surface_set_buffer_scale(target->surface,
+                                qRound(picture.devicePixelRatio()) > 0
+                                    ? qRound(picture.devicePixelRatio())
+                                    : 1);
+    wl_surface_attach(target->surface, free->buffer, 0, 0);
+    wl_surface_damage_buffer(target->surface, part.x(), part.y(), part.width(), part.height());
+    wl_surface_commit(target->surface);
+    wl_display_flush(w.display);
+    return true;
+}
+
+void WaylandPresenter::Forget(QWidget* view) {
+    m_targets.erase(view);
+    if (m_wl->display != nullptr) {
+        wl_display_flush(m_wl->display);
+    }
+}
