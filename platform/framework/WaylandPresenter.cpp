@@ -4,12 +4,12 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
+#include <qpa/qplatformnativeinterface.h>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
-#include <qpa/qplatformnativeinterface.h>
 #include <vector>
 
 namespace {
@@ -87,25 +87,34 @@ QPlatformNativeInterface* Native() {
 }
 }  // namespace
 
+namespace {
+WaylandPresenter* g_presenter = nullptr;
+bool g_tried = false;  // made once at most: never again after the quit
+}  // namespace
+
 WaylandPresenter* WaylandPresenter::Instance() {
-    static WaylandPresenter* instance = [] {
-        const char* present = std::getenv("TONESCRIBE_PRESENT");
-        if (present != nullptr && std::strcmp(present, "qt") == 0) {
-            return static_cast<WaylandPresenter*>(nullptr);
-        }
-        if (QGuiApplication::platformName() != QLatin1String("wayland")) {
-            return static_cast<WaylandPresenter*>(nullptr);
-        }
-        auto* made = new WaylandPresenter();
-        if (!made->Start()) {
-            delete made;
-            return static_cast<WaylandPresenter*>(nullptr);
-        }
-        // Everything of ours goes before Qt closes its connection.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [made] { delete made; });
-        return made;
-    }();
-    return instance;
+    if (g_tried) {
+        return g_presenter;
+    }
+    g_tried = true;
+    const char* present = std::getenv("TONESCRIBE_PRESENT");
+    if ((present != nullptr && std::strcmp(present, "qt") == 0) ||
+        QGuiApplication::platformName() != QLatin1String("wayland")) {
+        return nullptr;
+    }
+    auto* made = new WaylandPresenter();
+    if (!made->Start()) {
+        delete made;
+        return nullptr;
+    }
+    g_presenter = made;
+    // Everything of ours goes before Qt closes its connection; views that
+    // outlive it paint the Qt way.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        delete g_presenter;
+        g_presenter = nullptr;
+    });
+    return g_presenter;
 }
 
 WaylandPresenter::WaylandPresenter() : m_wl(std::make_unique<Wayland>()) {}
@@ -273,10 +282,9 @@ bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect
                     picture.constScanLine(y), rowBytes);
     }
     free->busy = true;
-    wl_surface_set_buffer_scale(target->surface,
-                                qRound(picture.devicePixelRatio()) > 0
-                                    ? qRound(picture.devicePixelRatio())
-                                    : 1);
+    wl_surface_set_buffer_scale(target->surface, qRound(picture.devicePixelRatio()) > 0
+                                                     ? qRound(picture.devicePixelRatio())
+                                                     : 1);
     wl_surface_attach(target->surface, free->buffer, 0, 0);
     wl_surface_damage_buffer(target->surface, part.x(), part.y(), part.width(), part.height());
     wl_surface_commit(target->surface);

@@ -67,8 +67,8 @@ ViewWidget::ViewWidget(CWnd* window) : m_window(window) {
 }
 
 ViewWidget::~ViewWidget() {
-    if (m_wayland) {
-        WaylandPresenter::Instance()->Forget(this);
+    if (WaylandPresenter* presenter = m_wayland ? WaylandPresenter::Instance() : nullptr) {
+        presenter->Forget(this);
     }
 }
 
@@ -94,8 +94,10 @@ bool ViewWidget::ShowOnWayland(const QRect& part) {
     const qreal ratio = m_surface.devicePixelRatio();
     const QRect pixels(qFloor(part.x() * ratio), qFloor(part.y() * ratio),
                        qCeil(part.width() * ratio), qCeil(part.height() * ratio));
-    // Not yet possible before the window is mapped: Qt paints until then.
-    if (!WaylandPresenter::Instance()->Present(this, m_surface, pixels)) {
+    // Not yet possible before the window is mapped: Qt paints until then
+    // (and after the quit, when the presenter has gone).
+    WaylandPresenter* presenter = WaylandPresenter::Instance();
+    if (presenter == nullptr || !presenter->Present(this, m_surface, pixels)) {
         return false;
     }
     if (m_shown) {
