@@ -372,7 +372,16 @@ TEST_P(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSo
     EXPECT_EQ(AudioSystem::Instance().GetInputChoice(), InputChoice::Named("usbmic"));
     EXPECT_EQ(StoredInput(), "usbmic");  // kept for when it is plugged in again
 
-    // The menu shows the choice as not there, and no input as the one in use.
+    // The menu shows the choice as not there, and no input as the one in use
+    // (once the server no longer lists it: a slow server may take a moment).
+    EXPECT_TRUE(RunUntil(
+        [] {
+            std::vector<InputDevice> inputs;
+            AudioSystem::Instance().ListInputs(inputs);
+            return std::none_of(inputs.begin(), inputs.end(),
+                                [](const InputDevice& i) { return i.name == "usbmic"; });
+        },
+        3000));
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50),
                             view->Widget()->mapToGlobal(QPoint(50, 50)));
     QApplication::sendEvent(view->Widget(), &click);
