@@ -173,9 +173,25 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     }
     EXPECT_GE(linesInPlace, 7) << "grid lines at scale " << scale << " in " << file;
 
+    // Paused from the keyboard on a real X server: the menu key opens the
+    // display's context menu, Down and Return choose Play / Pause, and the
+    // keys are the display's again afterwards.
+    view->Widget()->activateWindow();
+    view->Widget()->setFocus();
+    RunFor(100);
+    QTest::keyClick(view->Widget(), Qt::Key_Menu);
+    RunFor(200);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "no context menu from the menu key";
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    RunFor(300);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(view->GetDocument()->m_bRecording, 0);
+    EXPECT_EQ(QApplication::focusWidget(), view->Widget());
+
     // Paused, the window unmapped and mapped again: the X server has lost
     // its pixels, and the exposed view shows the last frame again.
-    AfxDeliverCommand(frame, ID_PLAY_PAUSE);
     EXPECT_EQ(view->GetDocument()->m_bRecording, 0);
     RunFor(300);
     frame->Widget()->hide();
