@@ -131,7 +131,12 @@ bool WaylandPresenter::Start() {
     w.registry = wl_display_get_registry(w.wrapped);
     void* found[3] = {nullptr, nullptr, nullptr};
     wl_registry_add_listener(w.registry, &kRegistryListener, found);
-    if (wl_display_roundtrip_queue(w.display, w.queue) < 0) {
+    const bool answered = wl_display_roundtrip_queue(w.display, w.queue) >= 0;
+    // The globals are bound: the registry (and its listener's pointer into
+    // this frame) goes now, before any later announcement could reach it.
+    wl_registry_destroy(w.registry);
+    w.registry = nullptr;
+    if (!answered) {
         return false;
     }
     w.compositor = static_cast<wl_compositor*>(found[0]);
