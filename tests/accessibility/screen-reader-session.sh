@@ -36,6 +36,13 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 dbus-run-session -- bash -c '
   "$1" --launch-immediately >/dev/null 2>&1 &
   bus=$!
+  # Qt asks for the accessibility bus once, at start: the launcher must have
+  # its name on the session bus by then.
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "true" && break
+    sleep 0.05
+  done
   "$2/tonescribe" >"$4/tonescribe.log" 2>&1 &
   app=$!
   status=0
