@@ -76,6 +76,16 @@ int Version() {
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
+// The choices --input takes, a line each: its value, a tab and what it is,
+// each line after `indent`.
+void PrintChoices(std::FILE* out, const char* indent, const std::vector<InputDevice>& inputs) {
+    std::fprintf(out, "%splayback\tWhat the computer plays\n", indent);
+    std::fprintf(out, "%smicrophone\tMicrophone (the default input)\n", indent);
+    for (const InputDevice& input : inputs) {
+        std::fprintf(out, "%s%s\t%s\n", indent, input.name.c_str(), input.description.c_str());
+    }
+}
+
 // What --list-inputs prints: one line per choice, its --input value, a tab
 // and what it is; which server answered goes to stderr, so that the list
 // stays a list.
@@ -95,11 +105,7 @@ int ListInputs() {
     }
     std::fprintf(stderr, "Tonescribe: the inputs of %s (%s):\n",
                  sound.Backend().ServerName().c_str(), sound.Reason().c_str());
-    std::puts("playback\tWhat the computer plays");
-    std::puts("microphone\tMicrophone (the default input)");
-    for (const InputDevice& input : inputs) {
-        std::printf("%s\t%s\n", input.name.c_str(), input.description.c_str());
-    }
+    PrintChoices(stdout, "", inputs);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
@@ -125,11 +131,7 @@ bool InputExists(const std::string& option) {
     std::fprintf(stderr,
                  "tonescribe: %s has no input named '%s'; nothing was changed. Its inputs:\n",
                  sound.Backend().ServerName().c_str(), option.c_str());
-    std::fprintf(stderr, "  playback\tWhat the computer plays\n");
-    std::fprintf(stderr, "  microphone\tMicrophone (the default input)\n");
-    for (const InputDevice& input : inputs) {
-        std::fprintf(stderr, "  %s\t%s\n", input.name.c_str(), input.description.c_str());
-    }
+    PrintChoices(stderr, "  ", inputs);
     return false;
 }
 

@@ -57,9 +57,12 @@ void CTonescribeView::Describe() {
         m_accessibleName = name;
         SetAccessibleName(name);
     }
-    const std::string text = DisplayDescription::Describe(*doc);
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
+    if (!m_description.MayChange(now.count())) {
+        return;
+    }
+    const std::string text = DisplayDescription::Describe(*doc);
     if (m_description.Due(text, now.count())) {
         SetAccessibleDescription(text.c_str());
     }

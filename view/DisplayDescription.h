@@ -23,6 +23,10 @@ class DisplayDescription {
     // What the display shows after the document's last buffer.
     static std::string Describe(const CTonescribeDoc& doc);
 
+    // Whether a new description may be given at `nowMs` (a steady clock):
+    // none given yet, or kIntervalMs since the last. Callers ask before they
+    // describe, so a frame within the interval costs nothing.
+    bool MayChange(std::int64_t nowMs) const { return !m_given || nowMs - m_lastMs >= kIntervalMs; }
     // Whether `text` is to be given now (`nowMs` on a steady clock); when it
     // is, it becomes the last one given.
     bool Due(const std::string& text, std::int64_t nowMs);

@@ -28,10 +28,9 @@ CString Folder(QStandardPaths::StandardLocation where) {
 }
 }  // namespace
 
-CFileDialog::CFileDialog(BOOL open, const char* defaultExt, const char* fileName, DWORD /*flags*/,
-                         const char* filter, CWnd* parent)
+CFileDialog::CFileDialog(BOOL open, const char* /*defaultExt*/, const char* fileName,
+                         DWORD /*flags*/, const char* filter, CWnd* parent)
     : m_open(open != FALSE),
-      m_defaultExt(defaultExt != nullptr ? defaultExt : ""),
       m_fileName(fileName != nullptr ? fileName : ""),
       m_parent(parent),
       m_names(Names(filter)) {}

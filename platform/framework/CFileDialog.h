@@ -5,7 +5,8 @@
 // user reads and the pattern. A save dialog asks before it lets the user pick
 // a file that exists. A test answers for the user through SetHook: the hook
 // gets the dialog (its folder, name and filters as set), may set the path and
-// the filter chosen, and returns IDOK or IDCANCEL. User-interface thread.
+// the filter chosen, and returns IDOK or IDCANCEL. The default extension is
+// the caller's to add (the filter chosen says which). User-interface thread.
 #pragma once
 
 #include <functional>
@@ -47,7 +48,6 @@ class CFileDialog {
 
   private:
     bool m_open;
-    CString m_defaultExt;
     CString m_fileName;
     CString m_folder;
     CString m_path;

@@ -20,23 +20,29 @@ struct WaylandPresenter::Wayland {
     wl_display* display = nullptr;
     wl_event_queue* queue = nullptr;
     wl_display* wrapped = nullptr;  // the display, its new objects on `queue`
-    wl_registry* registry = nullptr;
     wl_compositor* compositor = nullptr;
     wl_subcompositor* subcompositor = nullptr;
     wl_shm* shm = nullptr;
 };
 
 // One shared-memory buffer of a view's size.
-struct Buffer {
+struct WaylandPresenter::Buffer {
     wl_buffer* buffer = nullptr;
     void* memory = nullptr;
     std::size_t bytes = 0;
     QSize size;
     bool busy = false;  // attached, not released by the compositor yet
+
+    Buffer() = default;
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    ~Buffer() {
+        wl_buffer_destroy(buffer);
+        munmap(memory, bytes);
+    }
 };
 
 struct WaylandPresenter::Target {
-    QPointer<QWidget> view;
     wl_surface* parent = nullptr;
     wl_surface* surface = nullptr;
     wl_subsurface* subsurface = nullptr;
@@ -44,10 +50,7 @@ struct WaylandPresenter::Target {
     std::vector<std::unique_ptr<Buffer>> buffers;
 
     ~Target() {
-        for (auto& b : buffers) {
-            wl_buffer_destroy(b->buffer);
-            munmap(b->memory, b->bytes);
-        }
+        buffers.clear();
         if (subsurface != nullptr) {
             wl_subsurface_destroy(subsurface);
         }
@@ -77,8 +80,9 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
 void GlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
 
+// `data`: the buffer's busy flag.
 void Released(void* data, wl_buffer* /*buffer*/) {
-    static_cast<Buffer*>(data)->busy = false;
+    *static_cast<bool*>(data) = false;
 }
 const wl_buffer_listener kBufferListener = {Released};
 
@@ -128,14 +132,13 @@ bool WaylandPresenter::Start() {
     w.queue = wl_display_create_queue(w.display);
     w.wrapped = static_cast<wl_display*>(wl_proxy_create_wrapper(w.display));
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(w.wrapped), w.queue);
-    w.registry = wl_display_get_registry(w.wrapped);
+    wl_registry* registry = wl_display_get_registry(w.wrapped);
     void* found[3] = {nullptr, nullptr, nullptr};
-    wl_registry_add_listener(w.registry, &kRegistryListener, found);
+    wl_registry_add_listener(registry, &kRegistryListener, found);
     const bool answered = wl_display_roundtrip_queue(w.display, w.queue) >= 0;
     // The globals are bound: the registry (and its listener's pointer into
     // this frame) goes now, before any later announcement could reach it.
-    wl_registry_destroy(w.registry);
-    w.registry = nullptr;
+    wl_registry_destroy(registry);
     if (!answered) {
         return false;
     }
@@ -156,9 +159,6 @@ WaylandPresenter::~WaylandPresenter() {
     }
     if (w.compositor != nullptr) {
         wl_compositor_destroy(w.compositor);
-    }
-    if (w.registry != nullptr) {
-        wl_registry_destroy(w.registry);
     }
     if (w.wrapped != nullptr) {
         wl_proxy_wrapper_destroy(w.wrapped);
@@ -187,7 +187,6 @@ WaylandPresenter::Target* WaylandPresenter::TargetFor(QWidget* view) {
     if (slot == nullptr) {
         Wayland& w = *m_wl;
         auto target = std::make_unique<Target>();
-        target->view = view;
         target->parent = parent;
         target->surface = wl_compositor_create_surface(w.compositor);
         target->subsurface =
@@ -200,6 +199,43 @@ WaylandPresenter::Target* WaylandPresenter::TargetFor(QWidget* view) {
         slot = std::move(target);
     }
     return slot.get();
+}
+
+WaylandPresenter::Buffer* WaylandPresenter::FreeBuffer(Target& target) {
+    for (auto& b : target.buffers) {
+        if (!b->busy) {
+            return b.get();
+        }
+    }
+    return nullptr;
+}
+
+WaylandPresenter::Buffer* WaylandPresenter::MakeBuffer(Target& target, const QSize& size) {
+    const int stride = size.width() * 4;
+    const std::size_t bytes = static_cast<std::size_t>(stride) * size.height();
+    const int fd = memfd_create("tonescribe-frame", MFD_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    void* memory = ftruncate(fd, static_cast<off_t>(bytes)) == 0
+                       ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                       : MAP_FAILED;
+    if (memory == MAP_FAILED) {
+        close(fd);
+        return nullptr;
+    }
+    wl_shm_pool* pool = wl_shm_create_pool(m_wl->shm, fd, static_cast<int32_t>(bytes));
+    auto made = std::make_unique<Buffer>();
+    made->buffer = wl_shm_pool_create_buffer(pool, 0, size.width(), size.height(), stride,
+                                             WL_SHM_FORMAT_XRGB8888);
+    wl_shm_pool_destroy(pool);
+    close(fd);  // the pool holds the memory, and the mapping ours
+    made->memory = memory;
+    made->bytes = bytes;
+    made->size = size;
+    wl_buffer_add_listener(made->buffer, &kBufferListener, &made->busy);
+    target.buffers.push_back(std::move(made));
+    return target.buffers.back().get();
 }
 
 bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect& part) {
@@ -224,58 +260,21 @@ bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect
     }
 
     const QSize size = picture.size();
-    Buffer* free = nullptr;
-    for (auto& b : target->buffers) {
-        if (b->size != size && !b->busy) {
-            wl_buffer_destroy(b->buffer);
-            munmap(b->memory, b->bytes);
-            b.reset();
-        }
-    }
-    std::erase(target->buffers, nullptr);
-    for (auto& b : target->buffers) {
-        if (!b->busy) {
-            free = b.get();
-            break;
-        }
-    }
+    // Buffers of an older size go once the compositor lets them go.
+    std::erase_if(target->buffers, [&size](const std::unique_ptr<Buffer>& b) {
+        return b->size != size && !b->busy;
+    });
+    Buffer* free = FreeBuffer(*target);
     if (free == nullptr && target->buffers.size() < kMostBuffers) {
-        const int stride = size.width() * 4;
-        const std::size_t bytes = static_cast<std::size_t>(stride) * size.height();
-        const int fd = memfd_create("tonescribe-frame", MFD_CLOEXEC);
-        if (fd < 0 || ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
-            if (fd >= 0) {
-                close(fd);
-            }
+        free = MakeBuffer(*target, size);
+        if (free == nullptr) {
             return false;
         }
-        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-        if (memory == MAP_FAILED) {
-            close(fd);
-            return false;
-        }
-        wl_shm_pool* pool = wl_shm_create_pool(w.shm, fd, static_cast<int32_t>(bytes));
-        auto made = std::make_unique<Buffer>();
-        made->buffer = wl_shm_pool_create_buffer(pool, 0, size.width(), size.height(), stride,
-                                                 WL_SHM_FORMAT_XRGB8888);
-        wl_shm_pool_destroy(pool);
-        close(fd);
-        made->memory = memory;
-        made->bytes = bytes;
-        made->size = size;
-        wl_buffer_add_listener(made->buffer, &kBufferListener, made.get());
-        free = made.get();
-        target->buffers.push_back(std::move(made));
     }
     if (free == nullptr) {
         // All held: wait for the compositor once, then give up on this frame.
         wl_display_roundtrip_queue(w.display, w.queue);
-        for (auto& b : target->buffers) {
-            if (!b->busy) {
-                free = b.get();
-                break;
-            }
-        }
+        free = FreeBuffer(*target);
         if (free == nullptr) {
             return true;  // the next frame will find one
         }

@@ -18,7 +18,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPointer>
 #include <QRect>
 #include <map>
 #include <memory>
@@ -43,10 +42,15 @@ class WaylandPresenter {
 
   private:
     struct Wayland;
+    struct Buffer;
     struct Target;
     WaylandPresenter();
     bool Start();
     Target* TargetFor(QWidget* view);
+    // A buffer of `target` the compositor has released, or null.
+    static Buffer* FreeBuffer(Target& target);
+    // A new buffer of `size` for `target`, or null when memory is refused.
+    Buffer* MakeBuffer(Target& target, const QSize& size);
 
     std::unique_ptr<Wayland> m_wl;
     std::map<QWidget*, std::unique_ptr<Target>> m_targets;

@@ -91,13 +91,10 @@ bool ViewWidget::ShowOnWayland(const QRect& part) {
     if (m_surface.isNull()) {
         return false;
     }
-    const qreal ratio = m_surface.devicePixelRatio();
-    const QRect pixels(qFloor(part.x() * ratio), qFloor(part.y() * ratio),
-                       qCeil(part.width() * ratio), qCeil(part.height() * ratio));
     // Not yet possible before the window is mapped: Qt paints until then
     // (and after the quit, when the presenter has gone).
     WaylandPresenter* presenter = WaylandPresenter::Instance();
-    if (presenter == nullptr || !presenter->Present(this, m_surface, pixels)) {
+    if (presenter == nullptr || !presenter->Present(this, m_surface, DevicePixels(part))) {
         return false;
     }
     if (m_shown) {
@@ -106,14 +103,18 @@ bool ViewWidget::ShowOnWayland(const QRect& part) {
     return true;
 }
 
+QRect ViewWidget::DevicePixels(const QRect& part) const {
+    const qreal ratio = m_surface.devicePixelRatio();
+    return QRect(qFloor(part.x() * ratio), qFloor(part.y() * ratio), qCeil(part.width() * ratio),
+                 qCeil(part.height() * ratio));
+}
+
 void ViewWidget::ShowDirectly(const QRect& part) {
     if (m_surface.isNull()) {
         return;
     }
-    const qreal ratio = m_surface.devicePixelRatio();
-    const QRect pixels(qFloor(part.x() * ratio), qFloor(part.y() * ratio),
-                       qCeil(part.width() * ratio), qCeil(part.height() * ratio));
-    if (X11Presenter::Instance()->Present(static_cast<std::uint32_t>(winId()), m_surface, pixels)) {
+    if (X11Presenter::Instance()->Present(static_cast<std::uint32_t>(winId()), m_surface,
+                                          DevicePixels(part))) {
         if (m_shown) {
             m_shown();
         }

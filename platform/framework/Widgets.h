@@ -90,6 +90,8 @@ class ViewWidget : public QWidget {
     // Shows the part (logical pixels) of the picture directly; on a refusal
     // hands the view back to Qt's painting.
     void ShowDirectly(const QRect& part);
+    // `part` (logical pixels) in the surface's own pixels, rounded outwards.
+    QRect DevicePixels(const QRect& part) const;
     // Shows the part (logical pixels) through the Wayland presenter; false
     // when it cannot yet (the window not mapped).
     bool ShowOnWayland(const QRect& part);

@@ -109,6 +109,15 @@ class Application : public ::testing::Test {
         return Count(FaultInjector::Instance().TakeTrace(), "waveInAddBuffer");
     }
 
+    // The display's context menu, as a right-click at (x, x) opens it; null
+    // when none opened.
+    QMenu* OpenContextMenu(int x) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(x, x),
+                                view->Widget()->mapToGlobal(QPoint(x, x)));
+        QApplication::sendEvent(view->Widget(), &click);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(view->Widget(), key, modifiers);
     }
@@ -226,10 +235,7 @@ TEST_F(Application, AFreshStartGetsTwoTicksBeforeTheWatchdogRestartsIt) {
 // and Copy picture, that there is no sound server; closed with Escape, it gives the keys back
 // to the display.
 TEST_F(Application, TheRecordFromMenuOnTheVirtualCardSaysNoServerWasFound) {
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(40, 40),
-                            view->Widget()->mapToGlobal(QPoint(40, 40)));
-    QApplication::sendEvent(view->Widget(), &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenContextMenu(40);
     ASSERT_NE(menu, nullptr);
     std::vector<std::string> enabled, disabled;
     for (QAction* action : menu->actions()) {
@@ -360,10 +366,7 @@ TEST_F(Application, CopyPicturePutsTheDisplayOnTheClipboard) {
             Button(ID_PLAY_PAUSE)->trigger();
             RunFor(200);
         }
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(40, 40),
-                                view->Widget()->mapToGlobal(QPoint(40, 40)));
-        QApplication::sendEvent(view->Widget(), &click);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = OpenContextMenu(40);
         ASSERT_NE(menu, nullptr);
         QAction* copy = nullptr;
         for (QAction* action : menu->actions()) {

@@ -106,6 +106,15 @@ class ApplicationOnPulse : public ::testing::TestWithParam<ServerKind> {
 
     // Waits for a fresh read-out of `hz` (the tone generator's 230 Hz unless
     // said); the idle null sink's monitor can take two seconds to start.
+    // The display's context menu, as a right-click at (x, x) opens it; null
+    // when none opened.
+    QMenu* OpenContextMenu(int x) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(x, x),
+                                view->Widget()->mapToGlobal(QPoint(x, x)));
+        QApplication::sendEvent(view->Widget(), &click);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
     bool ReadsOutTheTone(double hz = 230, int timeoutMs = 8000) {
         g_lastFrequency = 0;
         return RunUntil([hz] { return std::abs(g_lastFrequency - hz) < 44100.0 / 4096; },
@@ -382,10 +391,7 @@ TEST_P(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSo
                                 [](const InputDevice& i) { return i.name == "usbmic"; });
         },
         3000));
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50),
-                            view->Widget()->mapToGlobal(QPoint(50, 50)));
-    QApplication::sendEvent(view->Widget(), &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenContextMenu(50);
     ASSERT_NE(menu, nullptr);
     std::vector<std::string> checked;
     QAction* last = nullptr;
@@ -412,10 +418,7 @@ TEST_P(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording
     PressPlay();
     ASSERT_TRUE(ReadsOutTheTone());
 
-    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50),
-                            view->Widget()->mapToGlobal(QPoint(50, 50)));
-    QApplication::sendEvent(view->Widget(), &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenContextMenu(50);
     ASSERT_NE(menu, nullptr);
     std::vector<std::string> items;
     QAction* microphone = nullptr;
