@@ -258,15 +258,7 @@ TEST_P(ApplicationOnPulse, AFrozenServerIsRiddenOut) {
 // ---- The input the user chooses ----
 
 std::string Shell(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char line[512];
-        while (std::fgets(line, sizeof line, pipe) != nullptr) {
-            out += line;
-        }
-        pclose(pipe);
-    }
-    return out;
+    return SoundServer::Shell(command);
 }
 
 // A server whose default source is a microphone that whistles 440 Hz, with a
@@ -306,9 +298,9 @@ TEST_P(ApplicationOnPulseWithMicrophone, AMoveInTheDesktopSettingsBecomesTheChoi
     PressPlay();
     ASSERT_EQ(Pulse().CaptureSource(), server.PlaybackMix());
     ASSERT_TRUE(ReadsOutTheTone());
-    // As a user in a settings panel would, move again should the recording
-    // have been started anew under the move (the watchdog restarts one that
-    // PipeWire left unscheduled): the move went to a stream that is gone.
+    // As a user in a settings panel would, move again should the first move
+    // not take: PipeWire's session manager (WirePlumber 0.4) now and then
+    // accepts a move and leaves the recording where it was.
     bool moved = false;
     for (int attempt = 0; attempt < 3 && !moved; ++attempt) {
         const std::string outputs = Shell("pactl list short source-outputs");

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -241,32 +243,32 @@ TEST_P(PulseServerTest, ToneIsRecordedFromThePlaybackMix) {
 TEST_P(PulseServerTest, StartAndStopAHundredTimes) {
     ASSERT_TRUE(Select(MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT));
     Tone tone(1000);
+    // The recording and the tone reach the server as two clients.
+    const auto clientOf = [](const std::string& listing) {
+        std::istringstream row(listing);
+        std::string index, device, client;
+        row >> index >> device >> client;
+        return client;
+    };
     {
         Capture warmup(882);
         std::vector<short> s;
         ASSERT_TRUE(warmup.Next(s, 5000));
+        const std::string recordingClient =
+            clientOf(SoundServer::Shell("pactl list short source-outputs"));
+        EXPECT_FALSE(recordingClient.empty());
+        EXPECT_NE(recordingClient, clientOf(SoundServer::Shell("pactl list short sink-inputs")));
     }
     const int files = OpenFileCount();
-    // PipeWire (0.3.65 on its dummy sink) now and then leaves a new record
-    // stream unscheduled for many seconds, linked and running by every
-    // account, until the graph changes; a new stream is scheduled at once.
-    // So a start that delivers nothing within a second is made again there,
-    // as the application's watchdog does, and the stalls are counted.
-    const bool pipeWire = GetParam() == ServerKind::PipeWire;
-    int stalls = 0;
+    // Every start delivers: on PipeWire's front a capture that shared its
+    // connection with the playing tone could get no data at all.
     for (int round = 0; round < 100; ++round) {
-        bool delivered = false;
-        for (int attempt = 0; !delivered && attempt < (pipeWire ? 4 : 1); ++attempt) {
-            Capture capture(882);
-            ASSERT_EQ(capture.opened, MMSYSERR_NOERROR) << "round " << round;
-            std::vector<short> samples;
-            delivered = capture.Next(samples, pipeWire ? 1000 : 3000);
-            stalls += delivered ? 0 : 1;
-            ASSERT_EQ(capture.Close(), MMSYSERR_NOERROR) << "round " << round;
-        }
-        ASSERT_TRUE(delivered) << "round " << round;
+        Capture capture(882);
+        ASSERT_EQ(capture.opened, MMSYSERR_NOERROR) << "round " << round;
+        std::vector<short> samples;
+        ASSERT_TRUE(capture.Next(samples, 3000)) << "round " << round;
+        ASSERT_EQ(capture.Close(), MMSYSERR_NOERROR) << "round " << round;
     }
-    RecordProperty("stalls", stalls);
     EXPECT_LE(OpenFileCount(), files + 2);
     EXPECT_EQ(AudioSystem::Instance().OpenDeviceCount(), 1);  // the tone
 }

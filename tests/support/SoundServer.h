@@ -65,6 +65,9 @@ class SoundServer {
     // Unplugs an input made by AddInput.
     virtual bool RemoveInput(const std::string& name) = 0;
 
+    // Runs a shell command; its standard output (standard error is dropped).
+    static std::string Shell(const std::string& command);
+
   protected:
     SoundServer() = default;
 
@@ -80,7 +83,5 @@ class SoundServer {
     static void End(pid_t& pid, int signal);
     // Polls `ready` every 50 ms for up to `ms`; whether it came true.
     static bool WaitUntil(const std::function<bool()>& ready, int ms);
-    // Runs a shell command; its standard output (standard error is dropped).
-    static std::string Shell(const std::string& command);
     static std::string ReadFile(const std::string& path);
 };

@@ -36,6 +36,10 @@ PulseBackend::~PulseBackend() {
 
 bool PulseBackend::Connect(int timeoutMs, std::string& why) {
     const bool connected = m_connection.Connect(timeoutMs, why);
+    // The tone's connection waits only when there is a server to wait for;
+    // either way it goes on looking for one by itself.
+    std::string toneWhy;
+    m_toneConnection.Connect(connected ? timeoutMs : 0, toneWhy);
     if (m_connection.Loop() != nullptr) {
         PulseLoopLock lock(m_connection.Loop());
         m_connection.RegisterLocked(this);
@@ -106,10 +110,11 @@ MMRESULT PulseBackend::OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink
 
 MMRESULT PulseBackend::OpenPlayback(const WAVEFORMATEX& format, PlaybackSource* source,
                                     std::unique_ptr<AudioStream>& stream) {
-    if (!Available()) {
+    if (!Available() || !(m_toneConnection.Alive() || m_toneConnection.RidingOut() ||
+                          m_toneConnection.Available())) {
         return MMSYSERR_NODRIVER;
     }
-    return PulseStream::Open(m_connection, format, nullptr, nullptr, source, nullptr, stream);
+    return PulseStream::Open(m_toneConnection, format, nullptr, nullptr, source, nullptr, stream);
 }
 
 std::string PulseBackend::CaptureSource() const {

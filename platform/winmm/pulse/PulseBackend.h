@@ -11,7 +11,14 @@
 // listener; a chosen input that has gone is replaced by the default source,
 // with one line on stderr.
 //
-// The connection (PulseConnection) finds a server that went away again and
+// The tone plays on a connection of its own. PipeWire's PulseAudio front
+// (0.3.65, Debian 12's) sends a client's recorded data only while nothing
+// else waits to go to that client, and a playing stream queues its refill
+// request in every graph cycle just before the recording's turn: on one
+// shared connection a capture started while the tone plays can get no data
+// at all, for as long as the graph stays as it is.
+//
+// The connections (PulseConnection) find a server that went away again and
 // remakes the open streams there. For a while after a server it talked to
 // went away (PulseConnection::kRideOutMs) the backend behaves like a sound
 // card that is briefly silent: streams open and start and their data comes
@@ -112,7 +119,10 @@ class PulseBackend : public AudioBackend,
     DWORD m_selectedLine = kMicrophoneLine;
     std::string m_serverName;  // as the server last said, by ListInputs
 
-    // Last, so that it goes first: with it go the context and the main loop
-    // thread, and no callback can reach the members above any more.
+    // Last, so that they go first: with them go the contexts and the main
+    // loop threads, and no callback can reach the members above any more.
+    // The mixer, the subscription and the capture stream are on the first;
+    // the tone is on the second, whose lock guards nothing of this class.
+    PulseConnection m_toneConnection;
     PulseConnection m_connection;
 };
