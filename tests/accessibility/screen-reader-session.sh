@@ -22,7 +22,10 @@ trap cleanup EXIT
 mkdir -m 700 "$work/runtime" "$work/config"
 
 exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: by default the server resets when its last client leaves, and
+# the accessibility bus launcher is a client for a moment; a program that
+# connects during the reset is refused and aborts.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
