@@ -12,7 +12,7 @@ run=(
   cmake ninja-build g++ pkg-config make
   qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
   libpulse-dev libxcb1-dev libxcb-shm0-dev libwayland-dev qt6-base-private-dev
-  libsndfile1-dev libsoxr-dev libfftw3-dev
+  libsndfile1-dev libsoxr-dev libfftw3-dev qt6-svg-dev
   fonts-liberation2
 )
 test=(

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/PictureMemory.h"
@@ -46,6 +48,24 @@ CBitmap* CBitmap::Stock() {
         bitmap.Image()->fill(Qt::black);
     }
     return &bitmap;
+}
+
+DWORD CBitmap::SetBitmapBits(DWORD count, const void* bits) {
+    if (m_image == nullptr || m_image->isNull() || bits == nullptr) {
+        return 0;
+    }
+    const auto rowBytes = static_cast<DWORD>(m_image->width()) * 4;
+    const auto* from = static_cast<const unsigned char*>(bits);
+    DWORD taken = 0;
+    for (int y = 0; y < m_image->height() && count - taken >= rowBytes; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(m_image->scanLine(y));
+        std::memcpy(row, from + taken, rowBytes);
+        for (int x = 0; x < m_image->width(); ++x) {
+            row[x] |= 0xFF000000u;  // opaque, whatever the caller's top byte
+        }
+        taken += rowBytes;
+    }
+    return taken;
 }
 
 std::vector<unsigned char> CBitmap::EncodePng() const {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/base/AfxTypes.h"
 #include "platform/gdi/CGdiObject.h"
 
 class CDC;
@@ -31,6 +32,12 @@ class CBitmap : public CGdiObject {
     int Height() const;
     // The pixels; null while not created. For the drawing surface and tests.
     QImage* Image() const { return m_image.get(); }
+    // Sets the pixels from `bits`: rows from the top, each pixel a 32-bit
+    // 0x00RRGGBB (device pixels). At most `count` bytes are taken, and no
+    // more than the bitmap holds; returns the bytes taken (0 while not
+    // created). Do not call while a device context draws into the bitmap
+    // without a Flush first.
+    DWORD SetBitmapBits(DWORD count, const void* bits);
     // The pixels as a PNG file's bytes (device pixels, no scaling); empty
     // while not created.
     std::vector<unsigned char> EncodePng() const;

@@ -61,12 +61,14 @@ BOOL CDC::CreateCompatibleDC(CDC* /*compatible*/) {
     ResetDefaults();
     m_bitmap = CBitmap::Stock();
     m_target = m_bitmap->Image();
+    m_device = nullptr;
     return TRUE;
 }
 
 BOOL CDC::DeleteDC() {
     Flush();
     m_target = nullptr;
+    m_device = nullptr;
     m_bitmap = nullptr;
     return TRUE;
 }
@@ -75,6 +77,15 @@ void CDC::AttachPicture(QImage* picture) {
     Flush();
     ResetDefaults();
     m_target = picture;
+    m_device = nullptr;
+}
+
+void CDC::AttachDevice(QPaintDevice* device) {
+    Flush();
+    ResetDefaults();
+    m_target = nullptr;
+    m_bitmap = nullptr;
+    m_device = device;
 }
 
 void CDC::Flush() {
@@ -109,10 +120,11 @@ QPainter* CDC::OpenPainter() {
     if (m_painter) {
         return m_painter.get();
     }
-    if (!Drawable(m_target)) {
+    QPaintDevice* device = Drawable(m_target) ? m_target : m_device;
+    if (device == nullptr) {
         return nullptr;
     }
-    m_painter = std::make_unique<QPainter>(m_target);
+    m_painter = std::make_unique<QPainter>(device);
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, false);
     m_penDirty = true;
@@ -233,11 +245,11 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc,
     }
     source->Flush();
     const QImage* from = source->TargetImage();
-    if (!Drawable(from) || !Drawable(m_target)) {
+    if (!Drawable(from) || (!Drawable(m_target) && m_device == nullptr)) {
         return TRUE;
     }
-    if (from != m_target && x == 0 && y == 0 && xSrc == 0 && ySrc == 0 && width == srcWidth &&
-        height == srcHeight && Covers(*m_target, 0, 0, width, height) &&
+    if (Drawable(m_target) && from != m_target && x == 0 && y == 0 && xSrc == 0 && ySrc == 0 &&
+        width == srcWidth && height == srcHeight && Covers(*m_target, 0, 0, width, height) &&
         SameKind(*from, *m_target)) {
         // A copy of one whole picture onto another of its size: share the
         // pixels instead of copying them. Whichever is drawn on next gets

@@ -29,6 +29,7 @@ class CBitmap;
 class CFont;
 class CPen;
 class QImage;
+class QPaintDevice;
 class QPainter;
 
 class CDC {
@@ -79,6 +80,9 @@ class CDC {
   protected:
     // Window contexts draw into a picture they do not own.
     void AttachPicture(QImage* picture);
+    // A metafile context draws onto a device that is not a picture (a vector
+    // file); block copies onto it draw the source's pixels as an image.
+    void AttachDevice(QPaintDevice* device);
 
   private:
     // The painter, with the pending lines drawn: for every operation but LineTo.
@@ -88,6 +92,7 @@ class CDC {
     void ResetDefaults();
 
     QImage* m_target = nullptr;
+    QPaintDevice* m_device = nullptr;  // drawn on when there is no m_target
     std::unique_ptr<QPainter> m_painter;
     CPen* m_pen;
     CFont* m_font;

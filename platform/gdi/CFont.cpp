@@ -99,6 +99,13 @@ void CFont::Draw(QPainter& painter, int x, int baseline, const QString& text) co
         return;
     }
     const Text& remembered = Remembered(text);
+    if (painter.device() != nullptr && painter.device()->devType() != QInternal::Image) {
+        // A vector file keeps text as text (searchable, selectable), which
+        // shaped glyph runs would lose.
+        painter.setFont(*m_font);
+        painter.drawText(QPointF(x, baseline), text);
+        return;
+    }
     for (const QGlyphRun& run : remembered.runs) {
         painter.drawGlyphRun(QPointF(x, baseline - remembered.ascent), run);
     }

@@ -153,7 +153,7 @@ short AudioFileReader::ToSample16(double normalised) {
 }
 
 bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::string& error,
-                           const Progress& progress) {
+                           const Progress& progress, Format* format) {
     const int fd = OpenInput(path, error);
     if (fd < 0) {
         return false;
@@ -179,6 +179,12 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
                 std::to_string(kLowestRate) + " to " + std::to_string(kHighestRate) +
                 " Hz can be read";
         return false;
+    }
+
+    if (format != nullptr) {
+        format->rate = info.samplerate;
+        format->channels = info.channels;
+        format->frames = info.frames;
     }
 
     // Read, mix down and convert block by block: memory stays the same for

@@ -38,6 +38,13 @@ class AudioFileReader {
     // unknown, as from a pipe), at what rate.
     using Progress = std::function<void(long long read, long long total, int rate)>;
 
+    // What the file is, as its header says.
+    struct Format {
+        int rate = 0;  // Hz
+        int channels = 0;
+        long long frames = 0;  // 0 or less when unknown (a pipe)
+    };
+
     // Streams the converted samples of `path` to `sink`. Returns true on
     // success. On failure returns false and sets `error` to one line naming
     // the cause (missing, unreadable, not audio, empty, a rate out of range,
@@ -45,9 +52,10 @@ class AudioFileReader {
     // the sink may already have received part of the file. A sink that stops
     // the reading makes it return false at once with `error` left as it was.
     // The file is read in blocks and never held whole: memory does not grow
-    // with its length.
+    // with its length. `format`, when given, is filled in before the first
+    // samples reach the sink.
     static bool Read(const std::string& path, const Sink& sink, std::string& error,
-                     const Progress& progress = {});
+                     const Progress& progress = {}, Format* format = nullptr);
 
     // The rounding and clipping of step 4, for one normalised value.
     static short ToSample16(double normalised);

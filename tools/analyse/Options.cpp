@@ -16,6 +16,8 @@ constexpr const char* kHelp =
     "         [--display oscilloscope|fourier] [--size WxH] [--timebase 2.5ms|250us]\n"
     "         [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]\n"
     "         FILE\n"
+    "       tonescribe-analyse --plot PICTURE [--title TEXT] [--size WxH] [--from S]\n"
+    "         [--to S] [--format ...] [--summary] FILE\n"
     "\n"
     "Analyses an audio file exactly as Tonescribe analyses what it records and\n"
     "prints the peak table of every buffer.\n"
@@ -74,6 +76,20 @@ constexpr const char* kHelp =
     "A last buffer shorter than 4096 samples is not drawn: the window draws\n"
     "nothing for it either. The read-outs drawn are those printed.\n"
     "\n"
+    "--plot PICTURE draws the whole file (or the span --from S --to S) as one\n"
+    "picture: PNG, or SVG when the name ends in .svg. At the top a spectrogram,\n"
+    "frequency up on a logarithmic axis from 20 Hz (decade lines labelled),\n"
+    "colour the level in dBFS (viridis, legend on the right); over it the pitch\n"
+    "track (the pitch_hz above, every 23 ms, where the sound is voiced) with a\n"
+    "musical axis naming each C and every note held, and beside each held note\n"
+    "its median cents from the note; below, the peak and RMS level in dBFS on\n"
+    "the same time axis, in seconds. With --plot the report is printed only when\n"
+    "--format or --summary asks for it.\n"
+    "  --title TEXT    the picture's title (the file's name)\n"
+    "  --size WxH      its size in pixels (1600x900; from 480x270 to 7680x4320)\n"
+    "A long file is reduced to the picture's width as it is read: memory does not\n"
+    "grow with its length.\n"
+    "\n"
     "Rates other than 44100 Hz are converted with libsoxr at its high quality\n"
     "(20-bit precision, linear phase); rates from 1000 to 768000 Hz are read,\n"
     "others refused. The file is read, mixed down and converted\n"
@@ -81,8 +97,8 @@ constexpr const char* kHelp =
     "stderr shows the progress of files longer than ten seconds.\n"
     "\n"
     "Exit status: 0 on success, 1 for wrong usage, 2 when the file cannot be\n"
-    "analysed (missing, unreadable, empty, not audio) or a picture cannot be\n"
-    "written. The file is never written.\n";
+    "analysed (missing, unreadable, empty, not audio) or a picture or plot cannot\n"
+    "be written. The file is never written.\n";
 
 // A whole decimal number from `low` to `high`, nothing after it.
 std::optional<long> WholeNumber(const char* text, long low, long high) {
@@ -131,6 +147,9 @@ std::string Options::UsageText() {
 Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
     bool optionsEnded = false;
     const char* pictureOption = nullptr;  // a picture option, which needs --render
+    const char* spanOption = nullptr;     // --from or --to: --render or --plot
+    bool sizeGiven = false;
+    bool titleGiven = false;
     const auto Fail = [&](const std::string& what) {
         problem = what;
         return Outcome::Usage;
@@ -155,6 +174,7 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
             optionsEnded = true;
         } else if (std::strcmp(arg, "--summary") == 0) {
             summary = true;
+            reportAsked = true;
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             return Outcome::Help;
         } else if (std::strcmp(arg, "--version") == 0) {
@@ -169,6 +189,17 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
                 return Fail("--format takes text, csv, json or jsonl, not '" + v + "'");
             }
             format = *chosen;
+            reportAsked = true;
+        } else if (takes("--plot")) {
+            const std::string v = value("--plot");
+            if (v.empty()) {
+                return Fail("--plot takes the picture to write (.png or .svg)");
+            }
+            plotOptions.file = v;
+            plot = true;
+        } else if (takes("--title")) {
+            titleGiven = true;
+            plotOptions.title = value("--title");
         } else if (takes("--render")) {
             const std::string v = value("--render");
             if (v.empty()) {
@@ -187,7 +218,7 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
             }
             picture.display = *chosen;
         } else if (takes("--size")) {
-            pictureOption = "--size";
+            sizeGiven = true;
             const std::string v = value("--size");
             const size_t x = v.find('x');
             const auto w = x == std::string::npos
@@ -200,8 +231,8 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
                 return Fail("--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not '" +
                             v + "'");
             }
-            picture.width = static_cast<int>(*w);
-            picture.height = static_cast<int>(*h);
+            picture.width = plotOptions.width = static_cast<int>(*w);
+            picture.height = plotOptions.height = static_cast<int>(*h);
         } else if (takes("--timebase")) {
             pictureOption = "--timebase";
             const std::string v = value("--timebase");
@@ -223,11 +254,11 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
             choice.every = static_cast<int>(*n);
         } else if (takes("--from") || takes("--to")) {
             const bool from = takes("--from");
-            pictureOption = from ? "--from" : "--to";
-            const std::string v = value(pictureOption);
+            spanOption = from ? "--from" : "--to";
+            const std::string v = value(spanOption);
             const auto seconds = Seconds(v.c_str());
             if (!seconds) {
-                return Fail(std::string(pictureOption) + " takes seconds (0 or more), not '" + v +
+                return Fail(std::string(spanOption) + " takes seconds (0 or more), not '" + v +
                             "'");
             }
             (from ? choice.from : choice.to) = *seconds;
@@ -241,6 +272,20 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
     }
     if (pictureOption != nullptr && !render) {
         return Fail(std::string(pictureOption) + " chooses pictures: it needs --render DIR");
+    }
+    if ((sizeGiven || spanOption != nullptr) && !render && !plot) {
+        return Fail(std::string(sizeGiven ? "--size" : spanOption) +
+                    " chooses pictures: it needs --render DIR or --plot PICTURE");
+    }
+    if (titleGiven && !plot) {
+        return Fail("--title names the plot: it needs --plot PICTURE");
+    }
+    if (plot && sizeGiven &&
+        (plotOptions.width < PlotWriter::kMinWidth ||
+         plotOptions.height < PlotWriter::kMinHeight)) {
+        return Fail("--size for --plot takes at least " + std::to_string(PlotWriter::kMinWidth) +
+                    "x" + std::to_string(PlotWriter::kMinHeight) + ", not " +
+                    std::to_string(plotOptions.width) + "x" + std::to_string(plotOptions.height));
     }
     if (choice.from > choice.to) {
         return Fail("--from comes after --to: no buffer would be drawn");

@@ -11,6 +11,7 @@
 
 #include "tools/analyse/FramePrinter.h"
 #include "tools/analyse/PictureWriter.h"
+#include "tools/analyse/PlotWriter.h"
 #include "tools/analyse/ReportWriter.h"
 
 struct Options {
@@ -20,6 +21,11 @@ struct Options {
     bool render = false;   // pictures into picture.folder
     PictureWriter::Options picture;
     PictureChoice choice;
+    bool plot = false;  // one picture of the whole span into plotOptions.file
+    PlotWriter::Options plotOptions;
+    // Whether a report goes to stdout: always but with --plot alone.
+    bool Report() const { return !plot || reportAsked; }
+    bool reportAsked = false;  // --format or --summary given
 
     enum class Outcome {
         Run,      // analyse `path`

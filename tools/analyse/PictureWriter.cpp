@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/BufferAnalysis.h"
+#include "tools/analyse/FileInFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -89,29 +90,6 @@ bool PictureWriter::Prepare(std::string& error) {
     return true;
 }
 
-namespace {
-
-// Writes all of `bytes` to `fd`; false with errno set on failure.
-bool WriteAll(int fd, const char* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = write(fd, bytes, size);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            if (written == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string PictureWriter::FileName(int frame) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06d.png", frame);
@@ -154,30 +132,11 @@ bool PictureWriter::Write(int frame, const short* samples, const analysis::Buffe
         return false;
     }
 
-    // A new file, made here and now (O_EXCL: never an existing file or a
-    // link), then renamed over the picture's name within the folder.
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = "." + name + "." + std::to_string(getpid()) + "." + std::to_string(m_made++);
-        fd = openat(m_folder, temporary.c_str(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) {
-            break;
-        }
-    }
-    bool written = fd >= 0 && WriteAll(fd, png.constData(), static_cast<std::size_t>(png.size()));
-    const int writeError = errno;
-    if (fd >= 0 && close(fd) != 0 && written) {
-        written = false;
-    }
-    if (written && renameat(m_folder, temporary.c_str(), m_folder, name.c_str()) == 0) {
+    std::string reason;
+    if (FileInFolder::Write(m_folder, name, png.constData(), static_cast<std::size_t>(png.size()),
+                            reason)) {
         return true;
     }
-    const int failure = written ? errno : writeError;
-    if (fd >= 0) {
-        unlinkat(m_folder, temporary.c_str(), 0);
-    }
-    error = "cannot write the picture '" + path.string() + "' (" + std::strerror(failure) + ")";
+    error = "cannot write the picture '" + path.string() + "' (" + reason + ")";
     return false;
 }

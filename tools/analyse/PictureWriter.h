@@ -76,5 +76,4 @@ class PictureWriter {
     CBitmap m_picture;
     CBitmap* m_oldBitmap = nullptr;
     int m_folder = -1;  // the folder, open; pictures are made relative to it
-    int m_made = 0;     // files made so far, for unique temporary names
 };

@@ -7,8 +7,11 @@
 
 #include <QGuiApplication>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -16,6 +19,8 @@
 #include "tools/analyse/FramePrinter.h"
 #include "tools/analyse/Options.h"
 #include "tools/analyse/PictureWriter.h"
+#include "tools/analyse/PlotWriter.h"
+#include "tools/analyse/RecordingPlot.h"
 #include "tools/analyse/ReportWriter.h"
 
 namespace {
@@ -77,10 +82,23 @@ int main(int argc, char** argv) {
     static char* qtArgv[] = {program, platformOption, offscreen, nullptr};
     int qtArgc = 3;
     std::unique_ptr<QGuiApplication> gui;
-    std::unique_ptr<PictureWriter> pictures;
-    if (options.render) {
+    if (options.render || options.plot) {
         qInstallMessageHandler(QuietQt);
         gui = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+    }
+    std::unique_ptr<PlotWriter> plotWriter;
+    std::unique_ptr<RecordingPlot> plot;
+    if (options.plot) {
+        plotWriter = std::make_unique<PlotWriter>(options.plotOptions);
+        std::string error;
+        if (!plotWriter->Prepare(error)) {
+            std::fprintf(stderr, "tonescribe-analyse: %s\n", error.c_str());
+            return 2;
+        }
+        plot = std::make_unique<RecordingPlot>(plotWriter->GetLayout().spectrogram.Width());
+    }
+    std::unique_ptr<PictureWriter> pictures;
+    if (options.render) {
         pictures = std::make_unique<PictureWriter>(options.picture);
         std::string error;
         if (!pictures->Prepare(error)) {
@@ -90,8 +108,21 @@ int main(int argc, char** argv) {
     }
 
     const std::unique_ptr<ReportWriter> writer = ReportWriter::For(options.format);
-    auto printer = std::make_unique<FramePrinter>(options.summary ? nullptr : writer.get(),
-                                                  pictures.get(), options.choice);
+    std::unique_ptr<FramePrinter> printer;
+    if (options.Report() || options.render) {
+        printer = std::make_unique<FramePrinter>(
+            options.summary || !options.Report() ? nullptr : writer.get(), pictures.get(),
+            options.choice);
+    }
+    // The plot's span in samples: from --from up to, not including, --to.
+    const auto sampleAt = [](double seconds) {
+        return seconds * 44100.0 >= 9e18 ? std::numeric_limits<long long>::max()
+                                         : static_cast<long long>(std::ceil(seconds * 44100.0));
+    };
+    const long long plotFrom = sampleAt(options.choice.from);
+    const long long plotTo = sampleAt(options.choice.to);
+    long long position = 0;
+    bool plotDone = false;  // the span is over and nothing else needs the rest
     std::string error;
     // A progress line on a terminal, for files of more than ten seconds.
     const bool terminal = isatty(STDERR_FILENO) != 0;
@@ -109,28 +140,61 @@ int main(int argc, char** argv) {
             }
         }
     };
-    const bool ok = AudioFileReader::Read(
+    AudioFileReader::Format format;
+    const bool read = AudioFileReader::Read(
         path,
         [&](const short* samples, int count) {
+            if (plot) {
+                const long long from = std::max(position, plotFrom);
+                const long long to = std::min(position + count, plotTo);
+                if (from < to) {
+                    plot->Add(samples + (from - position), static_cast<int>(to - from));
+                }
+                position += count;
+                if (position >= plotTo && !printer) {
+                    plotDone = true;
+                    return false;
+                }
+            }
             return std::ferror(stdout) == 0 &&
-                   printer->Add(samples, count);  // stop on a failed output
+                   (!printer || printer->Add(samples, count));  // stop on a failed output
         },
-        error, progress);
-    if (!ok || !printer->Flush()) {
+        error, progress, &format);
+    const bool ok = read || plotDone;
+    if (!ok || (printer && !printer->Flush())) {
         if (Finish() != 0) {
             return 2;  // the output failed first; said
         }
-        if (!printer->Error().empty()) {
+        if (printer && !printer->Error().empty()) {
             std::fprintf(stderr, "tonescribe-analyse: %s\n", printer->Error().c_str());
         } else {
             std::fprintf(stderr, "tonescribe-analyse: %s: %s\n", path, error.c_str());
         }
         return 2;
     }
-    if (options.summary) {
-        writer->Summary(printer->Summary());
-    } else {
-        writer->End();
+    if (plot) {
+        plot->Finish();
+        PlotWriter::Heading heading;
+        heading.name = options.path == "-"
+                           ? std::string("standard input")
+                           : std::filesystem::path(options.path).filename().string();
+        heading.seconds = static_cast<double>(plot->Samples()) / 44100.0;
+        heading.from = plotFrom > 0 ? options.choice.from : 0.0;
+        heading.rate = format.rate;
+        heading.channels = format.channels;
+        std::string plotError;
+        if (!plotWriter->Write(*plot, heading, plotError)) {
+            Finish();
+            std::fprintf(stderr, "tonescribe-analyse: %s\n", plotError.c_str());
+            return 2;
+        }
+    }
+    if (options.Report()) {
+        if (options.summary) {
+            writer->Summary(printer->Summary());
+        } else {
+            writer->End();
+        }
     }
     return Finish();
 }

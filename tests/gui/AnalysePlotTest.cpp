@@ -1,0 +1,259 @@
+// tonescribe-analyse --plot: a sung scale, drawn as one picture, read back
+// from the picture's pixels where the plot promises them; the SVG and the PNG
+// agree; and a recording of any length is held in the same memory.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "AnalyseToolFixture.h"
+#include "tools/analyse/PlotWriter.h"
+#include "tools/analyse/RecordingPlot.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kNoteSeconds = 0.5;
+constexpr double kGapSeconds = 0.2;
+// C major from C4 to C5, as MIDI numbers.
+constexpr int kScale[8] = {60, 62, 64, 65, 67, 69, 71, 72};
+constexpr QRgb kTrack = 0xFFFFFFFF;  // the pitch track's colour
+constexpr QRgb kRmsLine = 0xFF0072B2;
+
+double HzOf(double midi) {
+    return 440.0 * std::exp2((midi - 69) / 12);
+}
+
+double SecondsPerNote() {
+    return kNoteSeconds + kGapSeconds;
+}
+
+// Where note i sounds, in seconds: its middle.
+double Middle(int i) {
+    return i * SecondsPerNote() + kNoteSeconds / 2;
+}
+
+// The RMS level of note i, dBFS: the level rises by 30 dB over the scale.
+double RmsDbOf(int i) {
+    return -42.0 + 30.0 * i / 7;
+}
+
+// The scale sung: three harmonics, a 5.5 Hz vibrato of +-25 cents, 10 ms
+// fades, a gap after each note.
+std::vector<short> SungScale() {
+    std::vector<short> out;
+    for (int i = 0; i < 8; ++i) {
+        const int n = static_cast<int>(kNoteSeconds * kRate);
+        // Three harmonics of 1, 1/2, 1/4 have an RMS of 0.8292 x the first's amplitude.
+        const double amplitude = 32768.0 * std::pow(10.0, RmsDbOf(i) / 20) / 0.8292;
+        double phase = 0;
+        for (int k = 0; k < n; ++k) {
+            const double t = static_cast<double>(k) / kRate;
+            const double cents = 25 * std::sin(2 * M_PI * 5.5 * t);
+            phase += 2 * M_PI * HzOf(kScale[i] + cents / 100) / kRate;
+            const double fade = std::min({1.0, k / 441.0, (n - k) / 441.0});
+            const double v =
+                std::sin(phase) + 0.5 * std::sin(2 * phase) + 0.25 * std::sin(3 * phase);
+            out.push_back(static_cast<short>(std::lround(amplitude * fade * v)));
+        }
+        out.resize(out.size() + static_cast<size_t>(kGapSeconds * kRate), 0);
+    }
+    return out;
+}
+
+// The middle row of the pixels of `colour` in column x between top and
+// bottom, or none.
+std::optional<double> RowOf(const QImage& image, int x, int top, int bottom, QRgb colour) {
+    std::vector<int> rows;
+    for (int y = top; y < bottom; ++y) {
+        if (image.pixel(x, y) == colour) {
+            rows.push_back(y);
+        }
+    }
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return (rows.front() + rows.back()) / 2.0;
+}
+
+class AnalysePlot : public AnalyseTool {
+  protected:
+    void SetUp() override {
+        AnalyseTool::SetUp();
+        scale = WriteMono16("scale.wav", SungScale());
+        duration = static_cast<double>(SungScale().size()) / kRate;
+    }
+
+    PlotWriter::Layout DefaultLayout() const {
+        PlotWriter::Options options;
+        return PlotWriter(options).GetLayout();
+    }
+
+    // The column of the plot at `seconds` from the start.
+    int ColumnAt(const CRect& area, double seconds) const {
+        return area.left + static_cast<int>(seconds / duration * area.Width());
+    }
+
+    fs::path scale;
+    double duration = 0;
+};
+
+TEST_F(AnalysePlot, TheScaleIsReadBackFromThePicture) {
+    const Result r = Run({"--plot", (dir / "scale.png").string(), scale.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "");  // no report unless asked for
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString((dir / "scale.png").string())));
+    ASSERT_EQ(picture.size(), QSize(PlotWriter::kDefaultWidth, PlotWriter::kDefaultHeight));
+    const PlotWriter::Layout layout = DefaultLayout();
+    const CRect& spectrogram = layout.spectrogram;
+    const CRect& level = layout.level;
+
+    double lastY = spectrogram.bottom;
+    std::optional<double> lastRmsY;
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE("note " + std::to_string(i));
+        const int x = ColumnAt(spectrogram, Middle(i));
+        const auto y = RowOf(picture, x, spectrogram.top, spectrogram.bottom, kTrack);
+        ASSERT_TRUE(y.has_value());
+        // Within the vibrato of the note sung (+-25 cents) and a pixel.
+        const double hz = PlotWriter::HzOfY(spectrogram, kRate / 2.0, *y + 0.5);
+        EXPECT_NEAR(12 * std::log2(hz / HzOf(kScale[i])), 0.0, 0.25 + 0.1) << hz << " Hz";
+        EXPECT_LT(*y, lastY);  // each note higher than the one before
+        lastY = *y;
+        // Silence between the notes: no track there (a frame's window
+        // reaches 46 ms past its own samples).
+        const int gap = ColumnAt(spectrogram, i * SecondsPerNote() + kNoteSeconds + kGapSeconds / 2);
+        EXPECT_FALSE(RowOf(picture, gap, spectrogram.top, spectrogram.bottom, kTrack));
+
+        const auto rmsY = RowOf(picture, x, level.top, level.bottom, kRmsLine);
+        ASSERT_TRUE(rmsY.has_value());
+        EXPECT_NEAR(*rmsY, PlotWriter::YOfLevel(level, RmsDbOf(i)),
+                    3.0 / 60 * level.Height());  // within 3 dB
+        if (lastRmsY) {
+            EXPECT_LT(*rmsY, *lastRmsY);  // louder, higher
+        }
+        lastRmsY = rmsY;
+    }
+}
+
+TEST_F(AnalysePlot, TheSvgAgreesWithThePngAndLabelsItsAxes) {
+    const fs::path png = dir / "scale.png", svg = dir / "scale.svg";
+    for (const fs::path& out : {png, svg}) {
+        const Result r = Run({"--plot", out.string(), "--title", "C major", scale.string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    QImage fromPng;
+    ASSERT_TRUE(fromPng.load(QString::fromStdString(png.string())));
+    QSvgRenderer renderer(QString::fromStdString(svg.string()));
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, PlotWriter::kDefaultWidth, PlotWriter::kDefaultHeight));
+    QImage fromSvg(fromPng.size(), QImage::Format_RGB32);
+    fromSvg.fill(Qt::white);
+    {
+        QPainter painter(&fromSvg);
+        renderer.render(&painter);
+    }
+    const PlotWriter::Layout layout = DefaultLayout();
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE("note " + std::to_string(i));
+        const int x = ColumnAt(layout.spectrogram, Middle(i));
+        // The SVG renderer blends the track's edges; its white core stays.
+        const auto a = RowOf(fromPng, x, layout.spectrogram.top, layout.spectrogram.bottom, kTrack);
+        const auto b = RowOf(fromSvg, x, layout.spectrogram.top, layout.spectrogram.bottom, kTrack);
+        ASSERT_TRUE(a && b);
+        EXPECT_NEAR(*a, *b, 1.0);
+        // The spectrogram's pixels are the same image in both.
+        const int y = layout.spectrogram.top + layout.spectrogram.Height() / 4;
+        EXPECT_EQ(fromPng.pixel(x, y), fromSvg.pixel(x, y));
+    }
+
+    // Text stays text in the SVG: the title, the axes and the notes held.
+    const std::string text = Slurp(svg);
+    struct Label {
+        const char* what;
+        const char* pattern;
+    };
+    const Label labels[] = {
+        {"title", ">C major<"},
+        {"what the file is", ">scale.wav   5.6 s   44100 Hz   mono<"},
+        {"decades", ">100Hz<"},
+        {"decades", ">1kHz<"},
+        {"decades", ">10kHz<"},
+        {"a C on the musical axis", ">C3<"},
+        {"the colour scale", ">-120<"},
+        {"its unit", ">dBFS<"},
+        {"the level strip", ">-60<"},
+        {"time", ">0 s<"},
+        {"time", ">5 s<"},
+    };
+    for (const Label& label : labels) {
+        EXPECT_NE(text.find(label.pattern), std::string::npos) << label.what << ": " << label.pattern;
+    }
+    // Each note held, named with its median cents: the scale is in tune.
+    const char* names[8] = {"C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5"};
+    for (const char* name : names) {
+        const std::regex held(std::string(">") + name + " (-|\\+|\u00b1)([0-9]+)\u00a2<");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, held)) << name;
+        EXPECT_LE(std::stoi(m[2]), 3) << name << " " << m[0];
+    }
+}
+
+TEST_F(AnalysePlot, ASpanIsPlottedWithItsOwnTimes) {
+    const fs::path svg = dir / "span.svg";
+    const Result r = Run({"--plot", svg.string(), "--from", "1.3", "--to", "2.7", "--size",
+                          "800x450", scale.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = Slurp(svg);
+    EXPECT_NE(text.find("viewBox=\"0 0 800 450\""), std::string::npos);
+    EXPECT_NE(text.find(">1.4 s   from 1.3 s   44100 Hz   mono<"), std::string::npos);
+    EXPECT_NE(text.find(">E4 "), std::string::npos);  // 1.4 to 1.9 s
+    EXPECT_NE(text.find(">F4 "), std::string::npos);  // 2.1 to 2.6 s
+    EXPECT_EQ(text.find(">D4 "), std::string::npos);  // before the span
+    EXPECT_NE(text.find(">2 s<"), std::string::npos);  // the file's own time
+    EXPECT_EQ(text.find(">0 s<"), std::string::npos);
+}
+
+// However long the recording, the plot keeps the same slots and no more
+// notes than it has slots: a tune of a new note every 250 ms for as long as
+// a hundred plots' widths.
+TEST(RecordingPlotMemory, StaysTheSameForAnyLength) {
+    constexpr int kColumns = 40;
+    RecordingPlot plot(kColumns);
+    const int noteSamples = kRate / 4;
+    std::vector<short> note(static_cast<size_t>(noteSamples));
+    std::size_t bytesAfterFirstMerge = 0;
+    for (int i = 0; i < 600; ++i) {  // 150 s
+        const double hz = HzOf(60 + (i * 7) % 12);
+        for (int k = 0; k < noteSamples; ++k) {
+            note[static_cast<size_t>(k)] =
+                static_cast<short>(8000 * std::sin(2 * M_PI * hz * k / kRate));
+        }
+        plot.Add(note.data(), noteSamples);
+        if (bytesAfterFirstMerge == 0 && plot.SlotSamples() > RecordingPlot::kHop) {
+            bytesAfterFirstMerge = plot.Bytes();
+        }
+        ASSERT_LE(plot.SlotCount(), 2 * kColumns);
+        ASSERT_LE(plot.Notes().size(), static_cast<size_t>(2 * kColumns));
+    }
+    plot.Finish();
+    ASSERT_GT(bytesAfterFirstMerge, 0u);
+    EXPECT_EQ(plot.Bytes(), bytesAfterFirstMerge);
+    EXPECT_GE(plot.SlotSamples(), 150LL * kRate / (2 * kColumns));
+    // What the slots hold is the whole recording.
+    long long samples = 0;
+    for (int i = 0; i < plot.SlotCount(); ++i) {
+        samples += plot.SlotAt(i).samples;
+    }
+    EXPECT_EQ(samples, 150LL * kRate);
+}
+
+}  // namespace

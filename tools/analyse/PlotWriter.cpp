@@ -1,0 +1,550 @@
+#include "tools/analyse/PlotWriter.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CMetaFileDC.h"
+#include "platform/gdi/CPen.h"
+#include "platform/gdi/GdiTypes.h"
+#include "tools/analyse/FileInFolder.h"
+#include "tools/analyse/RecordingPlot.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kInk = RGB(0, 0, 0);
+constexpr COLORREF kMutedInk = RGB(80, 80, 80);
+constexpr COLORREF kRule = RGB(200, 200, 200);
+constexpr COLORREF kDecade = RGB(150, 150, 150);
+// Okabe and Ito's colours, told apart in every kind of colour blindness.
+constexpr COLORREF kPeak = RGB(230, 159, 0);
+constexpr COLORREF kRms = RGB(0, 114, 178);
+
+// Viridis, 0 (dark violet) to 1 (yellow): a polynomial fit of matplotlib's
+// table, within a couple of levels of it in each channel.
+uint32_t Viridis(double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    static constexpr double c[7][3] = {
+        {0.2777273272234177, 0.005407344544966578, 0.3340998053353061},
+        {0.1050930431085774, 1.404613529898575, 1.384590162594685},
+        {-0.3308618287255563, 0.214847559468213, 0.09509516302823659},
+        {-4.634230498983486, -5.799100973351585, -19.33244095627987},
+        {6.228269936347081, 14.17993336680509, 56.69055260068105},
+        {4.776384997670288, -13.74514537774601, -65.35303263337234},
+        {-5.435455855934631, 4.645852612178535, 26.3124352495832}};
+    uint32_t rgb = 0;
+    for (int k = 0; k < 3; ++k) {
+        double v = c[6][k];
+        for (int i = 5; i >= 0; --i) {
+            v = v * t + c[i][k];
+        }
+        rgb = (rgb << 8) | static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    }
+    return rgb;  // 0x00RRGGBB
+}
+
+uint32_t ColourOfDb(double db) {
+    return Viridis((db - PlotWriter::kBottomDb) / (PlotWriter::kTopDb - PlotWriter::kBottomDb));
+}
+
+const char* const kNoteNames[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+
+std::string NoteName(int midi) {
+    return std::string(kNoteNames[((midi % 12) + 12) % 12]) + std::to_string(midi / 12 - 1);
+}
+
+double HzOfMidi(double midi) {
+    return 440.0 * std::exp2((midi - 69.0) / 12.0);
+}
+
+// "4.2 s", "3:07", "1:02:03".
+std::string Duration(double seconds) {
+    char text[32];
+    if (seconds < 60) {
+        std::snprintf(text, sizeof text, "%.1f s", seconds);
+    } else {
+        const long whole = std::lround(seconds);
+        if (whole < 3600) {
+            std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+        } else {
+            std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60,
+                          whole % 60);
+        }
+    }
+    return text;
+}
+
+// A step between time labels of at least `least` seconds: 1, 2 or 5 times a
+// power of ten, or whole minutes past a minute.
+double TimeStep(double least) {
+    for (const double step : {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0, 15.0, 30.0,
+                              60.0, 120.0, 300.0, 600.0, 900.0, 1800.0, 3600.0}) {
+        if (step >= least) {
+            return step;
+        }
+    }
+    return 3600.0 * std::ceil(least / 3600.0);
+}
+
+// "0 s", "1.5 s", "12 s"; "2:30" when the steps are minutes.
+std::string TimeLabel(double seconds, double step) {
+    char text[32];
+    if (step >= 60) {
+        const long whole = std::lround(seconds);
+        std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+        return text;
+    }
+    const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
+    std::snprintf(text, sizeof text, "%.*f", decimals, seconds);
+    std::string label = text;
+    if (label.find('.') != std::string::npos) {
+        label.erase(label.find_last_not_of('0') + 1);
+        if (label.back() == '.') {
+            label.pop_back();
+        }
+    }
+    return label + " s";
+}
+
+int Advance(const CFont& font, const std::string& text) {
+    return font.Advance(QString::fromUtf8(text.c_str()));
+}
+
+// What the pixels of one column of the plot show: the slots under it.
+struct Column {
+    bool any = false;
+    bool voiced = false;
+    double midi = 0.0;
+    double peakDb = -200.0;
+    double rmsDb = -200.0;
+    int first = 0, last = -1;  // slots
+};
+
+Column ColumnAt(const RecordingPlot& plot, int x, int width) {
+    Column c;
+    const long long n = plot.Samples();
+    const long long from = n * x / width;
+    const long long to = std::max(from + 1, n * (x + 1) / width);
+    const long long per = plot.SlotSamples();
+    c.first = static_cast<int>(std::min<long long>(from / per, plot.SlotCount() - 1));
+    c.last = static_cast<int>(std::min<long long>((to + per - 1) / per - 1, plot.SlotCount() - 1));
+    c.last = std::max(c.first, c.last);
+    float peak = 0;
+    double squares = 0, pitch = 0;
+    long long samples = 0;
+    int voiced = 0, frames = 0;
+    for (int i = c.first; i <= c.last; ++i) {
+        const RecordingPlot::Slot& s = plot.SlotAt(i);
+        peak = std::max(peak, s.peak);
+        squares += s.sumSquares;
+        samples += s.samples;
+        pitch += s.pitchSum;
+        voiced += s.voiced;
+        frames += s.frames;
+    }
+    c.any = frames > 0;
+    c.voiced = voiced > 0 && 2 * voiced >= frames;
+    c.midi = voiced > 0 ? pitch / voiced : 0.0;
+    if (peak > 0) {
+        c.peakDb = 20 * std::log10(peak);
+    }
+    if (samples > 0 && squares > 0) {
+        c.rmsDb = 10 * std::log10(squares / samples);
+    }
+    return c;
+}
+
+}  // namespace
+
+PlotWriter::PlotWriter(const Options& options)
+    : m_options(options), m_svg(options.file.extension() == ".svg") {
+    const int width = m_options.width;
+    const int height = m_options.height;
+    const double scale = std::min(width / double(kDefaultWidth), height / double(kDefaultHeight));
+    Layout& l = m_layout;
+    l.textHeight = std::max(12, static_cast<int>(std::lround(16 * scale)));
+    l.titleHeight = std::max(16, static_cast<int>(std::lround(26 * scale)));
+    m_text.CreateFont(l.textHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
+    m_bold.CreateFont(l.textHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
+    m_title.CreateFont(l.titleHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
+    // The margins hold the widest labels each side can have.
+    const int margin = std::max(8, static_cast<int>(std::lround(16 * scale)));
+    const int left = margin + Advance(m_text, "10kHz") + margin;
+    const int notes = Advance(m_text, "C#10") + margin + 6;
+    const int legend = margin + std::max(Advance(m_text, "dBFS"), 18 + 6 + Advance(m_text, "-120"));
+    const int right = width - margin - legend - notes;
+    const int top = margin + l.titleHeight + 4 + l.textHeight + margin;
+    const int timeAxis = 6 + l.textHeight + margin;
+    const int strip = std::max(48, height * 16 / 100);
+    const int levelTop = height - timeAxis - strip;
+    l.spectrogram = CRect(left, top, right, levelTop - margin);
+    l.level = CRect(left, levelTop, right, levelTop + strip);
+}
+
+PlotWriter::~PlotWriter() {
+    if (m_folder >= 0) {
+        close(m_folder);
+    }
+}
+
+bool PlotWriter::Prepare(std::string& error) {
+    fs::path folder = m_options.file.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0) {
+        error = "cannot write the plot '" + m_options.file.string() + "': the folder '" +
+                folder.string() + "' " +
+                (errno == ENOENT    ? std::string("does not exist")
+                 : errno == ENOTDIR ? std::string("is not a folder")
+                                    : "cannot be opened (" + std::string(std::strerror(errno)) +
+                                          ")");
+        return false;
+    }
+    if (m_options.file.filename().empty() || m_options.file.filename() == "." ||
+        m_options.file.filename() == "..") {
+        error = "cannot write the plot '" + m_options.file.string() + "': it names a folder";
+        return false;
+    }
+    return true;
+}
+
+double PlotWriter::YOfHz(const CRect& area, double highHz, double hz) {
+    const double low = RecordingPlot::kLowestHz;
+    const double share = std::log(hz / low) / std::log(highHz / low);
+    return area.bottom - share * area.Height();
+}
+
+double PlotWriter::HzOfY(const CRect& area, double highHz, double y) {
+    const double low = RecordingPlot::kLowestHz;
+    const double share = (area.bottom - y) / area.Height();
+    return low * std::pow(highHz / low, share);
+}
+
+double PlotWriter::YOfLevel(const CRect& area, double db) {
+    const double share = (std::clamp(db, kLevelBottomDb, kTopDb) - kLevelBottomDb) /
+                         (kTopDb - kLevelBottomDb);
+    return area.bottom - 1 - share * (area.Height() - 2);
+}
+
+bool PlotWriter::Write(const RecordingPlot& plot, const Heading& heading, std::string& error) {
+    const std::string name = m_options.file.filename().string();
+    if (plot.Samples() == 0 || plot.SlotCount() == 0) {
+        error = "cannot draw the plot '" + m_options.file.string() + "': no audio in the span";
+        return false;
+    }
+    std::vector<unsigned char> bytes;
+    const CRect bounds(0, 0, m_options.width, m_options.height);
+    const std::string title = m_options.title.empty() ? heading.name : m_options.title;
+    if (m_svg) {
+        CMetaFileDC svg;
+        svg.CreateEnhanced(nullptr, nullptr, &bounds, title.c_str());
+        Draw(svg, plot, heading);
+        bytes = svg.CloseEnhanced();
+    } else {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap picture;
+        picture.CreateCompatibleBitmap(&dc, m_options.width, m_options.height);
+        CBitmap* old = dc.SelectObject(&picture);
+        Draw(dc, plot, heading);
+        dc.SelectObject(old);
+        bytes = picture.EncodePng();
+    }
+    std::string reason = "it could not be encoded";
+    if (!bytes.empty() && FileInFolder::Write(m_folder, name, bytes.data(), bytes.size(), reason)) {
+        return true;
+    }
+    error = "cannot write the plot '" + m_options.file.string() + "' (" + reason + ")";
+    return false;
+}
+
+void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading) {
+    const Layout& l = m_layout;
+    const CRect& spec = l.spectrogram;
+    const CRect& strip = l.level;
+    const int W = m_options.width;
+    const int H = m_options.height;
+    const int th = l.textHeight;
+    const int margin = std::max(8, th);
+    const double highHz = std::min(heading.rate, 44100) / 2.0;
+    dc.FillSolidRect(0, 0, W, H, kWhite);
+    dc.SetBkColor(kWhite);
+
+    // The title and what the file is.
+    CFont* oldFont = dc.SelectObject(&m_title);
+    dc.SetTextColor(kInk);
+    const std::string title = m_options.title.empty() ? heading.name : m_options.title;
+    dc.TextOut(spec.left, margin, title.c_str());
+    dc.SelectObject(&m_text);
+    dc.SetTextColor(kMutedInk);
+    // The file's name here only when the title is another.
+    std::string about = m_options.title.empty() ? "" : heading.name + "   ";
+    about += Duration(heading.seconds);
+    if (heading.from > 0) {
+        about += "   from " + TimeLabel(heading.from, heading.from >= 60 ? 60 : 0.01);
+    }
+    about += "   " + std::to_string(heading.rate) + " Hz   " +
+             (heading.channels == 1   ? std::string("mono")
+              : heading.channels == 2 ? std::string("stereo")
+                                      : std::to_string(heading.channels) + " channels");
+    dc.TextOut(spec.left, margin + l.titleHeight + 4, about.c_str());
+
+    // The spectrogram and the pitch, column by column.
+    const int pw = spec.Width();
+    const int ph = spec.Height();
+    std::vector<Column> columns(static_cast<size_t>(std::max(0, pw)));
+    for (int x = 0; x < pw; ++x) {
+        columns[static_cast<size_t>(x)] = ColumnAt(plot, x, pw);
+    }
+    if (pw > 0 && ph > 0) {
+        std::vector<int> bandOfRow(static_cast<size_t>(ph));
+        for (int y = 0; y < ph; ++y) {
+            const double hz = HzOfY(spec, highHz, spec.top + y + 0.5);
+            const double band =
+                RecordingPlot::kBandsPerOctave * std::log2(hz / RecordingPlot::kLowestHz);
+            bandOfRow[static_cast<size_t>(y)] =
+                std::clamp(static_cast<int>(band), 0, RecordingPlot::kBands - 1);
+        }
+        std::vector<uint32_t> pixels(static_cast<size_t>(pw) * ph);
+        for (int x = 0; x < pw; ++x) {
+            const Column& c = columns[static_cast<size_t>(x)];
+            for (int y = 0; y < ph; ++y) {
+                double db = RecordingPlot::kFloorDb;
+                for (int s = c.first; s <= c.last; ++s) {
+                    db = std::max(db, plot.BandDb(s, bandOfRow[static_cast<size_t>(y)]));
+                }
+                pixels[static_cast<size_t>(y) * pw + x] = ColourOfDb(db);
+            }
+        }
+        CDC image;
+        image.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&image, pw, ph);
+        bitmap.SetBitmapBits(static_cast<DWORD>(pixels.size() * 4), pixels.data());
+        CBitmap* old = image.SelectObject(&bitmap);
+        dc.BitBlt(spec.left, spec.top, pw, ph, &image, 0, 0, SRCCOPY);
+        image.SelectObject(old);
+    }
+
+    CPen decadePen, tickPen, outline, track, peakPen, rmsPen, rulePen;
+    decadePen.CreatePen(PS_SOLID, 1, kDecade);
+    tickPen.CreatePen(PS_SOLID, 1, kInk);
+    outline.CreatePen(PS_SOLID, 5, kInk);
+    track.CreatePen(PS_SOLID, 3, kWhite);
+    peakPen.CreatePen(PS_SOLID, 2, kPeak);
+    rmsPen.CreatePen(PS_SOLID, 2, kRms);
+    rulePen.CreatePen(PS_SOLID, 1, kRule);
+    CPen* oldPen = dc.SelectObject(&decadePen);
+
+    // Decade lines, labelled as the Fourier display labels them.
+    dc.SetTextColor(kInk);
+    for (const auto& [hz, label] : {std::pair<double, const char*>{20, "20Hz"}, {100, "100Hz"},
+                                    {1000, "1kHz"}, {10000, "10kHz"}}) {
+        if (hz > highHz) {
+            continue;
+        }
+        const int y = static_cast<int>(std::lround(YOfHz(spec, highHz, hz)));
+        if (hz > 20) {
+            dc.SelectObject(&decadePen);
+            dc.MoveTo(spec.left, y);
+            dc.LineTo(spec.right, y);
+        }
+        dc.SelectObject(&tickPen);
+        dc.MoveTo(spec.left - 5, std::min(y, spec.bottom - 1));
+        dc.LineTo(spec.left, std::min(y, spec.bottom - 1));
+        const int ty = std::clamp(y - th / 2, spec.top, spec.bottom - th);
+        dc.TextOut(spec.left - 7 - Advance(m_text, label), ty, label);
+    }
+
+    // The pitch track: outline first, then the line, so crossings stay white.
+    const auto yOfMidi = [&](double midi) { return YOfHz(spec, highHz, HzOfMidi(midi)); };
+    for (CPen* pen : {&outline, &track}) {
+        dc.SelectObject(pen);
+        bool drawing = false;
+        for (int x = 0; x < pw; ++x) {
+            const Column& c = columns[static_cast<size_t>(x)];
+            const double y = c.voiced ? yOfMidi(c.midi) : -1;
+            if (!c.voiced || y < spec.top || y > spec.bottom) {
+                drawing = false;
+                continue;
+            }
+            const int px = spec.left + x;
+            const int py = static_cast<int>(std::lround(y));
+            if (!drawing) {
+                dc.MoveTo(px, py);
+            }
+            dc.LineTo(px + 1, py);
+            drawing = true;
+        }
+    }
+
+    // The musical axis: every note held, then each C where there is room.
+    dc.SelectObject(&tickPen);
+    std::vector<int> taken;  // label rows used
+    const auto free = [&](int y) {
+        return std::none_of(taken.begin(), taken.end(),
+                            [&](int t) { return std::abs(t - y) < th; });
+    };
+    const auto noteLabel = [&](int midi, CFont* font) {
+        const double y = yOfMidi(midi);
+        const int iy = static_cast<int>(std::lround(y));
+        if (y < spec.top || y > spec.bottom || !free(iy)) {
+            return;
+        }
+        taken.push_back(iy);
+        dc.MoveTo(spec.right, iy);
+        dc.LineTo(spec.right + 5, iy);
+        dc.SelectObject(font);
+        dc.TextOut(spec.right + 7, std::clamp(iy - th / 2, spec.top, spec.bottom - th),
+                   NoteName(midi).c_str());
+    };
+    std::vector<int> held;
+    for (const RecordingPlot::Note& n : plot.Notes()) {
+        if (std::find(held.begin(), held.end(), n.midi) == held.end()) {
+            held.push_back(n.midi);
+        }
+    }
+    for (int midi : held) {
+        noteLabel(midi, &m_bold);
+    }
+    for (int midi = 0; midi <= 132; midi += 12) {
+        noteLabel(midi, &m_text);
+    }
+
+    // Each held note's median cents, above where it starts.
+    dc.SelectObject(&m_bold);
+    dc.SetTextColor(kWhite);
+    dc.SetBkColor(kInk);
+    int freeFrom = spec.left;
+    const double perPixel = static_cast<double>(plot.Samples()) / std::max(1, pw);
+    for (const RecordingPlot::Note& n : plot.Notes()) {
+        char text[48];
+        const long cents = std::lround(n.cents);
+        std::snprintf(text, sizeof text, "%s %s%ld\u00a2", NoteName(n.midi).c_str(),
+                      cents > 0 ? "+" : cents < 0 ? "-" : "\u00b1", std::labs(cents));
+        const int x = spec.left + static_cast<int>(n.start / perPixel);
+        const int width = Advance(m_bold, text);
+        const int y = static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100))) - th - 6;
+        if (x < freeFrom || x + width > spec.right || y < spec.top) {
+            continue;
+        }
+        dc.TextOut(x, y, text);
+        freeFrom = x + width + 4;
+    }
+    dc.SetBkColor(kWhite);
+
+    // The colour legend: the palette from 0 dBFS down, labelled every 20 dB.
+    const int barWidth = 18;
+    const int barLeft = W - margin - std::max(Advance(m_text, "dBFS"), 18 + 6 + Advance(m_text, "-120"));
+    if (ph > 0) {
+        std::vector<uint32_t> bar(static_cast<size_t>(barWidth) * ph);
+        for (int y = 0; y < ph; ++y) {
+            const double db = kTopDb - (kTopDb - kBottomDb) * (y + 0.5) / ph;
+            std::fill_n(bar.begin() + static_cast<long>(y) * barWidth, barWidth, ColourOfDb(db));
+        }
+        CDC image;
+        image.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&image, barWidth, ph);
+        bitmap.SetBitmapBits(static_cast<DWORD>(bar.size() * 4), bar.data());
+        CBitmap* old = image.SelectObject(&bitmap);
+        dc.BitBlt(barLeft, spec.top, barWidth, ph, &image, 0, 0, SRCCOPY);
+        image.SelectObject(old);
+    }
+    dc.SelectObject(&m_text);
+    dc.SetTextColor(kInk);
+    dc.TextOut(barLeft, spec.top - th - 4, "dBFS");
+    dc.SelectObject(&tickPen);
+    for (int db = 0; db >= kBottomDb; db -= 20) {
+        const int y = spec.top + static_cast<int>(std::lround((kTopDb - db) / (kTopDb - kBottomDb) *
+                                                              (ph - 1)));
+        dc.MoveTo(barLeft + barWidth, y);
+        dc.LineTo(barLeft + barWidth + 4, y);
+        dc.TextOut(barLeft + barWidth + 6, std::clamp(y - th / 2, spec.top, spec.bottom - th),
+                   std::to_string(db).c_str());
+    }
+
+    // The level strip: a frame, rules every 20 dB, then peak and RMS.
+    dc.SelectObject(&rulePen);
+    for (int db = 0; db >= kLevelBottomDb; db -= 20) {
+        const int y = static_cast<int>(std::lround(YOfLevel(strip, db)));
+        dc.MoveTo(strip.left, y);
+        dc.LineTo(strip.right, y);
+        dc.TextOut(strip.left - 7 - Advance(m_text, std::to_string(db)),
+                   std::clamp(y - th / 2, strip.top - th / 2, strip.bottom - th),
+                   std::to_string(db).c_str());
+    }
+    dc.MoveTo(strip.left, strip.top);
+    dc.LineTo(strip.left, strip.bottom - 1);
+    dc.LineTo(strip.right - 1, strip.bottom - 1);
+    dc.LineTo(strip.right - 1, strip.top);
+    for (const bool peak : {true, false}) {
+        dc.SelectObject(peak ? &peakPen : &rmsPen);
+        bool drawing = false;
+        for (int x = 0; x < pw; ++x) {
+            const Column& c = columns[static_cast<size_t>(x)];
+            if (!c.any) {
+                drawing = false;
+                continue;
+            }
+            const int px = strip.left + x;
+            const int py = static_cast<int>(std::lround(YOfLevel(strip, peak ? c.peakDb : c.rmsDb)));
+            if (!drawing) {
+                dc.MoveTo(px, py);
+            }
+            dc.LineTo(px + 1, py);
+            drawing = true;
+        }
+    }
+    dc.SelectObject(&m_bold);
+    dc.SetTextColor(kPeak);
+    dc.TextOut(strip.right + 7, strip.top, "peak");
+    dc.SetTextColor(kRms);
+    dc.TextOut(strip.right + 7, strip.top + th + 2, "RMS");
+    dc.SelectObject(&m_text);
+    dc.SetTextColor(kInk);
+    dc.TextOut(strip.right + 7, strip.bottom - th, "dBFS");
+
+    // The time axis under the strip, from the start of the span.
+    dc.SelectObject(&tickPen);
+    const double seconds = heading.seconds;
+    if (seconds > 0 && pw > 0) {
+        const double least = seconds * (Advance(m_text, "00:00") + 3 * th) / pw;
+        const double step = TimeStep(least);
+        // Ticks at whole steps of the file's own time.
+        for (long k = std::lround(std::ceil(heading.from / step - 1e-9));; ++k) {
+            const double t = static_cast<double>(k) * step - heading.from;
+            if (t > seconds + 1e-9) {
+                break;
+            }
+            const int x = spec.left + static_cast<int>(std::lround(t / seconds * (pw - 1)));
+            dc.MoveTo(x, strip.bottom);
+            dc.LineTo(x, strip.bottom + 5);
+            const std::string label = TimeLabel(static_cast<double>(k) * step, step);
+            const int w = Advance(m_text, label);
+            dc.TextOut(std::clamp(x - w / 2, 0, W - w), strip.bottom + 6, label.c_str());
+        }
+    }
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldFont);
+    dc.Flush();
+}

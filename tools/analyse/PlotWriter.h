@@ -1,0 +1,99 @@
+// PlotWriter — draws a whole recording (RecordingPlot) as one picture and
+// writes it as a PNG file, or as an SVG file when the name ends in ".svg",
+// through the application's drawing layer (CDC; CMetaFileDC for SVG).
+//
+// The picture, on white, from the top:
+//   - the title (the file's name, or --title) and a line with the file's
+//     name, duration, sample rate and channels;
+//   - the spectrogram: time across, frequency up on a logarithmic axis from
+//     20 Hz to the highest frequency the file holds (half its sample rate, at
+//     most 22050 Hz), decade lines labelled as the window's Fourier display
+//     labels them ("100Hz", "1kHz"); colour is the level in dBFS from -120
+//     to 0 on the viridis palette (perceptual, readable in grey and by
+//     colour-blind readers), with its legend on the right;
+//   - over it the pitch track (white, outlined in black) where the sound is
+//     voiced, on the same frequency axis, so that it lies on the fundamental;
+//     a musical axis on the right names each C and every note held; beside
+//     each held note its median distance from the note in cents ("+3¢");
+//   - below, on the same time axis, the level strip: peak (orange) and RMS
+//     (blue) in dBFS from -60 to 0;
+//   - the time axis in seconds from the start of the span plotted.
+// Text is at least 12 pixels high (16 at the default 1600 x 900).
+//
+// Layout() is fixed by the size alone, so the plot's width in columns is
+// known before the recording is read. The file is written as PictureWriter
+// writes pictures: into a new file in its folder, renamed over the name.
+// Needs a running QGuiApplication (fonts); no display. One thread.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/CRect.h"
+#include "platform/gdi/CFont.h"
+
+class CDC;
+class RecordingPlot;
+
+class PlotWriter {
+  public:
+    static constexpr int kDefaultWidth = 1600;
+    static constexpr int kDefaultHeight = 900;
+    static constexpr int kMinWidth = 480;
+    static constexpr int kMinHeight = 270;
+    static constexpr double kTopDb = 0.0;
+    static constexpr double kBottomDb = -120.0;
+    static constexpr double kLevelBottomDb = -60.0;
+
+    struct Options {
+        std::filesystem::path file;
+        int width = kDefaultWidth;
+        int height = kDefaultHeight;
+        std::string title;  // empty: the file's name
+    };
+    // What the title line says about the file.
+    struct Heading {
+        std::string name;     // as given on the command line
+        double seconds = 0;   // of the span plotted
+        double from = 0;      // where the span starts in the file, seconds
+        int rate = 44100;     // the file's own sample rate, Hz
+        int channels = 1;
+    };
+    struct Layout {
+        CRect spectrogram;  // also the pitch track's area
+        CRect level;
+        int textHeight = 16;   // cell height of the labels
+        int titleHeight = 26;  // cell height of the title
+    };
+
+    explicit PlotWriter(const Options& options);
+    ~PlotWriter();
+    PlotWriter(const PlotWriter&) = delete;
+    PlotWriter& operator=(const PlotWriter&) = delete;
+
+    // Opens the folder the file goes into. False, with `error` set to one
+    // line, when it does not exist, is not a folder or cannot be opened.
+    bool Prepare(std::string& error);
+    const Layout& GetLayout() const { return m_layout; }
+    bool Svg() const { return m_svg; }
+
+    // Draws `plot` (finished) and writes the file. False, with `error` set,
+    // when the plot is empty or the file cannot be written.
+    bool Write(const RecordingPlot& plot, const Heading& heading, std::string& error);
+
+    // The y of `hz` in `area` on the axis from 20 Hz to `highHz`: the
+    // row's centre, fractional; and back (tests read pictures with these).
+    static double YOfHz(const CRect& area, double highHz, double hz);
+    static double HzOfY(const CRect& area, double highHz, double y);
+    // The y of `db` dBFS in the level strip `area`.
+    static double YOfLevel(const CRect& area, double db);
+
+  private:
+    void Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading);
+
+    Options m_options;
+    bool m_svg = false;
+    Layout m_layout;
+    CFont m_text, m_bold, m_title;
+    int m_folder = -1;
+};

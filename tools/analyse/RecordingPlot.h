@@ -1,0 +1,141 @@
+// RecordingPlot — a whole recording reduced, as it streams past, to what one
+// picture of it shows: a spectrogram, the pitch, the level and the notes held.
+//
+// The samples (44100 Hz, signed 16-bit, as AudioFileReader gives them) are
+// cut into frames kHop (1024) samples apart; frame k stands for the samples
+// from k * kHop to (k + 1) * kHop and is analysed over the kWindow (4096)
+// samples centred on them (zeros before the start and after the end):
+//   - the spectrum: Hann window, FFTW, in dBFS (a full-scale sine's bin reads
+//     0), kept in kBandsPerOctave bands per octave from kLowestHz up to
+//     22050 Hz, each band the strongest bin in it (or, for bands narrower
+//     than a bin, the two nearest bins interpolated);
+//   - the pitch: PitchEstimator, the analyser's own (voiced frames only);
+//   - the level: the peak and the mean square of the frame's own samples.
+// Frames are gathered into time slots of SlotSamples() samples each, at most
+// 2 x `columns` of them (the picture's plot width): when they run out, pairs
+// are merged and the slots' length doubles. A slot keeps the strongest value
+// of each band, the highest peak, the sums for the RMS, and the mean pitch
+// (in semitones, MIDI numbering) of its voiced frames. Memory is therefore
+// the same for any length: about 2 x columns x (kBands + 40) bytes.
+//
+// Held notes are found on the frames themselves: consecutive voiced frames
+// within kHoldSemitones of one equal-tempered note (A4 = 440 Hz), with gaps
+// of at most kGapFrames unvoiced frames, for at least kMinNoteFrames frames
+// (about 160 ms). Each keeps its start, its end and its cents from the note:
+// the median of the pitch averaged over kCycleFrames frames (186 ms, one
+// cycle of a singer's vibrato), so that vibrato averages out (a median of
+// single frames would land anywhere within it: a vibrato spends least time
+// at its centre) and a scoop into the note does not pull it. The median
+// comes from a histogram in tenths of a cent, so that a note held for an
+// hour costs no more. Notes shorter than a slot are dropped when the slots
+// merge (they would not be seen).
+//
+// Not thread-safe (FFTW plans, the pitch estimator); one object per thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "tools/analyse/PitchEstimator.h"
+
+class RecordingPlot {
+  public:
+    static constexpr int kWindow = 4096;
+    static constexpr int kHop = 1024;
+    static constexpr double kLowestHz = 20.0;
+    static constexpr int kBandsPerOctave = 64;
+    // Bands from kLowestHz to 22050 Hz.
+    static constexpr int kBands = 647;
+    // The spectrum is kept in steps of kDbStep dB from kFloorDb (stored 0)
+    // to 0 dBFS.
+    static constexpr double kFloorDb = -127.5;
+    static constexpr double kDbStep = 0.5;
+    static constexpr double kHoldSemitones = 0.6;
+    static constexpr int kGapFrames = 2;
+    static constexpr int kMinNoteFrames = 7;
+    static constexpr int kCycleFrames = 8;
+
+    struct Slot {
+        float peak = 0.0f;          // highest |sample| / 32768
+        double sumSquares = 0.0;    // of sample / 32768
+        long long samples = 0;      // real samples in the slot
+        double pitchSum = 0.0;      // semitones (MIDI numbers) of voiced frames
+        int voiced = 0;             // voiced frames
+        int frames = 0;             // frames
+    };
+    struct Note {
+        long long start = 0;  // sample where it starts, from the first sample
+        long long end = 0;    // sample after its last frame
+        int midi = 0;         // 69 is A4
+        double cents = 0.0;   // median distance from the note, -60..+60
+    };
+
+    // `columns`: the width in pixels the plot will be drawn at (1 or more).
+    explicit RecordingPlot(int columns);
+    ~RecordingPlot();
+    RecordingPlot(const RecordingPlot&) = delete;
+    RecordingPlot& operator=(const RecordingPlot&) = delete;
+
+    // Takes the next `count` samples; nothing after Finish.
+    void Add(const short* samples, int count);
+    // Analyses the frames the end of the recording completes. Once.
+    void Finish();
+
+    // Samples taken so far.
+    long long Samples() const { return m_samples; }
+    // Samples per slot: kHop times a power of two.
+    long long SlotSamples() const { return m_slotSamples; }
+    // The slots in use, in time order; slot i starts at i x SlotSamples().
+    int SlotCount() const { return static_cast<int>(m_slots.size()); }
+    const Slot& SlotAt(int i) const { return m_slots[static_cast<size_t>(i)]; }
+    // Band `band` of slot `slot`, in dBFS (kFloorDb and below read kFloorDb).
+    double BandDb(int slot, int band) const;
+    const std::vector<Note>& Notes() const { return m_notes; }
+    // The lower edge of band `band`, in Hz (band kBands: the top).
+    static double BandHz(double band);
+    // The bytes the plot holds, its fixed parts included (tests).
+    std::size_t Bytes() const;
+
+  private:
+    // Moves `count` samples (zeros for null) into the window, analysing
+    // each frame they complete.
+    void Push(const short* samples, int count);
+    void AnalyseFrame();
+    void PlaceFrame(const std::array<uint8_t, kBands>& bands, const Slot& frame);
+    void MergeSlots();
+    void TrackNote(bool voiced, double midi);
+    void EndNote();
+
+    const int m_capacity;  // slots at most
+    long long m_slotSamples = kHop;
+    std::vector<Slot> m_slots;
+    std::vector<uint8_t> m_bands;  // m_capacity x kBands, slot after slot
+
+    // The window: the last kWindow samples, oldest first, zeros before the start.
+    std::vector<short> m_window;
+    int m_pending = 0;  // samples taken since the last frame was analysed
+    long long m_samples = 0;
+    long long m_frame = 0;  // the next frame to analyse
+    bool m_finished = false;
+
+    struct Transform;
+    std::unique_ptr<Transform> m_transform;
+    PitchEstimator m_pitch;
+
+    // The note being held, if any.
+    bool m_holding = false;
+    int m_noteMidi = 0;
+    long long m_noteStart = 0;  // frame
+    long long m_lastVoiced = 0;  // frame
+    // Its averaged cents from the note, in tenths from -kHoldSemitones up:
+    // the median without keeping the frames.
+    std::vector<uint32_t> m_centsCount;
+    long long m_centsTotal = 0;
+    // The cents of its last kCycleFrames voiced frames, for the average.
+    std::array<double, kCycleFrames> m_recent{};
+    int m_recentCount = 0;
+    void CountCents(double cents);
+    std::vector<Note> m_notes;
+};
