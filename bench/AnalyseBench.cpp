@@ -6,6 +6,9 @@
 // 110 Hz with ten harmonics, its fundamental 25 dB down, a slow vibrato).
 // The goal is at least 300 times real time for each.
 //
+// Then the plot (--plot): the same files read, reduced and drawn as one
+// 1600 x 900 PNG, written; the goal is at least 100 times real time.
+//
 // Beside it, where Debian's libaubio is there, aubio's yinfft pitch
 // (aubiopitch's defaults: a 2048-sample window every 256 samples, the file
 // read and mixed down by aubio's own source) over the same files: the
@@ -23,8 +26,12 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
+
 #include "tools/analyse/AudioFileReader.h"
 #include "tools/analyse/FramePrinter.h"
+#include "tools/analyse/PlotWriter.h"
+#include "tools/analyse/RecordingPlot.h"
 
 #ifdef TONESCRIBE_HAVE_AUBIO
 #include <aubio/aubio.h>
@@ -88,6 +95,38 @@ void BM_Tonescribe(benchmark::State& state, const std::string& path) {
                            benchmark::Counter::kIsRate);
 }
 
+void BM_Plot(benchmark::State& state, const std::string& path) {
+    PlotWriter::Options options;
+    options.file = path + ".png";
+    for (auto _ : state) {
+        PlotWriter writer(options);
+        std::string error;
+        writer.Prepare(error);
+        RecordingPlot plot(writer.GetLayout().spectrogram.Width());
+        AudioFileReader::Format format;
+        AudioFileReader::Read(
+            path,
+            [&](const short* samples, int count) {
+                plot.Add(samples, count);
+                return true;
+            },
+            error, {}, &format);
+        plot.Finish();
+        PlotWriter::Heading heading;
+        heading.name = path;
+        heading.seconds = static_cast<double>(plot.Samples()) / 44100;
+        heading.rate = format.rate;
+        heading.channels = format.channels;
+        if (!writer.Write(plot, heading, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(kSeconds) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+
 #ifdef TONESCRIBE_HAVE_AUBIO
 void BM_AubioYinFft(benchmark::State& state, const std::string& path) {
     constexpr uint_t kWindow = 2048, kHop = 256;
@@ -123,6 +162,13 @@ void BM_AubioYinFft(benchmark::State& state, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The plot's fonts need Qt; offscreen, so that no display is touched.
+    static char program[] = "analyse_bench";
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* qtArgv[] = {program, platformOption, offscreen, nullptr};
+    int qtArgc = 3;
+    QGuiApplication gui(qtArgc, qtArgv);
     char folder[] = "/tmp/tonescribe-analyse-bench-XXXXXX";
     if (mkdtemp(folder) == nullptr) {
         return 1;
@@ -141,12 +187,16 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
 #endif
     }
+    for (const auto& [name, path] : files) {
+        benchmark::RegisterBenchmark(("Plot/" + name).c_str(), BM_Plot, path)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf(
         "x_real_time: seconds of audio per second of CPU (goal: at least 300, and at "
-        "least twice aubio's yinfft on the same file)\n");
+        "least twice aubio's yinfft on the same file; the plot at least 100)\n");
 #ifndef TONESCRIBE_HAVE_AUBIO
     std::printf("aubio's yinfft not compared: libaubio-dev is not installed\n");
 #endif

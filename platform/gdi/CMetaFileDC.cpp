@@ -19,8 +19,8 @@ CMetaFileDC::~CMetaFileDC() {
 BOOL CMetaFileDC::CreateEnhanced(CDC* reference, const char* fileName, const CRect* bounds,
                                  const char* description) {
     CloseEnhanced();
-    if (reference != nullptr || fileName != nullptr || bounds == nullptr ||
-        bounds->Width() <= 0 || bounds->Height() <= 0) {
+    if (reference != nullptr || fileName != nullptr || bounds == nullptr || bounds->Width() <= 0 ||
+        bounds->Height() <= 0) {
         return FALSE;
     }
     m_recording = std::make_unique<Recording>();

@@ -130,7 +130,8 @@ TEST_F(AnalysePlot, TheScaleIsReadBackFromThePicture) {
         lastY = *y;
         // Silence between the notes: no track there (a frame's window
         // reaches 46 ms past its own samples).
-        const int gap = ColumnAt(spectrogram, i * SecondsPerNote() + kNoteSeconds + kGapSeconds / 2);
+        const int gap =
+            ColumnAt(spectrogram, i * SecondsPerNote() + kNoteSeconds + kGapSeconds / 2);
         EXPECT_FALSE(RowOf(picture, gap, spectrogram.top, spectrogram.bottom, kTrack));
 
         const auto rmsY = RowOf(picture, x, level.top, level.bottom, kRmsLine);
@@ -154,7 +155,8 @@ TEST_F(AnalysePlot, TheSvgAgreesWithThePngAndLabelsItsAxes) {
     ASSERT_TRUE(fromPng.load(QString::fromStdString(png.string())));
     QSvgRenderer renderer(QString::fromStdString(svg.string()));
     ASSERT_TRUE(renderer.isValid());
-    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, PlotWriter::kDefaultWidth, PlotWriter::kDefaultHeight));
+    EXPECT_EQ(renderer.viewBox(),
+              QRect(0, 0, PlotWriter::kDefaultWidth, PlotWriter::kDefaultHeight));
     QImage fromSvg(fromPng.size(), QImage::Format_RGB32);
     fromSvg.fill(Qt::white);
     {
@@ -195,7 +197,8 @@ TEST_F(AnalysePlot, TheSvgAgreesWithThePngAndLabelsItsAxes) {
         {"time", ">5 s<"},
     };
     for (const Label& label : labels) {
-        EXPECT_NE(text.find(label.pattern), std::string::npos) << label.what << ": " << label.pattern;
+        EXPECT_NE(text.find(label.pattern), std::string::npos)
+            << label.what << ": " << label.pattern;
     }
     // Each note held, named with its median cents: the scale is in tune.
     const char* names[8] = {"C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5"};
@@ -215,9 +218,9 @@ TEST_F(AnalysePlot, ASpanIsPlottedWithItsOwnTimes) {
     const std::string text = Slurp(svg);
     EXPECT_NE(text.find("viewBox=\"0 0 800 450\""), std::string::npos);
     EXPECT_NE(text.find(">1.4 s   from 1.3 s   44100 Hz   mono<"), std::string::npos);
-    EXPECT_NE(text.find(">E4 "), std::string::npos);  // 1.4 to 1.9 s
-    EXPECT_NE(text.find(">F4 "), std::string::npos);  // 2.1 to 2.6 s
-    EXPECT_EQ(text.find(">D4 "), std::string::npos);  // before the span
+    EXPECT_NE(text.find(">E4 "), std::string::npos);   // 1.4 to 1.9 s
+    EXPECT_NE(text.find(">F4 "), std::string::npos);   // 2.1 to 2.6 s
+    EXPECT_EQ(text.find(">D4 "), std::string::npos);   // before the span
     EXPECT_NE(text.find(">2 s<"), std::string::npos);  // the file's own time
     EXPECT_EQ(text.find(">0 s<"), std::string::npos);
 }

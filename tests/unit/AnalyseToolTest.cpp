@@ -842,6 +842,52 @@ TEST_F(AnalyseTool, CommandLine) {
     }
 }
 
+// --plot's own mistakes and failures: said in one line, with exit 1 for the
+// command line and 2 for what cannot be done; nothing half-written is left.
+TEST_F(AnalyseTool, PlotsThatCannotBeMade) {
+    const std::string path = WriteMono16("a.wav", std::vector<short>(44100, 1000));
+    const std::string png = dir / "plot.png";
+    const std::string notAudio = dir / "notes.txt";
+    std::ofstream(notAudio) << "do re mi";
+    fs::create_directory(dir / "taken");
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+        int status;
+        const char* inOut;  // text expected on stdout
+        const char* inErr;  // text expected on stderr
+    };
+    const Row rows[] = {
+        {"no_picture_named", {"--plot=", path}, 1, "", "--plot takes the picture"},
+        {"title_without_plot", {"--title", "Scale", path}, 1, "", "it needs --plot"},
+        {"size_without_a_picture", {"--size", "800x600", path}, 1, "", "or --plot PICTURE"},
+        {"too_small", {"--plot", png, "--size", "320x200", path}, 1, "", "at least 480x270"},
+        {"beyond_8k", {"--plot", png, "--size", "8000x900", path}, 1, "", "--size takes"},
+        {"folder_missing", {"--plot", dir / "missing/plot.png", path}, 2, "", "does not exist"},
+        {"folder_is_a_file", {"--plot", path + "/plot.png", path}, 2, "", "is not a folder"},
+        {"name_is_a_folder", {"--plot", dir / "taken", path}, 2, "", "Is a directory"},
+        {"unwritable_place", {"--plot", "/proc/plot.png", path}, 2, "", "cannot write the plot"},
+        {"span_past_the_end", {"--plot", png, "--from", "5", path}, 2, "", "no audio in the span"},
+        {"not_audio", {"--plot", png, notAudio}, 2, "", "not an audio file"},
+        {"with_a_summary", {"--plot", png, "--summary", path}, 0, "duration_s", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result r = Run(row.args);
+        EXPECT_EQ(r.status, row.status) << r.err;
+        EXPECT_NE(r.out.find(row.inOut), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find(row.inErr), std::string::npos) << r.err;
+        if (row.status == 2) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_FALSE(fs::exists(png));
+        }
+        fs::remove(png);
+    }
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+    }
+}
+
 // Output that cannot be written (a full disk) is said on stderr, with exit
 // 2, whatever was being written; the analysis stops rather than carrying on.
 TEST_F(AnalyseTool, OutputThatCannotBeWrittenIsAnError) {

@@ -37,8 +37,8 @@ bool FileInFolder::Write(int folder, const std::string& name, const void* bytes,
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = "." + name + "." + std::to_string(getpid()) + "." + std::to_string(made++);
-        fd = openat(folder, temporary.c_str(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    0644);
         if (fd < 0 && errno != EEXIST) {
             break;
         }

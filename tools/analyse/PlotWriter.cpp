@@ -61,7 +61,8 @@ uint32_t ColourOfDb(double db) {
     return Viridis((db - PlotWriter::kBottomDb) / (PlotWriter::kTopDb - PlotWriter::kBottomDb));
 }
 
-const char* const kNoteNames[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+const char* const kNoteNames[12] = {"C",  "C#", "D",  "D#", "E",  "F",
+                                    "F#", "G",  "G#", "A",  "A#", "B"};
 
 std::string NoteName(int midi) {
     return std::string(kNoteNames[((midi % 12) + 12) % 12]) + std::to_string(midi / 12 - 1);
@@ -146,7 +147,7 @@ Column ColumnAt(const RecordingPlot& plot, int x, int width) {
     float peak = 0;
     double squares = 0, pitch = 0;
     long long samples = 0;
-    int voiced = 0, frames = 0;
+    int voiced = 0, estimates = 0, frames = 0;
     for (int i = c.first; i <= c.last; ++i) {
         const RecordingPlot::Slot& s = plot.SlotAt(i);
         peak = std::max(peak, s.peak);
@@ -154,10 +155,20 @@ Column ColumnAt(const RecordingPlot& plot, int x, int width) {
         samples += s.samples;
         pitch += s.pitchSum;
         voiced += s.voiced;
+        estimates += s.estimates;
         frames += s.frames;
     }
+    // Slots one frame long hold a pitch estimate every other slot: a
+    // column over one without takes its neighbours'.
+    for (int i = c.first - 1; estimates == 0 && i <= c.last + 1; i += c.last - c.first + 2) {
+        if (i >= 0 && i < plot.SlotCount()) {
+            pitch += plot.SlotAt(i).pitchSum;
+            voiced += plot.SlotAt(i).voiced;
+            estimates += plot.SlotAt(i).estimates;
+        }
+    }
     c.any = frames > 0;
-    c.voiced = voiced > 0 && 2 * voiced >= frames;
+    c.voiced = voiced > 0 && 2 * voiced >= estimates;
     c.midi = voiced > 0 ? pitch / voiced : 0.0;
     if (peak > 0) {
         c.peakDb = 20 * std::log10(peak);
@@ -211,12 +222,12 @@ bool PlotWriter::Prepare(std::string& error) {
     }
     m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
-        error = "cannot write the plot '" + m_options.file.string() + "': the folder '" +
-                folder.string() + "' " +
-                (errno == ENOENT    ? std::string("does not exist")
-                 : errno == ENOTDIR ? std::string("is not a folder")
-                                    : "cannot be opened (" + std::string(std::strerror(errno)) +
-                                          ")");
+        error =
+            "cannot write the plot '" + m_options.file.string() + "': the folder '" +
+            folder.string() + "' " +
+            (errno == ENOENT    ? std::string("does not exist")
+             : errno == ENOTDIR ? std::string("is not a folder")
+                                : "cannot be opened (" + std::string(std::strerror(errno)) + ")");
         return false;
     }
     if (m_options.file.filename().empty() || m_options.file.filename() == "." ||
@@ -240,8 +251,8 @@ double PlotWriter::HzOfY(const CRect& area, double highHz, double y) {
 }
 
 double PlotWriter::YOfLevel(const CRect& area, double db) {
-    const double share = (std::clamp(db, kLevelBottomDb, kTopDb) - kLevelBottomDb) /
-                         (kTopDb - kLevelBottomDb);
+    const double share =
+        (std::clamp(db, kLevelBottomDb, kTopDb) - kLevelBottomDb) / (kTopDb - kLevelBottomDb);
     return area.bottom - 1 - share * (area.Height() - 2);
 }
 
@@ -324,15 +335,21 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
             bandOfRow[static_cast<size_t>(y)] =
                 std::clamp(static_cast<int>(band), 0, RecordingPlot::kBands - 1);
         }
+        // The plot keeps levels in 256 steps: one colour for each.
+        std::array<uint32_t, 256> colours;
+        for (int step = 0; step < 256; ++step) {
+            colours[static_cast<size_t>(step)] =
+                ColourOfDb(RecordingPlot::kFloorDb + RecordingPlot::kDbStep * step);
+        }
         std::vector<uint32_t> pixels(static_cast<size_t>(pw) * ph);
         for (int x = 0; x < pw; ++x) {
             const Column& c = columns[static_cast<size_t>(x)];
             for (int y = 0; y < ph; ++y) {
-                double db = RecordingPlot::kFloorDb;
+                uint8_t step = 0;
                 for (int s = c.first; s <= c.last; ++s) {
-                    db = std::max(db, plot.BandDb(s, bandOfRow[static_cast<size_t>(y)]));
+                    step = std::max(step, plot.BandStep(s, bandOfRow[static_cast<size_t>(y)]));
                 }
-                pixels[static_cast<size_t>(y) * pw + x] = ColourOfDb(db);
+                pixels[static_cast<size_t>(y) * pw + x] = colours[step];
             }
         }
         CDC image;
@@ -357,8 +374,10 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
 
     // Decade lines, labelled as the Fourier display labels them.
     dc.SetTextColor(kInk);
-    for (const auto& [hz, label] : {std::pair<double, const char*>{20, "20Hz"}, {100, "100Hz"},
-                                    {1000, "1kHz"}, {10000, "10kHz"}}) {
+    for (const auto& [hz, label] : {std::pair<double, const char*>{20, "20Hz"},
+                                    {100, "100Hz"},
+                                    {1000, "1kHz"},
+                                    {10000, "10kHz"}}) {
         if (hz > highHz) {
             continue;
         }
@@ -440,7 +459,10 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
         char text[48];
         const long cents = std::lround(n.cents);
         std::snprintf(text, sizeof text, "%s %s%ld\u00a2", NoteName(n.midi).c_str(),
-                      cents > 0 ? "+" : cents < 0 ? "-" : "\u00b1", std::labs(cents));
+                      cents > 0   ? "+"
+                      : cents < 0 ? "-"
+                                  : "\u00b1",
+                      std::labs(cents));
         const int x = spec.left + static_cast<int>(n.start / perPixel);
         const int width = Advance(m_bold, text);
         const int y = static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100))) - th - 6;
@@ -454,7 +476,8 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
 
     // The colour legend: the palette from 0 dBFS down, labelled every 20 dB.
     const int barWidth = 18;
-    const int barLeft = W - margin - std::max(Advance(m_text, "dBFS"), 18 + 6 + Advance(m_text, "-120"));
+    const int barLeft =
+        W - margin - std::max(Advance(m_text, "dBFS"), 18 + 6 + Advance(m_text, "-120"));
     if (ph > 0) {
         std::vector<uint32_t> bar(static_cast<size_t>(barWidth) * ph);
         for (int y = 0; y < ph; ++y) {
@@ -475,8 +498,8 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
     dc.TextOut(barLeft, spec.top - th - 4, "dBFS");
     dc.SelectObject(&tickPen);
     for (int db = 0; db >= kBottomDb; db -= 20) {
-        const int y = spec.top + static_cast<int>(std::lround((kTopDb - db) / (kTopDb - kBottomDb) *
-                                                              (ph - 1)));
+        const int y = spec.top + static_cast<int>(
+                                     std::lround((kTopDb - db) / (kTopDb - kBottomDb) * (ph - 1)));
         dc.MoveTo(barLeft + barWidth, y);
         dc.LineTo(barLeft + barWidth + 4, y);
         dc.TextOut(barLeft + barWidth + 6, std::clamp(y - th / 2, spec.top, spec.bottom - th),
@@ -507,7 +530,8 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
                 continue;
             }
             const int px = strip.left + x;
-            const int py = static_cast<int>(std::lround(YOfLevel(strip, peak ? c.peakDb : c.rmsDb)));
+            const int py =
+                static_cast<int>(std::lround(YOfLevel(strip, peak ? c.peakDb : c.rmsDb)));
             if (!drawing) {
                 dc.MoveTo(px, py);
             }

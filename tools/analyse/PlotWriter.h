@@ -53,10 +53,10 @@ class PlotWriter {
     };
     // What the title line says about the file.
     struct Heading {
-        std::string name;     // as given on the command line
-        double seconds = 0;   // of the span plotted
-        double from = 0;      // where the span starts in the file, seconds
-        int rate = 44100;     // the file's own sample rate, Hz
+        std::string name;    // as given on the command line
+        double seconds = 0;  // of the span plotted
+        double from = 0;     // where the span starts in the file, seconds
+        int rate = 44100;    // the file's own sample rate, Hz
         int channels = 1;
     };
     struct Layout {

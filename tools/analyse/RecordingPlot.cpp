@@ -25,8 +25,9 @@ struct RecordingPlot::Transform {
     double* signal = nullptr;
     fftw_complex* spectrum = nullptr;
     fftw_plan plan = nullptr;
-    std::vector<double> window;  // Hann
-    std::vector<double> binDb;   // of the last frame
+    std::vector<double> window;    // Hann
+    std::vector<double> binPower;  // of the last frame
+    std::vector<double> binDb;     // of its lowest bins, as the narrow bands need them
     // Band j is the strongest bin from first[j] to last[j]; a band with no
     // bin of its own (first > last) interpolates at `at` (in bins).
     std::array<int, kBands> first{}, last{};
@@ -40,6 +41,7 @@ struct RecordingPlot::Transform {
         for (int i = 0; i < kWindow; ++i) {
             window[static_cast<size_t>(i)] = 0.5 - 0.5 * std::cos(2 * M_PI * i / kWindow);
         }
+        binPower.resize(kBins);
         binDb.resize(kBins);
         const double binHz = 44100.0 / kWindow;
         for (int j = 0; j < kBands; ++j) {
@@ -63,21 +65,31 @@ struct RecordingPlot::Transform {
         }
         fftw_execute(plan);
         // A full-scale sine (amplitude 32768) peaks at 32768 x 1024 under
-        // this window (its sum is 2048, half of it per side).
-        const double fullScale = 20 * std::log10(32768.0 * (kWindow / 4));
+        // this window (its sum is 2048, half of it per side). Logarithms
+        // only where a band needs one: a band's strongest bin, and the bins
+        // the narrow bands below 1 kHz interpolate between.
+        static const double fullScale = 20 * std::log10(32768.0 * (kWindow / 4));
         for (int k = 0; k < kBins; ++k) {
-            const double power = spectrum[k][0] * spectrum[k][0] + spectrum[k][1] * spectrum[k][1];
-            binDb[static_cast<size_t>(k)] = 10 * std::log10(power + 1e-30) - fullScale;
+            binPower[static_cast<size_t>(k)] =
+                spectrum[k][0] * spectrum[k][0] + spectrum[k][1] * spectrum[k][1];
         }
+        const auto dbOf = [&](double power) { return 10 * std::log10(power + 1e-30) - fullScale; };
+        int logged = -1;  // bins up to here have binDb
         for (int j = 0; j < kBands; ++j) {
             const auto u = static_cast<size_t>(j);
             double db;
             if (first[u] <= last[u]) {
-                db = *std::max_element(binDb.begin() + first[u], binDb.begin() + last[u] + 1);
+                db = dbOf(
+                    *std::max_element(binPower.begin() + first[u], binPower.begin() + last[u] + 1));
             } else {
                 const int i = static_cast<int>(at[u]);
+                for (; logged < i + 1; ++logged) {
+                    binDb[static_cast<size_t>(logged + 1)] =
+                        dbOf(binPower[static_cast<size_t>(logged + 1)]);
+                }
                 const double f = at[u] - i;
-                db = (1 - f) * binDb[static_cast<size_t>(i)] + f * binDb[static_cast<size_t>(i + 1)];
+                db =
+                    (1 - f) * binDb[static_cast<size_t>(i)] + f * binDb[static_cast<size_t>(i + 1)];
             }
             out[u] = ToStep(db);
         }
@@ -128,7 +140,8 @@ void RecordingPlot::Push(const short* samples, int count) {
         std::memmove(m_window.data(), m_window.data() + n,
                      static_cast<size_t>(kWindow - n) * sizeof(short));
         if (samples != nullptr) {
-            std::memcpy(m_window.data() + kWindow - n, samples, static_cast<size_t>(n) * sizeof(short));
+            std::memcpy(m_window.data() + kWindow - n, samples,
+                        static_cast<size_t>(n) * sizeof(short));
             samples += n;
         } else {
             std::memset(m_window.data() + kWindow - n, 0, static_cast<size_t>(n) * sizeof(short));
@@ -172,15 +185,21 @@ void RecordingPlot::AnalyseFrame() {
     }
     frame.samples = real;
     frame.frames = 1;
-    const PitchEstimator::Pitch pitch = m_pitch.Estimate(m_window.data(), kWindow);
+    const bool estimate = m_frame % kPitchEvery == 0;
     double midi = 0.0;
-    if (pitch.hz && *pitch.hz > 0) {
-        midi = 69.0 + 12.0 * std::log2(*pitch.hz / 440.0);
-        frame.pitchSum = midi;
-        frame.voiced = 1;
+    if (estimate) {
+        const PitchEstimator::Pitch pitch = m_pitch.Estimate(m_window.data(), kWindow);
+        frame.estimates = 1;
+        if (pitch.hz && *pitch.hz > 0) {
+            midi = 69.0 + 12.0 * std::log2(*pitch.hz / 440.0);
+            frame.pitchSum = midi;
+            frame.voiced = 1;
+        }
     }
     PlaceFrame(bands, frame);
-    TrackNote(frame.voiced != 0, midi);
+    if (estimate) {
+        TrackNote(frame.voiced != 0, midi);
+    }
 }
 
 void RecordingPlot::PlaceFrame(const std::array<uint8_t, kBands>& bands, const Slot& frame) {
@@ -203,6 +222,7 @@ void RecordingPlot::PlaceFrame(const std::array<uint8_t, kBands>& bands, const S
     slot.samples += frame.samples;
     slot.pitchSum += frame.pitchSum;
     slot.voiced += frame.voiced;
+    slot.estimates += frame.estimates;
     slot.frames += frame.frames;
 }
 
@@ -225,6 +245,7 @@ void RecordingPlot::MergeSlots() {
             merged.samples += b.samples;
             merged.pitchSum += b.pitchSum;
             merged.voiced += b.voiced;
+            merged.estimates += b.estimates;
             merged.frames += b.frames;
         }
         m_slots[static_cast<size_t>(i)] = merged;
@@ -249,14 +270,14 @@ void RecordingPlot::TrackNote(bool voiced, double midi) {
             m_recentCount = 0;
         }
         m_lastVoiced = m_frame;
-        m_recent[static_cast<size_t>(m_recentCount % kCycleFrames)] = (midi - m_noteMidi) * 100;
+        m_recent[static_cast<size_t>(m_recentCount % kCycleEstimates)] = (midi - m_noteMidi) * 100;
         ++m_recentCount;
-        if (m_recentCount >= kCycleFrames) {
+        if (m_recentCount >= kCycleEstimates) {
             double sum = 0;
             for (const double c : m_recent) {
                 sum += c;
             }
-            CountCents(sum / kCycleFrames);
+            CountCents(sum / kCycleEstimates);
         }
     } else if (m_holding && m_frame - m_lastVoiced > kGapFrames) {
         EndNote();
@@ -274,7 +295,7 @@ void RecordingPlot::EndNote() {
         return;
     }
     m_holding = false;
-    if (m_lastVoiced - m_noteStart + 1 < kMinNoteFrames) {
+    if (m_lastVoiced + kPitchEvery - m_noteStart < kMinNoteFrames) {
         return;
     }
     if (m_centsTotal == 0) {  // fewer voiced frames than a cycle: their mean
@@ -295,7 +316,7 @@ void RecordingPlot::EndNote() {
     }
     Note note;
     note.start = m_noteStart * kHop;
-    note.end = (m_lastVoiced + 1) * kHop;
+    note.end = (m_lastVoiced + kPitchEvery) * kHop;
     note.midi = m_noteMidi;
     note.cents = step / 10.0 - kHoldSemitones * 100.0;
     if (note.end - note.start >= m_slotSamples) {

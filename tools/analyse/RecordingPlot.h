@@ -9,20 +9,22 @@
 //     0), kept in kBandsPerOctave bands per octave from kLowestHz up to
 //     22050 Hz, each band the strongest bin in it (or, for bands narrower
 //     than a bin, the two nearest bins interpolated);
-//   - the pitch: PitchEstimator, the analyser's own (voiced frames only);
+//   - the pitch: PitchEstimator, the analyser's own, on every kPitchEvery-th
+//     frame (46 ms apart: the estimator costs six times the spectrum, and
+//     a sung note's pitch moves more slowly than that);
 //   - the level: the peak and the mean square of the frame's own samples.
 // Frames are gathered into time slots of SlotSamples() samples each, at most
 // 2 x `columns` of them (the picture's plot width): when they run out, pairs
 // are merged and the slots' length doubles. A slot keeps the strongest value
 // of each band, the highest peak, the sums for the RMS, and the mean pitch
-// (in semitones, MIDI numbering) of its voiced frames. Memory is therefore
+// (in semitones, MIDI numbering) of its voiced estimates. Memory is therefore
 // the same for any length: about 2 x columns x (kBands + 40) bytes.
 //
-// Held notes are found on the frames themselves: consecutive voiced frames
-// within kHoldSemitones of one equal-tempered note (A4 = 440 Hz), with gaps
-// of at most kGapFrames unvoiced frames, for at least kMinNoteFrames frames
+// Held notes are found on the pitch estimates themselves: consecutive voiced
+// ones within kHoldSemitones of one equal-tempered note (A4 = 440 Hz), with
+// gaps of at most kGapFrames frames, over at least kMinNoteFrames frames
 // (about 160 ms). Each keeps its start, its end and its cents from the note:
-// the median of the pitch averaged over kCycleFrames frames (186 ms, one
+// the median of the pitch averaged over kCycleEstimates estimates (186 ms, one
 // cycle of a singer's vibrato), so that vibrato averages out (a median of
 // single frames would land anywhere within it: a vibrato spends least time
 // at its centre) and a scoop into the note does not pull it. The median
@@ -53,17 +55,19 @@ class RecordingPlot {
     static constexpr double kFloorDb = -127.5;
     static constexpr double kDbStep = 0.5;
     static constexpr double kHoldSemitones = 0.6;
-    static constexpr int kGapFrames = 2;
+    static constexpr int kPitchEvery = 2;
+    static constexpr int kGapFrames = 4;
     static constexpr int kMinNoteFrames = 7;
-    static constexpr int kCycleFrames = 8;
+    static constexpr int kCycleEstimates = 4;
 
     struct Slot {
-        float peak = 0.0f;          // highest |sample| / 32768
-        double sumSquares = 0.0;    // of sample / 32768
-        long long samples = 0;      // real samples in the slot
-        double pitchSum = 0.0;      // semitones (MIDI numbers) of voiced frames
-        int voiced = 0;             // voiced frames
-        int frames = 0;             // frames
+        float peak = 0.0f;        // highest |sample| / 32768
+        double sumSquares = 0.0;  // of sample / 32768
+        long long samples = 0;    // real samples in the slot
+        double pitchSum = 0.0;    // semitones (MIDI numbers) of voiced estimates
+        int voiced = 0;           // voiced estimates
+        int estimates = 0;        // pitch estimates
+        int frames = 0;           // frames
     };
     struct Note {
         long long start = 0;  // sample where it starts, from the first sample
@@ -92,6 +96,10 @@ class RecordingPlot {
     const Slot& SlotAt(int i) const { return m_slots[static_cast<size_t>(i)]; }
     // Band `band` of slot `slot`, in dBFS (kFloorDb and below read kFloorDb).
     double BandDb(int slot, int band) const;
+    // The same as kept: (dB - kFloorDb) / kDbStep, 0 to 255.
+    uint8_t BandStep(int slot, int band) const {
+        return m_bands[static_cast<size_t>(slot) * kBands + static_cast<size_t>(band)];
+    }
     const std::vector<Note>& Notes() const { return m_notes; }
     // The lower edge of band `band`, in Hz (band kBands: the top).
     static double BandHz(double band);
@@ -127,14 +135,14 @@ class RecordingPlot {
     // The note being held, if any.
     bool m_holding = false;
     int m_noteMidi = 0;
-    long long m_noteStart = 0;  // frame
+    long long m_noteStart = 0;   // frame
     long long m_lastVoiced = 0;  // frame
     // Its averaged cents from the note, in tenths from -kHoldSemitones up:
     // the median without keeping the frames.
     std::vector<uint32_t> m_centsCount;
     long long m_centsTotal = 0;
-    // The cents of its last kCycleFrames voiced frames, for the average.
-    std::array<double, kCycleFrames> m_recent{};
+    // The cents of its last kCycleEstimates voiced estimates, for the average.
+    std::array<double, kCycleEstimates> m_recent{};
     int m_recentCount = 0;
     void CountCents(double cents);
     std::vector<Note> m_notes;
