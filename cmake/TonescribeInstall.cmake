@@ -31,6 +31,7 @@ install(FILES ${PROJECT_BINARY_DIR}/compressed/tonescribe.1.gz
               ${PROJECT_BINARY_DIR}/compressed/tonescribe-analyse.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES res/copyright ${PROJECT_BINARY_DIR}/compressed/changelog.gz
+              docs/images/plot-example.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tonescribe)
 
 # `make package`: a Debian package whose dependencies dpkg-shlibdeps finds.

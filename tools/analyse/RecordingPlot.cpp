@@ -188,8 +188,15 @@ void RecordingPlot::AnalyseFrame() {
     const bool estimate = m_frame % kPitchEvery == 0;
     double midi = 0.0;
     if (estimate) {
-        const PitchEstimator::Pitch pitch = m_pitch.Estimate(m_window.data(), kWindow);
         frame.estimates = 1;
+        double squares = 0;
+        for (const short x : m_window) {
+            squares += static_cast<double>(x) * x;
+        }
+        static const double gate =
+            kWindow * std::pow(32768.0 * std::pow(10.0, kPitchGateDb / 20), 2);
+        const PitchEstimator::Pitch pitch =
+            squares >= gate ? m_pitch.Estimate(m_window.data(), kWindow) : PitchEstimator::Pitch{};
         if (pitch.hz && *pitch.hz > 0) {
             midi = 69.0 + 12.0 * std::log2(*pitch.hz / 440.0);
             frame.pitchSum = midi;

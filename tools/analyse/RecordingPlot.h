@@ -11,7 +11,10 @@
 //     than a bin, the two nearest bins interpolated);
 //   - the pitch: PitchEstimator, the analyser's own, on every kPitchEvery-th
 //     frame (46 ms apart: the estimator costs six times the spectrum, and
-//     a sung note's pitch moves more slowly than that);
+//     a sung note's pitch moves more slowly than that); a window quieter
+//     than kPitchGateDb RMS counts as unvoiced: the estimator finds the
+//     pitch of an inaudible reverberation tail, or of a converter's idle
+//     pattern, which a picture of what was sung should not show;
 //   - the level: the peak and the mean square of the frame's own samples.
 // Frames are gathered into time slots of SlotSamples() samples each, at most
 // 2 x `columns` of them (the picture's plot width): when they run out, pairs
@@ -56,6 +59,7 @@ class RecordingPlot {
     static constexpr double kDbStep = 0.5;
     static constexpr double kHoldSemitones = 0.6;
     static constexpr int kPitchEvery = 2;
+    static constexpr double kPitchGateDb = -60.0;
     static constexpr int kGapFrames = 4;
     static constexpr int kMinNoteFrames = 7;
     static constexpr int kCycleEstimates = 4;
