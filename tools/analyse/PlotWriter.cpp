@@ -121,6 +121,19 @@ std::string TimeLabel(double seconds, double step) {
     return label + " s";
 }
 
+// Copies `pixels` (0x00RRGGBB, rows from the top) into `where` through a
+// memory context, as the window copies its frames: an image in an SVG.
+void DrawPixels(CDC& dc, const CRect& where, const std::vector<uint32_t>& pixels) {
+    CDC image;
+    image.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&image, where.Width(), where.Height());
+    bitmap.SetBitmapBits(static_cast<DWORD>(pixels.size() * 4), pixels.data());
+    CBitmap* old = image.SelectObject(&bitmap);
+    dc.BitBlt(where.left, where.top, where.Width(), where.Height(), &image, 0, 0, SRCCOPY);
+    image.SelectObject(old);
+}
+
 int Advance(const CFont& font, const std::string& text) {
     return font.Advance(QString::fromUtf8(text.c_str()));
 }
@@ -144,20 +157,12 @@ Column ColumnAt(const RecordingPlot& plot, int x, int width) {
     c.first = static_cast<int>(std::min<long long>(from / per, plot.SlotCount() - 1));
     c.last = static_cast<int>(std::min<long long>((to + per - 1) / per - 1, plot.SlotCount() - 1));
     c.last = std::max(c.first, c.last);
-    float peak = 0;
-    double squares = 0, pitch = 0;
-    long long samples = 0;
-    int voiced = 0, estimates = 0, frames = 0;
+    RecordingPlot::Slot sum;
     for (int i = c.first; i <= c.last; ++i) {
-        const RecordingPlot::Slot& s = plot.SlotAt(i);
-        peak = std::max(peak, s.peak);
-        squares += s.sumSquares;
-        samples += s.samples;
-        pitch += s.pitchSum;
-        voiced += s.voiced;
-        estimates += s.estimates;
-        frames += s.frames;
+        sum.Add(plot.SlotAt(i));
     }
+    double pitch = sum.pitchSum;
+    int voiced = sum.voiced, estimates = sum.estimates;
     // Slots one frame long hold a pitch estimate every other slot: a
     // column over one without takes its neighbours'.
     for (int i = c.first - 1; estimates == 0 && i <= c.last + 1; i += c.last - c.first + 2) {
@@ -167,14 +172,14 @@ Column ColumnAt(const RecordingPlot& plot, int x, int width) {
             estimates += plot.SlotAt(i).estimates;
         }
     }
-    c.any = frames > 0;
+    c.any = sum.frames > 0;
     c.voiced = voiced > 0 && 2 * voiced >= estimates;
     c.midi = voiced > 0 ? pitch / voiced : 0.0;
-    if (peak > 0) {
-        c.peakDb = 20 * std::log10(peak);
+    if (sum.peak > 0) {
+        c.peakDb = 20 * std::log10(sum.peak);
     }
-    if (samples > 0 && squares > 0) {
-        c.rmsDb = 10 * std::log10(squares / samples);
+    if (sum.samples > 0 && sum.sumSquares > 0) {
+        c.rmsDb = 10 * std::log10(sum.sumSquares / static_cast<double>(sum.samples));
     }
     return c;
 }
@@ -288,23 +293,53 @@ bool PlotWriter::Write(const RecordingPlot& plot, const Heading& heading, std::s
     return false;
 }
 
-void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading) {
-    const Layout& l = m_layout;
-    const CRect& spec = l.spectrogram;
-    const CRect& strip = l.level;
-    const int W = m_options.width;
-    const int H = m_options.height;
-    const int th = l.textHeight;
-    const int margin = std::max(8, th);
-    const double highHz = std::min(heading.rate, 44100) / 2.0;
-    dc.FillSolidRect(0, 0, W, H, kWhite);
-    dc.SetBkColor(kWhite);
+// What every part of one picture is drawn from.
+struct PlotWriter::Scene {
+    CDC& dc;
+    const RecordingPlot& plot;
+    const Heading& heading;
+    double highHz;                // the frequency axis' top
+    std::vector<Column> columns;  // one per pixel of the plots' width
+    CPen tick;                    // axes' ticks, in ink
 
-    // The title and what the file is.
-    CFont* oldFont = dc.SelectObject(&m_title);
+    double YOfMidi(const CRect& area, double midi) const {
+        return YOfHz(area, highHz, HzOfMidi(midi));
+    }
+};
+
+void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading) {
+    Scene scene{dc, plot, heading, std::min(heading.rate, 44100) / 2.0, {}, {}};
+    const int pw = m_layout.spectrogram.Width();
+    for (int x = 0; x < pw; ++x) {
+        scene.columns.push_back(ColumnAt(plot, x, pw));
+    }
+    scene.tick.CreatePen(PS_SOLID, 1, kInk);
+    dc.FillSolidRect(0, 0, m_options.width, m_options.height, kWhite);
+    dc.SetBkColor(kWhite);
+    CPen* oldPen = dc.SelectObject(&scene.tick);
+    CFont* oldFont = dc.SelectObject(&m_text);
+    DrawHeading(scene);
+    DrawSpectrogram(scene);
+    DrawFrequencyAxis(scene);
+    DrawPitch(scene);
+    DrawLegend(scene);
+    DrawLevel(scene);
+    DrawTimeAxis(scene);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldFont);
+    dc.Flush();
+}
+
+// The title, and a line on what the file is.
+void PlotWriter::DrawHeading(Scene& scene) {
+    CDC& dc = scene.dc;
+    const Heading& heading = scene.heading;
+    const int left = m_layout.spectrogram.left;
+    const int top = std::max(8, m_layout.textHeight);
+    dc.SelectObject(&m_title);
     dc.SetTextColor(kInk);
     const std::string title = m_options.title.empty() ? heading.name : m_options.title;
-    dc.TextOut(spec.left, margin, title.c_str());
+    dc.TextOut(left, top, title.c_str());
     dc.SelectObject(&m_text);
     dc.SetTextColor(kMutedInk);
     // The file's name here only when the title is another.
@@ -317,91 +352,92 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
              (heading.channels == 1   ? std::string("mono")
               : heading.channels == 2 ? std::string("stereo")
                                       : std::to_string(heading.channels) + " channels");
-    dc.TextOut(spec.left, margin + l.titleHeight + 4, about.c_str());
+    dc.TextOut(left, top + m_layout.titleHeight + 4, about.c_str());
+}
 
-    // The spectrogram and the pitch, column by column.
+// The spectrogram's pixels: each column the strongest of its slots, each
+// row its band.
+void PlotWriter::DrawSpectrogram(Scene& scene) {
+    const CRect& spec = m_layout.spectrogram;
     const int pw = spec.Width();
     const int ph = spec.Height();
-    std::vector<Column> columns(static_cast<size_t>(std::max(0, pw)));
+    if (pw <= 0 || ph <= 0) {
+        return;
+    }
+    std::vector<int> bandOfRow(static_cast<size_t>(ph));
+    for (int y = 0; y < ph; ++y) {
+        const double hz = HzOfY(spec, scene.highHz, spec.top + y + 0.5);
+        const double band =
+            RecordingPlot::kBandsPerOctave * std::log2(hz / RecordingPlot::kLowestHz);
+        bandOfRow[static_cast<size_t>(y)] =
+            std::clamp(static_cast<int>(band), 0, RecordingPlot::kBands - 1);
+    }
+    // The plot keeps levels in 256 steps: one colour for each.
+    std::array<uint32_t, 256> colours;
+    for (int step = 0; step < 256; ++step) {
+        colours[static_cast<size_t>(step)] =
+            ColourOfDb(RecordingPlot::kFloorDb + RecordingPlot::kDbStep * step);
+    }
+    std::vector<uint32_t> pixels(static_cast<size_t>(pw) * ph);
     for (int x = 0; x < pw; ++x) {
-        columns[static_cast<size_t>(x)] = ColumnAt(plot, x, pw);
-    }
-    if (pw > 0 && ph > 0) {
-        std::vector<int> bandOfRow(static_cast<size_t>(ph));
+        const Column& c = scene.columns[static_cast<size_t>(x)];
         for (int y = 0; y < ph; ++y) {
-            const double hz = HzOfY(spec, highHz, spec.top + y + 0.5);
-            const double band =
-                RecordingPlot::kBandsPerOctave * std::log2(hz / RecordingPlot::kLowestHz);
-            bandOfRow[static_cast<size_t>(y)] =
-                std::clamp(static_cast<int>(band), 0, RecordingPlot::kBands - 1);
-        }
-        // The plot keeps levels in 256 steps: one colour for each.
-        std::array<uint32_t, 256> colours;
-        for (int step = 0; step < 256; ++step) {
-            colours[static_cast<size_t>(step)] =
-                ColourOfDb(RecordingPlot::kFloorDb + RecordingPlot::kDbStep * step);
-        }
-        std::vector<uint32_t> pixels(static_cast<size_t>(pw) * ph);
-        for (int x = 0; x < pw; ++x) {
-            const Column& c = columns[static_cast<size_t>(x)];
-            for (int y = 0; y < ph; ++y) {
-                uint8_t step = 0;
-                for (int s = c.first; s <= c.last; ++s) {
-                    step = std::max(step, plot.BandStep(s, bandOfRow[static_cast<size_t>(y)]));
-                }
-                pixels[static_cast<size_t>(y) * pw + x] = colours[step];
+            uint8_t step = 0;
+            for (int s = c.first; s <= c.last; ++s) {
+                step = std::max(step, scene.plot.BandStep(s, bandOfRow[static_cast<size_t>(y)]));
             }
+            pixels[static_cast<size_t>(y) * pw + x] = colours[step];
         }
-        CDC image;
-        image.CreateCompatibleDC(nullptr);
-        CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&image, pw, ph);
-        bitmap.SetBitmapBits(static_cast<DWORD>(pixels.size() * 4), pixels.data());
-        CBitmap* old = image.SelectObject(&bitmap);
-        dc.BitBlt(spec.left, spec.top, pw, ph, &image, 0, 0, SRCCOPY);
-        image.SelectObject(old);
     }
+    DrawPixels(scene.dc, spec, pixels);
+}
 
-    CPen decadePen, tickPen, outline, track, peakPen, rmsPen, rulePen;
-    decadePen.CreatePen(PS_SOLID, 1, kDecade);
-    tickPen.CreatePen(PS_SOLID, 1, kInk);
-    outline.CreatePen(PS_SOLID, 5, kInk);
-    track.CreatePen(PS_SOLID, 3, kWhite);
-    peakPen.CreatePen(PS_SOLID, 2, kPeak);
-    rmsPen.CreatePen(PS_SOLID, 2, kRms);
-    rulePen.CreatePen(PS_SOLID, 1, kRule);
-    CPen* oldPen = dc.SelectObject(&decadePen);
-
-    // Decade lines, labelled as the Fourier display labels them.
+// Decade lines, labelled as the Fourier display labels them.
+void PlotWriter::DrawFrequencyAxis(Scene& scene) {
+    CDC& dc = scene.dc;
+    const CRect& spec = m_layout.spectrogram;
+    const int th = m_layout.textHeight;
+    CPen decade;
+    decade.CreatePen(PS_SOLID, 1, kDecade);
+    dc.SelectObject(&m_text);
     dc.SetTextColor(kInk);
     for (const auto& [hz, label] : {std::pair<double, const char*>{20, "20Hz"},
                                     {100, "100Hz"},
                                     {1000, "1kHz"},
                                     {10000, "10kHz"}}) {
-        if (hz > highHz) {
+        if (hz > scene.highHz) {
             continue;
         }
-        const int y = static_cast<int>(std::lround(YOfHz(spec, highHz, hz)));
+        const int y = static_cast<int>(std::lround(YOfHz(spec, scene.highHz, hz)));
         if (hz > 20) {
-            dc.SelectObject(&decadePen);
+            dc.SelectObject(&decade);
             dc.MoveTo(spec.left, y);
             dc.LineTo(spec.right, y);
         }
-        dc.SelectObject(&tickPen);
+        dc.SelectObject(&scene.tick);
         dc.MoveTo(spec.left - 5, std::min(y, spec.bottom - 1));
         dc.LineTo(spec.left, std::min(y, spec.bottom - 1));
         const int ty = std::clamp(y - th / 2, spec.top, spec.bottom - th);
         dc.TextOut(spec.left - 7 - Advance(m_text, label), ty, label);
     }
+}
 
-    // The pitch track: outline first, then the line, so crossings stay white.
-    const auto yOfMidi = [&](double midi) { return YOfHz(spec, highHz, HzOfMidi(midi)); };
+// The pitch track, the musical axis, and each held note's cents.
+void PlotWriter::DrawPitch(Scene& scene) {
+    CDC& dc = scene.dc;
+    const CRect& spec = m_layout.spectrogram;
+    const int th = m_layout.textHeight;
+    const int pw = spec.Width();
+    // Outline first, then the line, so that crossings stay white.
+    CPen outline, track;
+    outline.CreatePen(PS_SOLID, 5, kInk);
+    track.CreatePen(PS_SOLID, 3, kWhite);
     for (CPen* pen : {&outline, &track}) {
         dc.SelectObject(pen);
         bool drawing = false;
         for (int x = 0; x < pw; ++x) {
-            const Column& c = columns[static_cast<size_t>(x)];
-            const double y = c.voiced ? yOfMidi(c.midi) : -1;
+            const Column& c = scene.columns[static_cast<size_t>(x)];
+            const double y = c.voiced ? scene.YOfMidi(spec, c.midi) : -1;
             if (!c.voiced || y < spec.top || y > spec.bottom) {
                 drawing = false;
                 continue;
@@ -417,16 +453,15 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
     }
 
     // The musical axis: every note held, then each C where there is room.
-    dc.SelectObject(&tickPen);
+    dc.SelectObject(&scene.tick);
+    dc.SetTextColor(kInk);
     std::vector<int> taken;  // label rows used
-    const auto free = [&](int y) {
-        return std::none_of(taken.begin(), taken.end(),
-                            [&](int t) { return std::abs(t - y) < th; });
-    };
     const auto noteLabel = [&](int midi, CFont* font) {
-        const double y = yOfMidi(midi);
+        const double y = scene.YOfMidi(spec, midi);
         const int iy = static_cast<int>(std::lround(y));
-        if (y < spec.top || y > spec.bottom || !free(iy)) {
+        const bool crowded =
+            std::any_of(taken.begin(), taken.end(), [&](int t) { return std::abs(t - iy) < th; });
+        if (y < spec.top || y > spec.bottom || crowded) {
             return;
         }
         taken.push_back(iy);
@@ -437,7 +472,7 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
                    NoteName(midi).c_str());
     };
     std::vector<int> held;
-    for (const RecordingPlot::Note& n : plot.Notes()) {
+    for (const RecordingPlot::Note& n : scene.plot.Notes()) {
         if (std::find(held.begin(), held.end(), n.midi) == held.end()) {
             held.push_back(n.midi);
         }
@@ -449,13 +484,13 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
         noteLabel(midi, &m_text);
     }
 
-    // Each held note's median cents, above where it starts.
+    // Each held note's median cents, above where it starts, where there is room.
     dc.SelectObject(&m_bold);
     dc.SetTextColor(kWhite);
     dc.SetBkColor(kInk);
     int freeFrom = spec.left;
-    const double perPixel = static_cast<double>(plot.Samples()) / std::max(1, pw);
-    for (const RecordingPlot::Note& n : plot.Notes()) {
+    const double perPixel = static_cast<double>(scene.plot.Samples()) / std::max(1, pw);
+    for (const RecordingPlot::Note& n : scene.plot.Notes()) {
         char text[48];
         const long cents = std::lround(n.cents);
         std::snprintf(text, sizeof text, "%s %s%ld\u00a2", NoteName(n.midi).c_str(),
@@ -463,9 +498,10 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
                       : cents < 0 ? "-"
                                   : "\u00b1",
                       std::labs(cents));
-        const int x = spec.left + static_cast<int>(n.start / perPixel);
+        const int x = spec.left + static_cast<int>(static_cast<double>(n.start) / perPixel);
         const int width = Advance(m_bold, text);
-        const int y = static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100))) - th - 6;
+        const int y =
+            static_cast<int>(std::lround(scene.YOfMidi(spec, n.midi + n.cents / 100))) - th - 6;
         if (x < freeFrom || x + width > spec.right || y < spec.top) {
             continue;
         }
@@ -473,30 +509,29 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
         freeFrom = x + width + 4;
     }
     dc.SetBkColor(kWhite);
+}
 
-    // The colour legend: the palette from 0 dBFS down, labelled every 20 dB.
+// The colour legend: the palette from 0 dBFS down, labelled every 20 dB.
+void PlotWriter::DrawLegend(Scene& scene) {
+    CDC& dc = scene.dc;
+    const CRect& spec = m_layout.spectrogram;
+    const int th = m_layout.textHeight;
+    const int ph = spec.Height();
     const int barWidth = 18;
-    const int barLeft =
-        W - margin - std::max(Advance(m_text, "dBFS"), 18 + 6 + Advance(m_text, "-120"));
+    const int barLeft = m_options.width - std::max(8, th) -
+                        std::max(Advance(m_text, "dBFS"), barWidth + 6 + Advance(m_text, "-120"));
     if (ph > 0) {
         std::vector<uint32_t> bar(static_cast<size_t>(barWidth) * ph);
         for (int y = 0; y < ph; ++y) {
             const double db = kTopDb - (kTopDb - kBottomDb) * (y + 0.5) / ph;
             std::fill_n(bar.begin() + static_cast<long>(y) * barWidth, barWidth, ColourOfDb(db));
         }
-        CDC image;
-        image.CreateCompatibleDC(nullptr);
-        CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&image, barWidth, ph);
-        bitmap.SetBitmapBits(static_cast<DWORD>(bar.size() * 4), bar.data());
-        CBitmap* old = image.SelectObject(&bitmap);
-        dc.BitBlt(barLeft, spec.top, barWidth, ph, &image, 0, 0, SRCCOPY);
-        image.SelectObject(old);
+        DrawPixels(dc, CRect(barLeft, spec.top, barLeft + barWidth, spec.bottom), bar);
     }
     dc.SelectObject(&m_text);
     dc.SetTextColor(kInk);
     dc.TextOut(barLeft, spec.top - th - 4, "dBFS");
-    dc.SelectObject(&tickPen);
+    dc.SelectObject(&scene.tick);
     for (int db = 0; db >= kBottomDb; db -= 20) {
         const int y = spec.top + static_cast<int>(
                                      std::lround((kTopDb - db) / (kTopDb - kBottomDb) * (ph - 1)));
@@ -505,9 +540,20 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
         dc.TextOut(barLeft + barWidth + 6, std::clamp(y - th / 2, spec.top, spec.bottom - th),
                    std::to_string(db).c_str());
     }
+}
 
-    // The level strip: a frame, rules every 20 dB, then peak and RMS.
-    dc.SelectObject(&rulePen);
+// The level strip: a frame, rules every 20 dB, then peak and RMS.
+void PlotWriter::DrawLevel(Scene& scene) {
+    CDC& dc = scene.dc;
+    const CRect& strip = m_layout.level;
+    const int th = m_layout.textHeight;
+    CPen rule, peakPen, rmsPen;
+    rule.CreatePen(PS_SOLID, 1, kRule);
+    peakPen.CreatePen(PS_SOLID, 2, kPeak);
+    rmsPen.CreatePen(PS_SOLID, 2, kRms);
+    dc.SelectObject(&rule);
+    dc.SelectObject(&m_text);
+    dc.SetTextColor(kInk);
     for (int db = 0; db >= kLevelBottomDb; db -= 20) {
         const int y = static_cast<int>(std::lround(YOfLevel(strip, db)));
         dc.MoveTo(strip.left, y);
@@ -523,8 +569,8 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
     for (const bool peak : {true, false}) {
         dc.SelectObject(peak ? &peakPen : &rmsPen);
         bool drawing = false;
-        for (int x = 0; x < pw; ++x) {
-            const Column& c = columns[static_cast<size_t>(x)];
+        for (int x = 0; x < strip.Width(); ++x) {
+            const Column& c = scene.columns[static_cast<size_t>(x)];
             if (!c.any) {
                 drawing = false;
                 continue;
@@ -539,6 +585,7 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
             drawing = true;
         }
     }
+    dc.SelectObject(&scene.tick);
     dc.SelectObject(&m_bold);
     dc.SetTextColor(kPeak);
     dc.TextOut(strip.right + 7, strip.top, "peak");
@@ -547,28 +594,33 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
     dc.SelectObject(&m_text);
     dc.SetTextColor(kInk);
     dc.TextOut(strip.right + 7, strip.bottom - th, "dBFS");
+}
 
-    // The time axis under the strip, from the start of the span.
-    dc.SelectObject(&tickPen);
-    const double seconds = heading.seconds;
-    if (seconds > 0 && pw > 0) {
-        const double least = seconds * (Advance(m_text, "00:00") + 3 * th) / pw;
-        const double step = TimeStep(least);
-        // Ticks at whole steps of the file's own time.
-        for (long k = std::lround(std::ceil(heading.from / step - 1e-9));; ++k) {
-            const double t = static_cast<double>(k) * step - heading.from;
-            if (t > seconds + 1e-9) {
-                break;
-            }
-            const int x = spec.left + static_cast<int>(std::lround(t / seconds * (pw - 1)));
-            dc.MoveTo(x, strip.bottom);
-            dc.LineTo(x, strip.bottom + 5);
-            const std::string label = TimeLabel(static_cast<double>(k) * step, step);
-            const int w = Advance(m_text, label);
-            dc.TextOut(std::clamp(x - w / 2, 0, W - w), strip.bottom + 6, label.c_str());
-        }
+// The time axis under the strip: ticks at whole steps of the file's own time.
+void PlotWriter::DrawTimeAxis(Scene& scene) {
+    CDC& dc = scene.dc;
+    const CRect& strip = m_layout.level;
+    const int pw = strip.Width();
+    const double seconds = scene.heading.seconds;
+    const double from = scene.heading.from;
+    if (seconds <= 0 || pw <= 0) {
+        return;
     }
-    dc.SelectObject(oldPen);
-    dc.SelectObject(oldFont);
-    dc.Flush();
+    dc.SelectObject(&scene.tick);
+    dc.SelectObject(&m_text);
+    dc.SetTextColor(kInk);
+    const double step =
+        TimeStep(seconds * (Advance(m_text, "00:00") + 3 * m_layout.textHeight) / pw);
+    for (long k = std::lround(std::ceil(from / step - 1e-9));; ++k) {
+        const double t = static_cast<double>(k) * step - from;
+        if (t > seconds + 1e-9) {
+            break;
+        }
+        const int x = strip.left + static_cast<int>(std::lround(t / seconds * (pw - 1)));
+        dc.MoveTo(x, strip.bottom);
+        dc.LineTo(x, strip.bottom + 5);
+        const std::string label = TimeLabel(static_cast<double>(k) * step, step);
+        const int w = Advance(m_text, label);
+        dc.TextOut(std::clamp(x - w / 2, 0, m_options.width - w), strip.bottom + 6, label.c_str());
+    }
 }

@@ -89,7 +89,15 @@ class PlotWriter {
     static double YOfLevel(const CRect& area, double db);
 
   private:
+    struct Scene;
     void Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading);
+    void DrawHeading(Scene& scene);
+    void DrawSpectrogram(Scene& scene);
+    void DrawFrequencyAxis(Scene& scene);
+    void DrawPitch(Scene& scene);
+    void DrawLegend(Scene& scene);
+    void DrawLevel(Scene& scene);
+    void DrawTimeAxis(Scene& scene);
 
     Options m_options;
     bool m_svg = false;

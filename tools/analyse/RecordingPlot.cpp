@@ -224,13 +224,17 @@ void RecordingPlot::PlaceFrame(const std::array<uint8_t, kBands>& bands, const S
         kept[j] = slot.frames == 0 ? bands[static_cast<size_t>(j)]
                                    : std::max(kept[j], bands[static_cast<size_t>(j)]);
     }
-    slot.peak = std::max(slot.peak, frame.peak);
-    slot.sumSquares += frame.sumSquares;
-    slot.samples += frame.samples;
-    slot.pitchSum += frame.pitchSum;
-    slot.voiced += frame.voiced;
-    slot.estimates += frame.estimates;
-    slot.frames += frame.frames;
+    slot.Add(frame);
+}
+
+void RecordingPlot::Slot::Add(const Slot& other) {
+    peak = std::max(peak, other.peak);
+    sumSquares += other.sumSquares;
+    samples += other.samples;
+    pitchSum += other.pitchSum;
+    voiced += other.voiced;
+    estimates += other.estimates;
+    frames += other.frames;
 }
 
 void RecordingPlot::MergeSlots() {
@@ -242,18 +246,11 @@ void RecordingPlot::MergeSlots() {
         const uint8_t* from = m_bands.data() + a * kBands;
         std::memmove(to, from, kBands);
         if (2 * i + 1 < count) {
-            const Slot& b = m_slots[a + 1];
             const uint8_t* second = from + kBands;
             for (int j = 0; j < kBands; ++j) {
                 to[j] = std::max(to[j], second[j]);
             }
-            merged.peak = std::max(merged.peak, b.peak);
-            merged.sumSquares += b.sumSquares;
-            merged.samples += b.samples;
-            merged.pitchSum += b.pitchSum;
-            merged.voiced += b.voiced;
-            merged.estimates += b.estimates;
-            merged.frames += b.frames;
+            merged.Add(m_slots[a + 1]);
         }
         m_slots[static_cast<size_t>(i)] = merged;
     }

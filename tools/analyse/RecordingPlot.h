@@ -72,6 +72,9 @@ class RecordingPlot {
         int voiced = 0;           // voiced estimates
         int estimates = 0;        // pitch estimates
         int frames = 0;           // frames
+
+        // Takes in what `other` holds (levels and pitch; the bands apart).
+        void Add(const Slot& other);
     };
     struct Note {
         long long start = 0;  // sample where it starts, from the first sample
