@@ -5,7 +5,8 @@
 // it; it starts with default settings: the stock 1 x 1 bitmap, a 1-pixel
 // black pen, the default font, black text on a white background, current
 // position (0, 0). A window context (CClientDC, CPaintDC) draws into the
-// window's client picture. Coordinates are pixels, origin top left, y down.
+// window's client picture; a metafile context (CMetaFileDC) records into a
+// vector picture. Coordinates are pixels, origin top left, y down.
 // Colours are 0xBBGGRR. Nothing is antialiased.
 //
 // SelectObject returns the object it replaced, which the caller selects back

@@ -98,7 +98,6 @@ void CFont::Draw(QPainter& painter, int x, int baseline, const QString& text) co
     if (QtFont() == nullptr) {
         return;
     }
-    const Text& remembered = Remembered(text);
     if (painter.device() != nullptr && painter.device()->devType() != QInternal::Image) {
         // A vector file keeps text as text (searchable, selectable), which
         // shaped glyph runs would lose.
@@ -106,6 +105,7 @@ void CFont::Draw(QPainter& painter, int x, int baseline, const QString& text) co
         painter.drawText(QPointF(x, baseline), text);
         return;
     }
+    const Text& remembered = Remembered(text);
     for (const QGlyphRun& run : remembered.runs) {
         painter.drawGlyphRun(QPointF(x, baseline - remembered.ascent), run);
     }

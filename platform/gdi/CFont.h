@@ -42,7 +42,8 @@ class CFont : public CGdiObject {
     int Advance(const QString& text) const;
     int Ascent() const;
     // Draws `text` with its baseline's start at (x, baseline): the glyphs of
-    // each text are found once and remembered beside its advance.
+    // each text are found once and remembered beside its advance. On a
+    // device that is not a picture (a vector file) the text is drawn as text.
     void Draw(QPainter& painter, int x, int baseline, const QString& text) const;
 
     // The font of a fresh device context: 16-pixel cells of the default face.

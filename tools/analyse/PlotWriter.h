@@ -3,8 +3,9 @@
 // through the application's drawing layer (CDC; CMetaFileDC for SVG).
 //
 // The picture, on white, from the top:
-//   - the title (the file's name, or --title) and a line with the file's
-//     name, duration, sample rate and channels;
+//   - the title (the file's name, or --title) and a line with the duration
+//     (and where the span starts), sample rate and channels, led by the
+//     file's name when the title is another;
 //   - the spectrogram: time across, frequency up on a logarithmic axis from
 //     20 Hz to the highest frequency the file holds (half its sample rate, at
 //     most 22050 Hz), decade lines labelled as the window's Fourier display
@@ -12,15 +13,16 @@
 //     to 0 on the viridis palette (perceptual, readable in grey and by
 //     colour-blind readers), with its legend on the right;
 //   - over it the pitch track (white, outlined in black) where the sound is
-//     voiced, on the same frequency axis, so that it lies on the fundamental;
-//     a musical axis on the right names each C and every note held; beside
-//     each held note its median distance from the note in cents ("+3¢");
+//     voiced and louder than -60 dBFS, on the same frequency axis, so that
+//     it lies on the fundamental; a musical axis on the right names the notes
+//     held, then each C, where there is room; above each held note, where
+//     there is room, its median distance from the note in cents ("C4 +3¢");
 //   - below, on the same time axis, the level strip: peak (orange) and RMS
 //     (blue) in dBFS from -60 to 0;
-//   - the time axis in seconds from the start of the span plotted.
+//   - the time axis, ticked at whole steps of the file's own time.
 // Text is at least 12 pixels high (16 at the default 1600 x 900).
 //
-// Layout() is fixed by the size alone, so the plot's width in columns is
+// GetLayout() is fixed by the size alone, so the plot's width in columns is
 // known before the recording is read. The file is written as PictureWriter
 // writes pictures: into a new file in its folder, renamed over the name.
 // Needs a running QGuiApplication (fonts); no display. One thread.

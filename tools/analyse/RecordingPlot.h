@@ -21,7 +21,8 @@
 // are merged and the slots' length doubles. A slot keeps the strongest value
 // of each band, the highest peak, the sums for the RMS, and the mean pitch
 // (in semitones, MIDI numbering) of its voiced estimates. Memory is therefore
-// the same for any length: about 2 x columns x (kBands + 40) bytes.
+// the same for any length: about 2 x columns x (kBands + 80) bytes, the
+// notes included.
 //
 // Held notes are found on the pitch estimates themselves: consecutive voiced
 // ones within kHoldSemitones of one equal-tempered note (A4 = 440 Hz), with
