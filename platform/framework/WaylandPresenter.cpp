@@ -47,6 +47,7 @@ struct WaylandPresenter::Target {
     wl_surface* surface = nullptr;
     wl_subsurface* subsurface = nullptr;
     QPoint at{-1, -1};
+    QSize opaque;  // the buffer size the opaque region was set for
     std::vector<std::unique_ptr<Buffer>> buffers;
 
     ~Target() {
@@ -286,9 +287,18 @@ bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect
                     picture.constScanLine(y), rowBytes);
     }
     free->busy = true;
-    wl_surface_set_buffer_scale(target->surface, qRound(picture.devicePixelRatio()) > 0
-                                                     ? qRound(picture.devicePixelRatio())
-                                                     : 1);
+    const int scale =
+        qRound(picture.devicePixelRatio()) > 0 ? qRound(picture.devicePixelRatio()) : 1;
+    wl_surface_set_buffer_scale(target->surface, scale);
+    if (target->opaque != size) {
+        // Opaque all over: the compositor then composites nothing beneath
+        // it (the window's own surface there) on every frame.
+        wl_region* opaque = wl_compositor_create_region(w.compositor);
+        wl_region_add(opaque, 0, 0, size.width() / scale, size.height() / scale);
+        wl_surface_set_opaque_region(target->surface, opaque);
+        wl_region_destroy(opaque);
+        target->opaque = size;
+    }
     wl_surface_attach(target->surface, free->buffer, 0, 0);
     wl_surface_damage_buffer(target->surface, part.x(), part.y(), part.width(), part.height());
     wl_surface_commit(target->surface);

@@ -3,8 +3,9 @@
 //
 // Each view gets a subsurface of its window's surface, placed where the view
 // is, desynchronised (a frame shows when it is committed, not when Qt next
-// paints the window) and with an empty input region (pointer and keys still
-// reach Qt's widget). A frame is copied once into a shared-memory buffer the
+// paints the window), with an empty input region (pointer and keys still
+// reach Qt's widget) and opaque all over (the compositor composites nothing
+// beneath it). A frame is copied once into a shared-memory buffer the
 // compositor has not yet released (two per view, made as needed),
 // then attached, damaged and committed. Qt never paints the view: no copy
 // into its backing store, no repaint of the window per frame.
