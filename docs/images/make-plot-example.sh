@@ -4,7 +4,7 @@
 # timgm6mb-soundfont, rendered by fluidsynth), getting louder note by note,
 # drawn by tonescribe-analyse --plot. Argument: the build folder.
 set -euo pipefail
-build=${1:-build/release}
+build=$(cd "${1:-build/release}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,5 +30,5 @@ PY
 fluidsynth -ni -q -g 1.0 -r 44100 -F "$work/scale.wav" /usr/share/sounds/sf2/TimGM6mb.sf2 \
   "$work/scale.mid" >/dev/null
 cd "$work"
-"$OLDPWD/$build/tonescribe-analyse" --plot "$here/plot-example.png" --size 1200x675 \
+"$build/tonescribe-analyse" --plot "$here/plot-example.png" --size 1200x675 \
   --title "A C major scale, sung" scale.wav

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/gdi/CBitmap.h"
@@ -132,6 +133,46 @@ void DrawPixels(CDC& dc, const CRect& where, const std::vector<uint32_t>& pixels
     CBitmap* old = image.SelectObject(&bitmap);
     dc.BitBlt(where.left, where.top, where.Width(), where.Height(), &image, 0, 0, SRCCOPY);
     image.SelectObject(old);
+}
+
+// Draws a line through one height per column of `width` from `left` (none:
+// a gap), each height held across its column, a step going up or down
+// within the column it reaches. A run at one height is one segment: the
+// same pixels as a segment a column, a fraction of the segments in an SVG.
+template <typename HeightAt>
+void DrawColumns(CDC& dc, int left, int width, HeightAt heightAt) {
+    bool drawing = false;  // the pen is down
+    bool pending = false;  // a run ends at (runEnd, runY), not drawn yet
+    int runY = 0, runEnd = 0;
+    for (int x = 0; x < width; ++x) {
+        const std::optional<int> y = heightAt(x);
+        const int px = left + x;
+        if (!y) {
+            if (pending) {
+                dc.LineTo(runEnd, runY);
+            }
+            drawing = pending = false;
+        } else if (!drawing) {
+            dc.MoveTo(px, *y);
+            drawing = pending = true;
+            runY = *y;
+            runEnd = px + 1;
+        } else if (*y == runY) {
+            pending = true;
+            runEnd = px + 1;
+        } else {
+            if (pending) {
+                dc.LineTo(runEnd, runY);
+            }
+            dc.LineTo(px + 1, *y);
+            pending = false;
+            runY = *y;
+            runEnd = px + 1;
+        }
+    }
+    if (pending) {
+        dc.LineTo(runEnd, runY);
+    }
 }
 
 int Advance(const CFont& font, const std::string& text) {
@@ -434,22 +475,14 @@ void PlotWriter::DrawPitch(Scene& scene) {
     track.CreatePen(PS_SOLID, 3, kWhite);
     for (CPen* pen : {&outline, &track}) {
         dc.SelectObject(pen);
-        bool drawing = false;
-        for (int x = 0; x < pw; ++x) {
+        DrawColumns(dc, spec.left, pw, [&](int x) -> std::optional<int> {
             const Column& c = scene.columns[static_cast<size_t>(x)];
             const double y = c.voiced ? scene.YOfMidi(spec, c.midi) : -1;
             if (!c.voiced || y < spec.top || y > spec.bottom) {
-                drawing = false;
-                continue;
+                return std::nullopt;
             }
-            const int px = spec.left + x;
-            const int py = static_cast<int>(std::lround(y));
-            if (!drawing) {
-                dc.MoveTo(px, py);
-            }
-            dc.LineTo(px + 1, py);
-            drawing = true;
-        }
+            return static_cast<int>(std::lround(y));
+        });
     }
 
     // The musical axis: every note held, then each C where there is room.
@@ -568,22 +601,13 @@ void PlotWriter::DrawLevel(Scene& scene) {
     dc.LineTo(strip.right - 1, strip.top);
     for (const bool peak : {true, false}) {
         dc.SelectObject(peak ? &peakPen : &rmsPen);
-        bool drawing = false;
-        for (int x = 0; x < strip.Width(); ++x) {
+        DrawColumns(dc, strip.left, strip.Width(), [&](int x) -> std::optional<int> {
             const Column& c = scene.columns[static_cast<size_t>(x)];
             if (!c.any) {
-                drawing = false;
-                continue;
+                return std::nullopt;
             }
-            const int px = strip.left + x;
-            const int py =
-                static_cast<int>(std::lround(YOfLevel(strip, peak ? c.peakDb : c.rmsDb)));
-            if (!drawing) {
-                dc.MoveTo(px, py);
-            }
-            dc.LineTo(px + 1, py);
-            drawing = true;
-        }
+            return static_cast<int>(std::lround(YOfLevel(strip, peak ? c.peakDb : c.rmsDb)));
+        });
     }
     dc.SelectObject(&scene.tick);
     dc.SelectObject(&m_bold);
