@@ -8,8 +8,8 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -203,10 +203,18 @@ TEST_F(AnalysePlot, TheSvgAgreesWithThePngAndLabelsItsAxes) {
     // Each note held, named with its median cents: the scale is in tune.
     const char* names[8] = {"C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5"};
     for (const char* name : names) {
-        const std::regex held(std::string(">") + name + " (-|\\+|\u00b1)([0-9]+)\u00a2<");
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(text, m, held)) << name;
-        EXPECT_LE(std::stoi(m[2]), 3) << name << " " << m[0];
+        // ">C4 +2¢<": the sign is "+", "-" or "±" (two bytes), then the cents.
+        const std::size_t at = text.find(std::string(">") + name + " ");
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::size_t end = text.find("\u00a2<", at);
+        ASSERT_NE(end, std::string::npos) << name;
+        const std::string label = text.substr(at + 1, end - at - 1);
+        const std::size_t digits = label.find_first_of("0123456789", std::strlen(name) + 1);
+        ASSERT_NE(digits, std::string::npos) << label;
+        const std::string sign =
+            label.substr(std::strlen(name) + 1, digits - std::strlen(name) - 1);
+        EXPECT_TRUE(sign == "+" || sign == "-" || sign == "\u00b1") << label;
+        EXPECT_LE(std::stoi(label.substr(digits)), 3) << label;
     }
 }
 
