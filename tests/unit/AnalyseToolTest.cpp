@@ -772,17 +772,26 @@ TEST_F(AnalyseTool, SummaryLevelsAreTheBuffersOwn) {
     EXPECT_NE(silence.out.find(" rms_dbfs - - peak_dbfs -\n"), std::string::npos) << silence.out;
 }
 
+// A command line and what it must give: its exit status and a text found in
+// each of stdout and stderr.
+struct CommandRow {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* inOut;  // text expected on stdout
+    const char* inErr;  // text expected on stderr
+};
+
+void ExpectOutcome(const Result& r, const CommandRow& row) {
+    EXPECT_EQ(r.status, row.status) << row.name << ": " << r.err;
+    EXPECT_NE(r.out.find(row.inOut), std::string::npos) << row.name << ": " << r.out;
+    EXPECT_NE(r.err.find(row.inErr), std::string::npos) << row.name << ": " << r.err;
+}
+
 TEST_F(AnalyseTool, CommandLine) {
     const std::string path = WriteMono16("a.wav", TwoTones(100));
     const std::string out = dir / "pictures";
-    struct Row {
-        const char* name;
-        std::vector<std::string> args;
-        int status;
-        const char* inOut;  // text expected on stdout
-        const char* inErr;  // text expected on stderr
-    };
-    const Row rows[] = {
+    const CommandRow rows[] = {
         {"help", {"--help"}, 0, "frame <index from 0>", ""},
         {"version", {"--version"}, 0, "tonescribe-analyse 1.", ""},
         {"no_file", {}, 1, "", "usage: tonescribe-analyse"},
@@ -833,12 +842,9 @@ TEST_F(AnalyseTool, CommandLine) {
          "",
          "cannot make the folder"},
     };
-    for (const Row& row : rows) {
+    for (const CommandRow& row : rows) {
         SCOPED_TRACE(row.name);
-        const Result r = Run(row.args);
-        EXPECT_EQ(r.status, row.status) << row.name << ": " << r.err;
-        EXPECT_NE(r.out.find(row.inOut), std::string::npos) << row.name << ": " << r.out;
-        EXPECT_NE(r.err.find(row.inErr), std::string::npos) << row.name << ": " << r.err;
+        ExpectOutcome(Run(row.args), row);
     }
 }
 
@@ -850,14 +856,7 @@ TEST_F(AnalyseTool, PlotsThatCannotBeMade) {
     const std::string notAudio = dir / "notes.txt";
     std::ofstream(notAudio) << "do re mi";
     fs::create_directory(dir / "taken");
-    struct Row {
-        const char* name;
-        std::vector<std::string> args;
-        int status;
-        const char* inOut;  // text expected on stdout
-        const char* inErr;  // text expected on stderr
-    };
-    const Row rows[] = {
+    const CommandRow rows[] = {
         {"no_picture_named", {"--plot=", path}, 1, "", "--plot takes the picture"},
         {"title_without_plot", {"--title", "Scale", path}, 1, "", "it needs --plot"},
         {"size_without_a_picture", {"--size", "800x600", path}, 1, "", "or --plot PICTURE"},
@@ -871,12 +870,10 @@ TEST_F(AnalyseTool, PlotsThatCannotBeMade) {
         {"not_audio", {"--plot", png, notAudio}, 2, "", "not an audio file"},
         {"with_a_summary", {"--plot", png, "--summary", path}, 0, "duration_s", ""},
     };
-    for (const Row& row : rows) {
+    for (const CommandRow& row : rows) {
         SCOPED_TRACE(row.name);
         const Result r = Run(row.args);
-        EXPECT_EQ(r.status, row.status) << r.err;
-        EXPECT_NE(r.out.find(row.inOut), std::string::npos) << r.out;
-        EXPECT_NE(r.err.find(row.inErr), std::string::npos) << r.err;
+        ExpectOutcome(r, row);
         if (row.status == 2) {
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
             EXPECT_FALSE(fs::exists(png));

@@ -34,6 +34,7 @@ constexpr COLORREF kDecade = RGB(150, 150, 150);
 // Okabe and Ito's colours, told apart in every kind of colour blindness.
 constexpr COLORREF kPeak = RGB(230, 159, 0);
 constexpr COLORREF kRms = RGB(0, 114, 178);
+constexpr int kBarWidth = 18;  // the colour legend's, in pixels
 
 // Viridis, 0 (dark violet) to 1 (yellow): a polynomial fit of matplotlib's
 // table, within a couple of levels of it in each channel.
@@ -243,16 +244,19 @@ PlotWriter::PlotWriter(const Options& options)
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
     // The margins hold the widest labels each side can have.
     const int margin = std::max(8, static_cast<int>(std::lround(16 * scale)));
+    l.margin = margin;
     const int left = margin + Advance(m_text, "10kHz") + margin;
     const int notes = Advance(m_text, "C#10") + margin + 6;
-    const int legend = margin + std::max(Advance(m_text, "dBFS"), 18 + 6 + Advance(m_text, "-120"));
-    const int right = width - margin - legend - notes;
+    const int legend = std::max(Advance(m_text, "dBFS"), kBarWidth + 6 + Advance(m_text, "-120"));
+    const int right = width - margin - margin - legend - notes;
     const int top = margin + l.titleHeight + 4 + l.textHeight + margin;
     const int timeAxis = 6 + l.textHeight + margin;
     const int strip = std::max(48, height * 16 / 100);
     const int levelTop = height - timeAxis - strip;
     l.spectrogram = CRect(left, top, right, levelTop - margin);
     l.level = CRect(left, levelTop, right, levelTop + strip);
+    const int barLeft = width - margin - legend;
+    l.legend = CRect(barLeft, top, barLeft + kBarWidth, l.spectrogram.bottom);
 }
 
 PlotWriter::~PlotWriter() {
@@ -376,7 +380,7 @@ void PlotWriter::DrawHeading(Scene& scene) {
     CDC& dc = scene.dc;
     const Heading& heading = scene.heading;
     const int left = m_layout.spectrogram.left;
-    const int top = std::max(8, m_layout.textHeight);
+    const int top = m_layout.margin;
     dc.SelectObject(&m_title);
     dc.SetTextColor(kInk);
     const std::string title = m_options.title.empty() ? heading.name : m_options.title;
@@ -399,15 +403,15 @@ void PlotWriter::DrawHeading(Scene& scene) {
 // The spectrogram's pixels: each column the strongest of its slots, each
 // row its band.
 void PlotWriter::DrawSpectrogram(Scene& scene) {
-    const CRect& spec = m_layout.spectrogram;
-    const int pw = spec.Width();
-    const int ph = spec.Height();
+    const CRect& area = m_layout.spectrogram;
+    const int pw = area.Width();
+    const int ph = area.Height();
     if (pw <= 0 || ph <= 0) {
         return;
     }
     std::vector<int> bandOfRow(static_cast<size_t>(ph));
     for (int y = 0; y < ph; ++y) {
-        const double hz = HzOfY(spec, scene.highHz, spec.top + y + 0.5);
+        const double hz = HzOfY(area, scene.highHz, area.top + y + 0.5);
         const double band =
             RecordingPlot::kBandsPerOctave * std::log2(hz / RecordingPlot::kLowestHz);
         bandOfRow[static_cast<size_t>(y)] =
@@ -430,13 +434,13 @@ void PlotWriter::DrawSpectrogram(Scene& scene) {
             pixels[static_cast<size_t>(y) * pw + x] = colours[step];
         }
     }
-    DrawPixels(scene.dc, spec, pixels);
+    DrawPixels(scene.dc, area, pixels);
 }
 
 // Decade lines, labelled as the Fourier display labels them.
 void PlotWriter::DrawFrequencyAxis(Scene& scene) {
     CDC& dc = scene.dc;
-    const CRect& spec = m_layout.spectrogram;
+    const CRect& area = m_layout.spectrogram;
     const int th = m_layout.textHeight;
     CPen decade;
     decade.CreatePen(PS_SOLID, 1, kDecade);
@@ -449,36 +453,36 @@ void PlotWriter::DrawFrequencyAxis(Scene& scene) {
         if (hz > scene.highHz) {
             continue;
         }
-        const int y = static_cast<int>(std::lround(YOfHz(spec, scene.highHz, hz)));
+        const int y = static_cast<int>(std::lround(YOfHz(area, scene.highHz, hz)));
         if (hz > 20) {
             dc.SelectObject(&decade);
-            dc.MoveTo(spec.left, y);
-            dc.LineTo(spec.right, y);
+            dc.MoveTo(area.left, y);
+            dc.LineTo(area.right, y);
         }
         dc.SelectObject(&scene.tick);
-        dc.MoveTo(spec.left - 5, std::min(y, spec.bottom - 1));
-        dc.LineTo(spec.left, std::min(y, spec.bottom - 1));
-        const int ty = std::clamp(y - th / 2, spec.top, spec.bottom - th);
-        dc.TextOut(spec.left - 7 - Advance(m_text, label), ty, label);
+        dc.MoveTo(area.left - 5, std::min(y, area.bottom - 1));
+        dc.LineTo(area.left, std::min(y, area.bottom - 1));
+        const int ty = std::clamp(y - th / 2, area.top, area.bottom - th);
+        dc.TextOut(area.left - 7 - Advance(m_text, label), ty, label);
     }
 }
 
 // The pitch track, the musical axis, and each held note's cents.
 void PlotWriter::DrawPitch(Scene& scene) {
     CDC& dc = scene.dc;
-    const CRect& spec = m_layout.spectrogram;
+    const CRect& area = m_layout.spectrogram;
     const int th = m_layout.textHeight;
-    const int pw = spec.Width();
+    const int pw = area.Width();
     // Outline first, then the line, so that crossings stay white.
     CPen outline, track;
     outline.CreatePen(PS_SOLID, 5, kInk);
     track.CreatePen(PS_SOLID, 3, kWhite);
     for (CPen* pen : {&outline, &track}) {
         dc.SelectObject(pen);
-        DrawColumns(dc, spec.left, pw, [&](int x) -> std::optional<int> {
+        DrawColumns(dc, area.left, pw, [&](int x) -> std::optional<int> {
             const Column& c = scene.columns[static_cast<size_t>(x)];
-            const double y = c.voiced ? scene.YOfMidi(spec, c.midi) : -1;
-            if (!c.voiced || y < spec.top || y > spec.bottom) {
+            const double y = c.voiced ? scene.YOfMidi(area, c.midi) : -1;
+            if (!c.voiced || y < area.top || y > area.bottom) {
                 return std::nullopt;
             }
             return static_cast<int>(std::lround(y));
@@ -490,18 +494,18 @@ void PlotWriter::DrawPitch(Scene& scene) {
     dc.SetTextColor(kInk);
     std::vector<int> taken;  // label rows used
     const auto noteLabel = [&](int midi, CFont* font) {
-        const double y = scene.YOfMidi(spec, midi);
+        const double y = scene.YOfMidi(area, midi);
         const int iy = static_cast<int>(std::lround(y));
         const bool crowded =
             std::any_of(taken.begin(), taken.end(), [&](int t) { return std::abs(t - iy) < th; });
-        if (y < spec.top || y > spec.bottom || crowded) {
+        if (y < area.top || y > area.bottom || crowded) {
             return;
         }
         taken.push_back(iy);
-        dc.MoveTo(spec.right, iy);
-        dc.LineTo(spec.right + 5, iy);
+        dc.MoveTo(area.right, iy);
+        dc.LineTo(area.right + 5, iy);
         dc.SelectObject(font);
-        dc.TextOut(spec.right + 7, std::clamp(iy - th / 2, spec.top, spec.bottom - th),
+        dc.TextOut(area.right + 7, std::clamp(iy - th / 2, area.top, area.bottom - th),
                    NoteName(midi).c_str());
     };
     std::vector<int> held;
@@ -521,7 +525,7 @@ void PlotWriter::DrawPitch(Scene& scene) {
     dc.SelectObject(&m_bold);
     dc.SetTextColor(kWhite);
     dc.SetBkColor(kInk);
-    int freeFrom = spec.left;
+    int freeFrom = area.left;
     const double perPixel = static_cast<double>(scene.plot.Samples()) / std::max(1, pw);
     for (const RecordingPlot::Note& n : scene.plot.Notes()) {
         char text[48];
@@ -531,11 +535,11 @@ void PlotWriter::DrawPitch(Scene& scene) {
                       : cents < 0 ? "-"
                                   : "\u00b1",
                       std::labs(cents));
-        const int x = spec.left + static_cast<int>(static_cast<double>(n.start) / perPixel);
+        const int x = area.left + static_cast<int>(static_cast<double>(n.start) / perPixel);
         const int width = Advance(m_bold, text);
         const int y =
-            static_cast<int>(std::lround(scene.YOfMidi(spec, n.midi + n.cents / 100))) - th - 6;
-        if (x < freeFrom || x + width > spec.right || y < spec.top) {
+            static_cast<int>(std::lround(scene.YOfMidi(area, n.midi + n.cents / 100))) - th - 6;
+        if (x < freeFrom || x + width > area.right || y < area.top) {
             continue;
         }
         dc.TextOut(x, y, text);
@@ -547,30 +551,29 @@ void PlotWriter::DrawPitch(Scene& scene) {
 // The colour legend: the palette from 0 dBFS down, labelled every 20 dB.
 void PlotWriter::DrawLegend(Scene& scene) {
     CDC& dc = scene.dc;
-    const CRect& spec = m_layout.spectrogram;
+    const CRect& area = m_layout.legend;
     const int th = m_layout.textHeight;
-    const int ph = spec.Height();
-    const int barWidth = 18;
-    const int barLeft = m_options.width - std::max(8, th) -
-                        std::max(Advance(m_text, "dBFS"), barWidth + 6 + Advance(m_text, "-120"));
+    const int ph = area.Height();
+    const int barWidth = area.Width();
+    const int barLeft = area.left;
     if (ph > 0) {
         std::vector<uint32_t> bar(static_cast<size_t>(barWidth) * ph);
         for (int y = 0; y < ph; ++y) {
             const double db = kTopDb - (kTopDb - kBottomDb) * (y + 0.5) / ph;
             std::fill_n(bar.begin() + static_cast<long>(y) * barWidth, barWidth, ColourOfDb(db));
         }
-        DrawPixels(dc, CRect(barLeft, spec.top, barLeft + barWidth, spec.bottom), bar);
+        DrawPixels(dc, area, bar);
     }
     dc.SelectObject(&m_text);
     dc.SetTextColor(kInk);
-    dc.TextOut(barLeft, spec.top - th - 4, "dBFS");
+    dc.TextOut(barLeft, area.top - th - 4, "dBFS");
     dc.SelectObject(&scene.tick);
     for (int db = 0; db >= kBottomDb; db -= 20) {
-        const int y = spec.top + static_cast<int>(
+        const int y = area.top + static_cast<int>(
                                      std::lround((kTopDb - db) / (kTopDb - kBottomDb) * (ph - 1)));
         dc.MoveTo(barLeft + barWidth, y);
         dc.LineTo(barLeft + barWidth + 4, y);
-        dc.TextOut(barLeft + barWidth + 6, std::clamp(y - th / 2, spec.top, spec.bottom - th),
+        dc.TextOut(barLeft + barWidth + 6, std::clamp(y - th / 2, area.top, area.bottom - th),
                    std::to_string(db).c_str());
     }
 }

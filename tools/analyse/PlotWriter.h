@@ -64,6 +64,8 @@ class PlotWriter {
     struct Layout {
         CRect spectrogram;  // also the pitch track's area
         CRect level;
+        CRect legend;          // the colour bar, beside the spectrogram
+        int margin = 16;       // around the picture and between its parts
         int textHeight = 16;   // cell height of the labels
         int titleHeight = 26;  // cell height of the title
     };
@@ -77,7 +79,6 @@ class PlotWriter {
     // line, when it does not exist, is not a folder or cannot be opened.
     bool Prepare(std::string& error);
     const Layout& GetLayout() const { return m_layout; }
-    bool Svg() const { return m_svg; }
 
     // Draws `plot` (finished) and writes the file. False, with `error` set,
     // when the plot is empty or the file cannot be written.
