@@ -19,6 +19,9 @@ BUILD  := build/$(PRESET)
 # The benchmarks are built where they measure something: not under the
 # sanitizers.
 BENCH := $(if $(filter release debug,$(PRESET)),ON,OFF)
+# The ThreadSanitizer preset runs only the tests labelled `threads`, so it
+# builds only those.
+TARGETS := $(if $(filter tsan,$(PRESET)),--target threads_tests,)
 
 deps:
 	@bash scripts/install-deps.sh test
@@ -28,7 +31,7 @@ deps-run:
 
 build: deps
 	cmake --preset $(PRESET) -DBUILD_TESTING=ON -DTONESCRIBE_BENCH=$(BENCH) >/dev/null
-	cmake --build --preset $(PRESET)
+	cmake --build --preset $(PRESET) $(TARGETS)
 
 # Only the programs: no tests, no benchmarks, nothing that testing needs.
 programs: deps-run

@@ -6,7 +6,9 @@
 # tests/support that starts a QApplication on Qt's offscreen platform, unless
 # they bring their OWN_MAIN. THREADS marks tests
 # that run device threads (a sound server's client thread, the virtual card's
-# clock): they also carry the label `threads`, which the tsan preset runs.
+# clock): they also carry the label `threads`, which the tsan preset runs, and
+# the target `threads_tests` builds just them, so that the ThreadSanitizer tree
+# compiles only what it runs.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
@@ -34,6 +36,7 @@ function(tonescribe_test name label)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${label} TIMEOUT 120 ENVIRONMENT "${audio}")
   if(ARG_THREADS)
+    set_property(GLOBAL APPEND PROPERTY TONESCRIBE_THREADS_TESTS ${name})
     # The discovered tests exist only when CTest runs; a script it includes
     # after discovery gives them their second label.
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_threads.cmake)
