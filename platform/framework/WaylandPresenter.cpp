@@ -12,8 +12,14 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/gdi/PictureMemory.h"
+
 namespace {
 constexpr std::size_t kMostBuffers = 2;  // per view: the one shown, and the next
+// Pictures of one size at most in our buffers: the one on screen, the one
+// being drawn, one the compositor has not yet released, and a spare; more
+// (someone keeping old frames) come from the heap.
+constexpr std::size_t kMostPooled = 4;
 }  // namespace
 
 struct WaylandPresenter::Wayland {
@@ -25,20 +31,37 @@ struct WaylandPresenter::Wayland {
     wl_shm* shm = nullptr;
 };
 
-// One shared-memory buffer of a view's size.
+// One shared-memory buffer: a view's copy of a frame, or (pooled) the memory
+// a picture is drawn in.
 struct WaylandPresenter::Buffer {
-    wl_buffer* buffer = nullptr;
+    WaylandPresenter* owner = nullptr;  // null once the presenter has gone
+    wl_buffer* buffer = nullptr;        // null once the presenter has gone
     void* memory = nullptr;
     std::size_t bytes = 0;
     QSize size;
-    bool busy = false;  // attached, not released by the compositor yet
+    bool busy = false;    // attached, not released by the compositor yet
+    bool leased = false;  // pooled: a picture is made in it
+    QImage held;          // pooled: the picture, kept while the compositor reads it
 
     Buffer() = default;
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
     ~Buffer() {
-        wl_buffer_destroy(buffer);
+        DropProtocolObject();
         munmap(memory, bytes);
+    }
+    void DropProtocolObject() {
+        if (buffer != nullptr) {
+            wl_buffer_destroy(buffer);
+            buffer = nullptr;
+        }
+    }
+    // The compositor no longer reads it. Dropping the held picture may end
+    // its lease (EndLease) when nobody else holds it.
+    static void Released(void* data, wl_buffer* /*buffer*/) {
+        auto* self = static_cast<Buffer*>(data);
+        self->busy = false;
+        self->held = QImage();
     }
 };
 
@@ -81,12 +104,6 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
 void GlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kRegistryListener = {Global, GlobalRemove};
 
-// `data`: the buffer's busy flag.
-void Released(void* data, wl_buffer* /*buffer*/) {
-    *static_cast<bool*>(data) = false;
-}
-const wl_buffer_listener kBufferListener = {Released};
-
 QPlatformNativeInterface* Native() {
     return QGuiApplication::platformNativeInterface();
 }
@@ -113,9 +130,13 @@ WaylandPresenter* WaylandPresenter::Instance() {
         return nullptr;
     }
     g_presenter = made;
+    PictureMemory::Install([made](int width, int height, QImage::Format format) {
+        return made->NewPicture(width, height, format);
+    });
     // Everything of ours goes before Qt closes its connection; views that
-    // outlive it paint the Qt way.
+    // outlive it paint the Qt way, and new pictures come from the heap.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+        PictureMemory::Install({});
         delete g_presenter;
         g_presenter = nullptr;
     });
@@ -151,6 +172,20 @@ bool WaylandPresenter::Start() {
 
 WaylandPresenter::~WaylandPresenter() {
     m_targets.clear();
+    // Pictures still drawn in pooled buffers keep their memory (their
+    // clean-up frees it); the protocol objects go now, with the connection's
+    // other objects of ours.
+    for (auto& [first, buffer] : m_pool) {
+        buffer->held = QImage();
+    }
+    for (auto& [first, buffer] : m_pool) {
+        buffer->owner = nullptr;
+        buffer->DropProtocolObject();
+        if (buffer->leased) {
+            (void)buffer.release();
+        }
+    }
+    m_pool.clear();
     Wayland& w = *m_wl;
     if (w.shm != nullptr) {
         wl_shm_destroy(w.shm);
@@ -211,7 +246,8 @@ WaylandPresenter::Buffer* WaylandPresenter::FreeBuffer(Target& target) {
     return nullptr;
 }
 
-WaylandPresenter::Buffer* WaylandPresenter::MakeBuffer(Target& target, const QSize& size) {
+std::unique_ptr<WaylandPresenter::Buffer> WaylandPresenter::MakeBuffer(const QSize& size) {
+    static const wl_buffer_listener listener = {&Buffer::Released};
     const int stride = size.width() * 4;
     const std::size_t bytes = static_cast<std::size_t>(stride) * size.height();
     const int fd = memfd_create("tonescribe-frame", MFD_CLOEXEC);
@@ -227,6 +263,7 @@ WaylandPresenter::Buffer* WaylandPresenter::MakeBuffer(Target& target, const QSi
     }
     wl_shm_pool* pool = wl_shm_create_pool(m_wl->shm, fd, static_cast<int32_t>(bytes));
     auto made = std::make_unique<Buffer>();
+    made->owner = this;
     made->buffer = wl_shm_pool_create_buffer(pool, 0, size.width(), size.height(), stride,
                                              WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool);
@@ -234,9 +271,68 @@ WaylandPresenter::Buffer* WaylandPresenter::MakeBuffer(Target& target, const QSi
     made->memory = memory;
     made->bytes = bytes;
     made->size = size;
-    wl_buffer_add_listener(made->buffer, &kBufferListener, &made->busy);
-    target.buffers.push_back(std::move(made));
-    return target.buffers.back().get();
+    wl_buffer_add_listener(made->buffer, &listener, made.get());
+    return made;
+}
+
+QImage WaylandPresenter::NewPicture(int width, int height, QImage::Format format) {
+    if (format != QImage::Format_RGB32 || width <= 0 || height <= 0 || width > 32767 ||
+        height > 32767) {
+        return QImage();
+    }
+    Wayland& w = *m_wl;
+    wl_display_dispatch_queue_pending(w.display, w.queue);  // buffers released since
+    const QSize size(width, height);
+    Buffer* chosen = nullptr;
+    std::size_t ofThisSize = 0;
+    for (auto it = m_pool.begin(); it != m_pool.end();) {
+        Buffer& b = *it->second;
+        const bool idle = !b.leased && !b.busy;
+        if (b.size != size && idle) {
+            it = m_pool.erase(it);  // an older size, done with
+            continue;
+        }
+        if (b.size == size) {
+            ++ofThisSize;
+            if (idle && chosen == nullptr) {
+                chosen = &b;
+            }
+        }
+        ++it;
+    }
+    if (chosen == nullptr) {
+        if (ofThisSize >= kMostPooled) {
+            return QImage();
+        }
+        std::unique_ptr<Buffer> made = MakeBuffer(size);
+        if (made == nullptr) {
+            return QImage();
+        }
+        chosen = made.get();
+        m_pool.emplace(chosen->memory, std::move(made));
+    }
+    chosen->leased = true;
+    return QImage(static_cast<uchar*>(chosen->memory), width, height,
+                  static_cast<qsizetype>(width) * 4, format, &WaylandPresenter::EndLease, chosen);
+}
+
+void WaylandPresenter::EndLease(void* info) {
+    auto* buffer = static_cast<Buffer*>(info);
+    buffer->leased = false;
+    if (buffer->owner == nullptr) {
+        delete buffer;  // the presenter has gone: nothing else holds it
+    }
+}
+
+WaylandPresenter::Buffer* WaylandPresenter::PooledBufferOf(const QImage& picture) const {
+    const auto found = m_pool.find(picture.constBits());
+    if (found == m_pool.end()) {
+        return nullptr;
+    }
+    Buffer* buffer = found->second.get();
+    const bool whole = picture.size() == buffer->size &&
+                       picture.bytesPerLine() == static_cast<qsizetype>(buffer->size.width()) * 4;
+    return whole ? buffer : nullptr;
 }
 
 bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect& part) {
@@ -261,32 +357,44 @@ bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect
     }
 
     const QSize size = picture.size();
-    // Buffers of an older size go once the compositor lets them go.
-    std::erase_if(target->buffers, [&size](const std::unique_ptr<Buffer>& b) {
-        return b->size != size && !b->busy;
-    });
-    Buffer* free = FreeBuffer(*target);
-    if (free == nullptr && target->buffers.size() < kMostBuffers) {
-        free = MakeBuffer(*target, size);
-        if (free == nullptr) {
-            return false;
+    Buffer* shown = PooledBufferOf(picture);
+    if (shown != nullptr) {
+        // Drawn in a buffer of ours: shown as it is, and kept from writers
+        // until the compositor lets it go.
+        shown->held = picture;
+        // Copies of a view's earlier frames are done with.
+        std::erase_if(target->buffers, [](const std::unique_ptr<Buffer>& b) { return !b->busy; });
+    } else {
+        // Buffers of an older size go once the compositor lets them go.
+        std::erase_if(target->buffers, [&size](const std::unique_ptr<Buffer>& b) {
+            return b->size != size && !b->busy;
+        });
+        shown = FreeBuffer(*target);
+        if (shown == nullptr && target->buffers.size() < kMostBuffers) {
+            target->buffers.push_back(MakeBuffer(size));
+            shown = target->buffers.back().get();
+            if (shown == nullptr) {
+                target->buffers.pop_back();
+                return false;
+            }
+        }
+        if (shown == nullptr) {
+            // All held: wait for the compositor once, then give up on this frame.
+            wl_display_roundtrip_queue(w.display, w.queue);
+            shown = FreeBuffer(*target);
+            if (shown == nullptr) {
+                return true;  // the next frame will find one
+            }
+        }
+        // The whole picture: the buffer may hold an older frame.
+        ++m_copied;
+        const auto rowBytes = static_cast<std::size_t>(size.width()) * 4;
+        for (int y = 0; y < size.height(); ++y) {
+            std::memcpy(static_cast<unsigned char*>(shown->memory) + rowBytes * y,
+                        picture.constScanLine(y), rowBytes);
         }
     }
-    if (free == nullptr) {
-        // All held: wait for the compositor once, then give up on this frame.
-        wl_display_roundtrip_queue(w.display, w.queue);
-        free = FreeBuffer(*target);
-        if (free == nullptr) {
-            return true;  // the next frame will find one
-        }
-    }
-    // The whole picture: the buffer may hold an older frame.
-    const auto rowBytes = static_cast<std::size_t>(size.width()) * 4;
-    for (int y = 0; y < size.height(); ++y) {
-        std::memcpy(static_cast<unsigned char*>(free->memory) + rowBytes * y,
-                    picture.constScanLine(y), rowBytes);
-    }
-    free->busy = true;
+    shown->busy = true;
     const int scale =
         qRound(picture.devicePixelRatio()) > 0 ? qRound(picture.devicePixelRatio()) : 1;
     wl_surface_set_buffer_scale(target->surface, scale);
@@ -299,7 +407,7 @@ bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect
         wl_region_destroy(opaque);
         target->opaque = size;
     }
-    wl_surface_attach(target->surface, free->buffer, 0, 0);
+    wl_surface_attach(target->surface, shown->buffer, 0, 0);
     wl_surface_damage_buffer(target->surface, part.x(), part.y(), part.width(), part.height());
     wl_surface_commit(target->surface);
     wl_display_flush(w.display);

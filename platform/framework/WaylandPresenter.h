@@ -5,10 +5,19 @@
 // is, desynchronised (a frame shows when it is committed, not when Qt next
 // paints the window), with an empty input region (pointer and keys still
 // reach Qt's widget) and opaque all over (the compositor composites nothing
-// beneath it). A frame is copied once into a shared-memory buffer the
-// compositor has not yet released (two per view, made as needed),
-// then attached, damaged and committed. Qt never paints the view: no copy
-// into its backing store, no repaint of the window per frame.
+// beneath it). Qt never paints the view: no copy into its backing store, no
+// repaint of the window per frame.
+//
+// The drawing surface's pictures (PictureMemory) are made in shared-memory
+// buffers of ours, so that a frame drawn into one is attached as it is, with
+// no copy. The compositor reads a buffer until it releases it; until then
+// the presenter keeps a reference to the picture, so that whoever draws next
+// gets its own pixels (a covering fill takes a free buffer; other drawing
+// detaches a copy) and never writes into pixels on screen. A picture that is
+// not in one of our buffers (made before the presenter, or a detached copy)
+// is copied into a buffer of its view's (two per view, made as needed).
+// Buffers outlive the presenter while pictures still use them: at the quit
+// only their protocol objects go.
 //
 // The presenter talks on Qt's connection to the compositor, with an event
 // queue of its own, so its events never meet Qt's. Where it cannot work
@@ -31,11 +40,20 @@ class WaylandPresenter {
     // null where frames cannot be shown this way.
     static WaylandPresenter* Instance();
 
+    // A width x height picture in `format` whose pixels live in a buffer the
+    // compositor can read; a null image when it cannot be made (the caller
+    // then uses the heap). Format_RGB32 only, as the views' pictures are.
+    QImage NewPicture(int width, int height, QImage::Format format);
+
     // Shows `part` (device pixels) of `picture`, `view`'s whole picture, over
     // `view`. False when it cannot (the caller then paints the Qt way).
     bool Present(QWidget* view, const QImage& picture, const QRect& part);
     // `view` is going: its subsurface and buffers go with it.
     void Forget(QWidget* view);
+
+    // Frames shown so far that had to be copied (pictures not in our
+    // buffers); steady recording copies none.
+    long FramesCopied() const { return m_copied; }
 
     ~WaylandPresenter();
     WaylandPresenter(const WaylandPresenter&) = delete;
@@ -50,9 +68,16 @@ class WaylandPresenter {
     Target* TargetFor(QWidget* view);
     // A buffer of `target` the compositor has released, or null.
     static Buffer* FreeBuffer(Target& target);
-    // A new buffer of `size` for `target`, or null when memory is refused.
-    Buffer* MakeBuffer(Target& target, const QSize& size);
+    // A new buffer of `size`, or null when memory is refused.
+    std::unique_ptr<Buffer> MakeBuffer(const QSize& size);
+    // The pooled buffer `picture`'s pixels are, or null.
+    Buffer* PooledBufferOf(const QImage& picture) const;
+    // QImage's clean-up for a pooled picture: its buffer is free again.
+    static void EndLease(void* buffer);
 
     std::unique_ptr<Wayland> m_wl;
     std::map<QWidget*, std::unique_ptr<Target>> m_targets;
+    // Buffers that pictures are made in (any view's), by first byte.
+    std::map<const void*, std::unique_ptr<Buffer>> m_pool;
+    long m_copied = 0;
 };

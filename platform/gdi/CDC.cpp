@@ -171,6 +171,9 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
             *m_target = std::move(Spare());
             Spare() = QImage();
         } else {
+            // A spare of another size (the window was resized) will not fit
+            // again: its memory goes back to where it came from.
+            Spare() = QImage();
             *m_target = PictureMemory::New(m_target->width(), m_target->height(),
                                            m_target->format(), m_target->devicePixelRatio());
         }

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <map>
 #include <set>
 #include <string>
 
@@ -299,6 +300,65 @@ TEST(DrawingSurfacePictureMemory, FramesStayInTheSourcesMemory) {
 
     dc.SelectObject(oldBack);
     client.SelectObject(oldWindow);
+    PictureMemory::Install({});
+}
+
+// After the window is resized, nothing keeps the old size's pixels: a source
+// that can hand out only a few pictures (a compositor's buffers) gets every
+// one of them back. As at start-up: one frame is drawn before the window is
+// on screen, then the window is resized and its new picture shown at once; as
+// a compositor does, the window system holds each picture shown until the
+// next one replaces it.
+TEST(DrawingSurfacePictureMemory, AResizeGivesTheOldSizesPicturesBack) {
+    std::map<int, int> live;  // pictures of the source alive, by width
+    PictureMemory::Install([&live](int width, int height, QImage::Format format) {
+        auto* counted = new std::pair<std::map<int, int>*, int>(&live, width);
+        ++live[width];
+        const qsizetype line = static_cast<qsizetype>(width) * 4;
+        auto* pixels = new uchar[static_cast<std::size_t>(line * height)];
+        return QImage(
+            pixels, width, height, line, format,
+            [](void* info) {
+                auto* c = static_cast<std::pair<std::map<int, int>*, int>*>(info);
+                --(*c->first)[c->second];
+                delete c;
+            },
+            counted);
+    });
+    {
+        CDC dc, client;
+        dc.CreateCompatibleDC(nullptr);
+        client.CreateCompatibleDC(nullptr);
+        CBitmap back, window;
+        QImage onScreen;
+        const struct {
+            int width;
+            int frames;
+            bool shownAtOnce;
+        } sizes[] = {{100, 1, false}, {120, 4, true}};
+        for (const auto& [width, frames, shownAtOnce] : sizes) {
+            SCOPED_TRACE(width);
+            back.DeleteObject();
+            window.DeleteObject();
+            back.CreateCompatibleBitmap(&dc, width, 80);
+            window.CreateCompatibleBitmap(&dc, width, 80);
+            if (shownAtOnce) {
+                onScreen = *window.Image();
+            }
+            CBitmap* oldBack = dc.SelectObject(&back);
+            CBitmap* oldWindow = client.SelectObject(&window);
+            for (int frame = 0; frame < frames; ++frame) {
+                dc.FillSolidRect(0, 0, width, 80, frame % 2 == 0 ? 0xFF0000 : 0x00FF00);
+                client.BitBlt(0, 0, width, 80, &dc, 0, 0, SRCCOPY);
+                client.Flush();
+                onScreen = *window.Image();
+            }
+            dc.SelectObject(oldBack);
+            client.SelectObject(oldWindow);
+        }
+        EXPECT_EQ(live[100], 0) << "pictures of the old size still held";
+        EXPECT_LE(live[120], 3);
+    }
     PictureMemory::Install({});
 }
 

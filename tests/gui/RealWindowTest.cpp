@@ -29,6 +29,7 @@
 #include "app/CTonescribeApp.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
+#include "platform/framework/WaylandPresenter.h"
 #include "platform/framework/Widgets.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
@@ -104,6 +105,8 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     ASSERT_NE(surface, nullptr);
     int shown = 0;
     surface->SetShownHook([&shown] { ++shown; });
+    WaylandPresenter* wayland = WaylandPresenter::Instance();
+    const long copiedBefore = wayland != nullptr ? wayland->FramesCopied() : 0;
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(view->GetDocument()->m_bRecording, 1);
     RunFor(1500);
@@ -120,6 +123,10 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
         // Frames from our own buffers on a subsurface, unless Qt's painting
         // was asked for; on the screen either way.
         EXPECT_EQ(surface->ShownDirectly(), qgetenv("TONESCRIBE_PRESENT") != "qt");
+        if (wayland != nullptr) {
+            // Attached from the memory they were drawn in.
+            EXPECT_EQ(wayland->FramesCopied(), copiedBefore) << "frames copied while recording";
+        }
         const std::string taken = g_weston->Screenshot();
         ASSERT_FALSE(taken.empty()) << "weston-screenshooter took no picture";
         const QImage screen(QString::fromStdString(taken));
