@@ -2,7 +2,7 @@
 // window, and the CPU time, resident memory and frames per second while
 // recording in each display mode (tone on).
 //
-//   app_measure [SECONDS] [--size WxH] [--system [--wayland]] [--no-tone] [--input N]
+//   app_measure [SECONDS] [--size WxH] [--system [--wayland [--gl]]] [--no-tone] [--input N]
 //
 // By default the whole program runs in this process on Qt's offscreen
 // platform and the virtual sound card (unless QT_QPA_PLATFORM /
@@ -12,7 +12,9 @@
 // Tonescribe sets to work is itself, the sound server serving its streams and
 // the X server showing its frames; with --wayland as well, on a private
 // headless weston instead of Xvfb (Qt's Wayland platform), counting the
-// compositor's CPU in the X server's place. With --input (and --system) it then
+// compositor's CPU in the X server's place (with --gl, weston composites with
+// its GL renderer on Mesa's software GL, as a desktop's GPU compositor would,
+// rather than with pixman). With --input (and --system) it then
 // presses an arrow key and clicks a toolbar button N times each, through the
 // X server as a user does, while recording, and says how long each took to
 // show (InputProbe).
@@ -214,6 +216,7 @@ int main(int argc, char** argv) {
     int width = 1280, height = 800;
     bool system = false;
     bool wayland = false;
+    bool gl = false;
     bool tone = true;
     int inputs = 0;
     for (int i = 1; i < argc; ++i) {
@@ -222,6 +225,8 @@ int main(int argc, char** argv) {
             system = true;
         } else if (arg == "--wayland") {
             wayland = true;
+        } else if (arg == "--gl") {
+            gl = true;
         } else if (arg == "--no-tone") {
             tone = false;
         } else if (arg == "--input" && i + 1 < argc) {
@@ -238,7 +243,8 @@ int main(int argc, char** argv) {
     pid_t screenServer = -1;  // Xvfb or weston
     if (system && wayland) {
         std::string why;
-        if (!weston.Start(std::max(3900, width + 100), std::max(2300, height + 200)) ||
+        if (!weston.Start(std::max(3900, width + 100), std::max(2300, height + 200),
+                          gl ? WestonServer::Renderer::Gl : WestonServer::Renderer::Pixman) ||
             !pulse.Start(why)) {
             std::fprintf(stderr, "cannot start weston and PulseAudio: %s\n", why.c_str());
             return 1;
@@ -249,7 +255,8 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "wayland", 1);
         setenv("TONESCRIBE_AUDIO", "pulse", 1);
         screenServer = weston.Pid();
-        std::printf("on a headless weston and a private PulseAudio server\n");
+        std::printf("on a headless weston (%s) and a private PulseAudio server\n",
+                    gl ? "GL renderer, Mesa's software GL" : "pixman");
     } else if (system) {
         // Room for the window's frame, menu and toolbar around the client area.
         const std::string display =

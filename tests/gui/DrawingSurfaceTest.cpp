@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -311,19 +312,24 @@ TEST(DrawingSurfacePictureMemory, FramesStayInTheSourcesMemory) {
 // next one replaces it.
 TEST(DrawingSurfacePictureMemory, AResizeGivesTheOldSizesPicturesBack) {
     std::map<int, int> live;  // pictures of the source alive, by width
+    struct Lease {
+        std::map<int, int>* live;
+        int width;
+        std::unique_ptr<uchar[]> pixels;
+    };
     PictureMemory::Install([&live](int width, int height, QImage::Format format) {
-        auto* counted = new std::pair<std::map<int, int>*, int>(&live, width);
-        ++live[width];
         const qsizetype line = static_cast<qsizetype>(width) * 4;
-        auto* pixels = new uchar[static_cast<std::size_t>(line * height)];
+        auto* lease = new Lease{&live, width,
+                                std::make_unique<uchar[]>(static_cast<std::size_t>(line * height))};
+        ++live[width];
         return QImage(
-            pixels, width, height, line, format,
+            lease->pixels.get(), width, height, line, format,
             [](void* info) {
-                auto* c = static_cast<std::pair<std::map<int, int>*, int>*>(info);
-                --(*c->first)[c->second];
-                delete c;
+                auto* ended = static_cast<Lease*>(info);
+                --(*ended->live)[ended->width];
+                delete ended;
             },
-            counted);
+            lease);
     });
     {
         CDC dc, client;

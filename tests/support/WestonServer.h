@@ -1,8 +1,10 @@
 // A private Wayland compositor for one program: weston with its headless
-// back end and software rendering, listening on a socket in a runtime folder
-// of its own, dying with the program; in debug mode, so that a test can read
-// the screen back with weston-screenshooter (Screenshot). For the real-window
-// test and the application's measurements on Wayland.
+// back end and software rendering (pixman; or its GL renderer on Mesa's
+// software GL, which like a desktop's GPU compositor copies a client's
+// shared-memory buffer into a texture and lets it go at once), listening on a socket in a runtime
+// folder of its own, dying with the program; in debug mode, so that a test can read the screen back
+// with weston-screenshooter (Screenshot). For the real-window test and the application's
+// measurements on Wayland.
 #pragma once
 
 #include <signal.h>
@@ -24,9 +26,11 @@ class WestonServer {
     WestonServer(const WestonServer&) = delete;
     WestonServer& operator=(const WestonServer&) = delete;
 
+    enum class Renderer { Pixman, Gl };
+
     // Starts weston with one output of `width` x `height`; true once its
     // socket is there (RuntimeDir() / Socket()).
-    bool Start(int width, int height) {
+    bool Start(int width, int height, Renderer renderer = Renderer::Pixman) {
         char folder[] = "/tmp/tonescribe-weston-XXXXXX";
         if (mkdtemp(folder) == nullptr) {
             return false;
@@ -43,8 +47,8 @@ class WestonServer {
             const std::string logArg = "--log=" + log;
             // --debug: weston-screenshooter may read the screen back.
             execlp("weston", "weston", "--backend=headless-backend.so", "--socket=wayland-test",
-                   "--use-pixman", "--idle-time=0", "--debug", w.c_str(), h.c_str(), logArg.c_str(),
-                   static_cast<char*>(nullptr));
+                   renderer == Renderer::Gl ? "--use-gl" : "--use-pixman", "--idle-time=0",
+                   "--debug", w.c_str(), h.c_str(), logArg.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

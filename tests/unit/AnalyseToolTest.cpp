@@ -428,8 +428,12 @@ TEST_F(AnalyseTool, ReadsStandardInputAndAPipeAsItIsWritten) {
     const fs::path pipe = dir / "live";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::thread writer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // late: it is waited for
-        std::ofstream(pipe, std::ios::binary) << Slurp(path);
+        // Opening for writing waits for the analyser to open the pipe; the
+        // sound then comes a second after its notice is due, however long
+        // the analyser took to start.
+        std::ofstream out(pipe, std::ios::binary);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        out << Slurp(path);
     });
     const Result fromPipe = Run({pipe.string()});
     writer.join();
