@@ -49,6 +49,7 @@
 #include "app/CTonescribeApp.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/CToolBar.h"
+#include "platform/framework/WaylandPresenter.h"
 #include "platform/framework/Widgets.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/WaveInDevice.h"
@@ -334,6 +335,8 @@ int main(int argc, char** argv) {
         const double x0 = system ? ProcessCpuSeconds(screenServer) : 0.0;
         const long frames0 = counter.frames;
         const std::size_t latencies0 = counter.latenciesMs.size();
+        WaylandPresenter* presenter = WaylandPresenter::Instance();
+        const long copied0 = presenter != nullptr ? presenter->FramesCopied() : 0;
         QElapsedTimer wall;
         wall.start();
         RunFor(seconds * 1000);
@@ -346,6 +349,10 @@ int main(int argc, char** argv) {
             (counter.frames - frames0) / elapsed, ResidentMiB());
         const auto [median, most] = counter.Latency(latencies0);
         std::printf("  newest sound to screen: median %.1f ms, at most %.1f ms\n", median, most);
+        if (presenter != nullptr) {
+            std::printf("  frames copied on their way to the compositor: %ld\n",
+                        presenter->FramesCopied() - copied0);
+        }
         if (system) {
             const double server = ProcessCpuSeconds(pulse.Pid()) - server0;
             const double x = ProcessCpuSeconds(screenServer) - x0;
