@@ -72,6 +72,11 @@ struct WaylandPresenter::Target {
     QPoint at{-1, -1};
     QSize opaque;  // the buffer size the opaque region was set for
     std::vector<std::unique_ptr<Buffer>> buffers;
+    // The last picture that had to be copied, kept until the next frame: the
+    // drawing surface would otherwise recycle its memory for the next frame
+    // (it reuses a picture nobody else holds) and never ask for one of our
+    // buffers again, so every frame after a stall would be copied.
+    QImage copiedLast;
 
     ~Target() {
         buffers.clear();
@@ -288,13 +293,16 @@ QImage WaylandPresenter::NewPicture(int width, int height, QImage::Format format
     for (auto it = m_pool.begin(); it != m_pool.end();) {
         Buffer& b = *it->second;
         const bool idle = !b.leased && !b.busy;
-        if (b.size != size && idle) {
-            it = m_pool.erase(it);  // an older size, done with
+        // Idle buffers of an older size are done with, and so is a second
+        // idle one of this size: one was made while the compositor was slow
+        // to release, and steady drawing needs only the one it takes now.
+        if (idle && (b.size != size || chosen != nullptr)) {
+            it = m_pool.erase(it);
             continue;
         }
         if (b.size == size) {
             ++ofThisSize;
-            if (idle && chosen == nullptr) {
+            if (idle) {
                 chosen = &b;
             }
         }
@@ -362,9 +370,11 @@ bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect
         // Drawn in a buffer of ours: shown as it is, and kept from writers
         // until the compositor lets it go.
         shown->held = picture;
+        target->copiedLast = QImage();
         // Copies of a view's earlier frames are done with.
         std::erase_if(target->buffers, [](const std::unique_ptr<Buffer>& b) { return !b->busy; });
     } else {
+        target->copiedLast = picture;
         // Buffers of an older size go once the compositor lets them go.
         std::erase_if(target->buffers, [&size](const std::unique_ptr<Buffer>& b) {
             return b->size != size && !b->busy;
@@ -379,12 +389,10 @@ bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect
             }
         }
         if (shown == nullptr) {
-            // All held: wait for the compositor once, then give up on this frame.
-            wl_display_roundtrip_queue(w.display, w.queue);
-            shown = FreeBuffer(*target);
-            if (shown == nullptr) {
-                return true;  // the next frame will find one
-            }
+            // All held (the compositor is slow to release): this frame is
+            // skipped rather than waited for, so that a stalled compositor
+            // never stops the user interface; the next frame will find one.
+            return true;
         }
         // The whole picture: the buffer may hold an older frame.
         ++m_copied;
@@ -412,6 +420,14 @@ bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect
     wl_surface_commit(target->surface);
     wl_display_flush(w.display);
     return true;
+}
+
+std::size_t WaylandPresenter::Buffers() const {
+    std::size_t held = m_pool.size();
+    for (const auto& [view, target] : m_targets) {
+        held += target->buffers.size();
+    }
+    return held;
 }
 
 void WaylandPresenter::Forget(QWidget* view) {

@@ -14,8 +14,12 @@
 // the presenter keeps a reference to the picture, so that whoever draws next
 // gets its own pixels (a covering fill takes a free buffer; other drawing
 // detaches a copy) and never writes into pixels on screen. A picture that is
-// not in one of our buffers (made before the presenter, or a detached copy)
-// is copied into a buffer of its view's (two per view, made as needed).
+// not in one of our buffers (made before the presenter, while a stalled
+// compositor held them all, or a detached copy) is copied into a buffer of
+// its view's (two per view, made as needed), and kept until the next frame
+// so that the next one is drawn in our buffers again; when the compositor
+// holds those too, the frame is skipped: the user interface never waits for
+// the compositor. Idle buffers beyond the one taken are let go.
 // Buffers outlive the presenter while pictures still use them: at the quit
 // only their protocol objects go.
 //
@@ -54,6 +58,8 @@ class WaylandPresenter {
     // Frames shown so far that had to be copied (pictures not in our
     // buffers); steady recording copies none.
     long FramesCopied() const { return m_copied; }
+    // Shared-memory buffers held now, pooled and per view.
+    std::size_t Buffers() const;
 
     ~WaylandPresenter();
     WaylandPresenter(const WaylandPresenter&) = delete;

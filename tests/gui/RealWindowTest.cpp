@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QPixmap>
@@ -16,11 +17,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "EventLoop.h"
 #include "WestonServer.h"
@@ -126,6 +129,27 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
         if (wayland != nullptr) {
             // Attached from the memory they were drawn in.
             EXPECT_EQ(wayland->FramesCopied(), copiedBefore) << "frames copied while recording";
+            // A compositor that stalls for a moment releases nothing meanwhile:
+            // the user interface goes on, frames are again attached as drawn
+            // afterwards, and the buffers made meanwhile go.
+            const pid_t compositor = g_weston->Pid();
+            kill(compositor, SIGSTOP);
+            std::thread resume([compositor] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(700));
+                kill(compositor, SIGCONT);
+            });
+            QElapsedTimer stalled;
+            stalled.start();
+            RunFor(700);
+            resume.join();
+            EXPECT_LT(stalled.elapsed(), 1500) << "the user interface waited for the compositor";
+            const int beforeResuming = shown;
+            const long copiedBeforeResuming = wayland->FramesCopied();
+            RunFor(1000);
+            EXPECT_GE(shown - beforeResuming, 5) << "frames shown after the stall";
+            EXPECT_LE(wayland->FramesCopied() - copiedBeforeResuming, 2)
+                << "frames still copied after the stall";
+            EXPECT_LE(wayland->Buffers(), 3u) << "buffers kept after the stall";
         }
         const std::string taken = g_weston->Screenshot();
         ASSERT_FALSE(taken.empty()) << "weston-screenshooter took no picture";
