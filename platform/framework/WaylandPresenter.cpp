@@ -179,11 +179,10 @@ WaylandPresenter::~WaylandPresenter() {
     m_targets.clear();
     // Pictures still drawn in pooled buffers keep their memory (their
     // clean-up frees it); the protocol objects go now, with the connection's
-    // other objects of ours.
+    // other objects of ours. Dropping the held picture first may end the
+    // buffer's own lease while it still has its owner.
     for (auto& [first, buffer] : m_pool) {
         buffer->held = QImage();
-    }
-    for (auto& [first, buffer] : m_pool) {
         buffer->owner = nullptr;
         buffer->DropProtocolObject();
         if (buffer->leased) {

@@ -1,10 +1,11 @@
 // A private Wayland compositor for one program: weston with its headless
-// back end and software rendering (pixman; or its GL renderer on Mesa's
-// software GL, which like a desktop's GPU compositor copies a client's
-// shared-memory buffer into a texture and lets it go at once), listening on a socket in a runtime
-// folder of its own, dying with the program; in debug mode, so that a test can read the screen back
-// with weston-screenshooter (Screenshot). For the real-window test and the application's
-// measurements on Wayland.
+// back end and software rendering, listening on a socket in a runtime folder
+// of its own, dying with the program; in debug mode, so that a test can read
+// the screen back with weston-screenshooter (Screenshot). It renders with
+// pixman, or with its GL renderer on Mesa's software GL, which (like a
+// desktop's GPU compositor) copies a client's shared-memory buffer into a
+// texture and lets it go at once. For the real-window test and the
+// application's measurements on Wayland.
 #pragma once
 
 #include <signal.h>
