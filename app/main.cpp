@@ -40,7 +40,7 @@ constexpr const char* kHelp =
     "Environment:\n"
     "  TONESCRIBE_AUDIO=pulse|virtual  force the PulseAudio (or PipeWire) server or\n"
     "                   the built-in virtual sound card; by default the server is\n"
-    "                   used when one answers within half a second\n"
+    "                   used when one answers within two seconds\n"
     "  QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY  where the window is shown\n"
     "The input choice is kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input);\n"
     "the display's context menu \"Record from\" (right-click, the Menu key or\n"

@@ -8,8 +8,14 @@
 #include "platform/winmm/virtual/VirtualSoundCard.h"
 
 namespace {
-constexpr int kProbeTimeoutMs = 500;
-}
+// How long start-up waits for a server that accepted the connection to
+// finish its handshake; a machine with no server is known at once (the
+// connect is refused). Half a second was too short on a busy machine: a
+// server that is there can take longer to answer, and the application would
+// then use the virtual card for the whole session. A frozen server costs
+// this once, at start.
+constexpr int kProbeTimeoutMs = 2000;
+}  // namespace
 
 AudioSystem& AudioSystem::Instance() {
     static AudioSystem system;

@@ -2,7 +2,7 @@
 // keeps the open devices by handle.
 //
 // TONESCRIBE_AUDIO=pulse or =virtual forces a backend. Otherwise PulseAudio is
-// used when a server answers within half a second (PipeWire's included), else
+// used when a server answers within two seconds (PipeWire's included), else
 // the virtual sound card, with one line on stderr saying why. Forcing pulse
 // without a server gives a backend whose devices fail with MMSYSERR_NODRIVER.
 // Tests install their own backend (a scripted virtual card) with Use().

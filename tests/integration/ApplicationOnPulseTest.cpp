@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include "EventLoop.h"
 #include "SoundServer.h"
@@ -42,7 +43,7 @@ class ApplicationOnPulse : public ::testing::TestWithParam<ServerKind> {
   protected:
     void SetUp() override {
         StartServer();
-        Launch("");
+        ASSERT_NO_FATAL_FAILURE(Launch(""));
     }
 
     void TearDown() override {
@@ -213,7 +214,7 @@ TEST_P(ApplicationOnPulse, AServerGoneLongerThanTheBoundFailsAStart) {
 // tone), said once on stderr; no message box.
 TEST_P(ApplicationOnPulse, MicrophoneWithoutOneRecordsTheDefaultSource) {
     Quit();
-    Launch("microphone");
+    ASSERT_NO_FATAL_FAILURE(Launch("microphone"));
     ToneOn();
     ::testing::internal::CaptureStderr();
     PressPlay();
@@ -275,7 +276,7 @@ class ApplicationOnPulseWithMicrophone : public ApplicationOnPulse {
 };
 
 TEST_P(ApplicationOnPulseWithMicrophone, InputMicrophoneRecordsItAndIsKept) {
-    Launch("microphone");
+    ASSERT_NO_FATAL_FAILURE(Launch("microphone"));
     PressPlay();
     ASSERT_EQ(doc->m_bRecording, 1) << (boxes.empty() ? "" : boxes[0]);
     EXPECT_EQ(Pulse().CaptureSource(), "whistle");
@@ -285,7 +286,7 @@ TEST_P(ApplicationOnPulseWithMicrophone, InputMicrophoneRecordsItAndIsKept) {
 
     // Started again without the option, Tonescribe records the same input.
     Quit();
-    Launch("");
+    ASSERT_NO_FATAL_FAILURE(Launch(""));
     EXPECT_EQ(AudioSystem::Instance().GetInputChoice(), InputChoice::Microphone());
     PressPlay();
     EXPECT_EQ(Pulse().CaptureSource(), "whistle");
@@ -293,7 +294,7 @@ TEST_P(ApplicationOnPulseWithMicrophone, InputMicrophoneRecordsItAndIsKept) {
 }
 
 TEST_P(ApplicationOnPulseWithMicrophone, AMoveInTheDesktopSettingsBecomesTheChoice) {
-    Launch("");
+    ASSERT_NO_FATAL_FAILURE(Launch(""));
     ToneOn();
     PressPlay();
     ASSERT_EQ(Pulse().CaptureSource(), server.PlaybackMix());
@@ -329,7 +330,7 @@ TEST_P(ApplicationOnPulseWithMicrophone, AMoveInTheDesktopSettingsBecomesTheChoi
 // nothing is stored.
 TEST_P(ApplicationOnPulseWithMicrophone, AMoveTheServerMakesIsNotTheChoice) {
     ASSERT_EQ(std::system(("pactl set-default-source " + server.PlaybackMix()).c_str()), 0);
-    Launch("");
+    ASSERT_NO_FATAL_FAILURE(Launch(""));
     ToneOn();
     PressPlay();
     ASSERT_EQ(Pulse().CaptureSource(), server.PlaybackMix());
@@ -352,7 +353,7 @@ TEST_P(ApplicationOnPulseWithMicrophone, AMoveTheServerMakesIsNotTheChoice) {
 }
 
 TEST_P(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSource) {
-    Launch("usbmic");
+    ASSERT_NO_FATAL_FAILURE(Launch("usbmic"));
     PressPlay();
     ASSERT_EQ(Pulse().CaptureSource(), "usbmic");
     ASSERT_TRUE(ReadsOutTheTone(880));
@@ -405,7 +406,7 @@ TEST_P(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSo
 // The right-click menu lists the inputs with the current one checked, and a
 // choice made there while recording applies at once.
 TEST_P(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording) {
-    Launch("");
+    ASSERT_NO_FATAL_FAILURE(Launch(""));
     ToneOn();
     PressPlay();
     ASSERT_TRUE(ReadsOutTheTone());
@@ -443,9 +444,55 @@ TEST_P(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording
     EXPECT_TRUE(boxes.empty());
 }
 
+// The choice at start-up. A server that is there but slow to answer (a busy
+// machine, a desktop still starting) is still the one used: giving it up would
+// leave the whole session on the virtual card. One that stays frozen is given
+// up, with the reason on record.
+class StartUpChoice : public ::testing::TestWithParam<ServerKind> {
+  protected:
+    void TearDown() override {
+        server->Resume();
+        AudioSystem::Instance().Use(
+            std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::Manual));
+    }
+
+    std::unique_ptr<SoundServer> server = SoundServer::Make(GetParam());
+};
+
+TEST_P(StartUpChoice, ASlowServerIsUsedAndAFrozenOneGivenUp) {
+    std::string why;
+    ASSERT_TRUE(server->Start(why)) << why;
+    struct Case {
+        const char* name;
+        int frozenMs;  // how long the server does not answer; -1: throughout
+        const char* backend;
+    };
+    for (const Case& c : {Case{"answers after 0.8 s", 800, "PulseAudio"},
+                          Case{"stays frozen", -1, "virtual sound card"}}) {
+        SCOPED_TRACE(c.name);
+        server->Pause();
+        std::thread thaw([this, &c] {
+            if (c.frozenMs >= 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.frozenMs));
+                server->Resume();
+            }
+        });
+        AudioSystem::Instance().Use(nullptr);
+        const std::string chosen = AudioSystem::Instance().Backend().Name();
+        thaw.join();
+        server->Resume();
+        EXPECT_EQ(chosen, c.backend) << AudioSystem::Instance().Reason();
+        if (c.frozenMs < 0) {
+            EXPECT_NE(AudioSystem::Instance().Reason().find("did not answer"), std::string::npos)
+                << AudioSystem::Instance().Reason();
+        }
+    }
+}
+
 const auto kServers = ::testing::Values(ServerKind::PulseAudio, ServerKind::PipeWire);
 const auto kServerName = [](const auto& info) { return std::string(KindName(info.param)); };
 INSTANTIATE_TEST_SUITE_P(Servers, ApplicationOnPulse, kServers, kServerName);
 INSTANTIATE_TEST_SUITE_P(Servers, ApplicationOnPulseWithMicrophone, kServers, kServerName);
+INSTANTIATE_TEST_SUITE_P(Servers, StartUpChoice, kServers, kServerName);
 
 }  // namespace
