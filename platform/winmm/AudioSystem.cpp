@@ -10,10 +10,10 @@
 namespace {
 // How long start-up waits for a server that accepted the connection to
 // finish its handshake; a machine with no server is known at once (the
-// connect is refused). Half a second was too short on a busy machine: a
-// server that is there can take longer to answer, and the application would
-// then use the virtual card for the whole session. A frozen server costs
-// this once, at start.
+// connect is refused). On a busy machine, or a desktop whose server is still
+// starting, a server that is there can take more than half a second, and a
+// server given up here leaves the whole session on the virtual card; a
+// frozen server costs this wait once, before the window opens.
 constexpr int kProbeTimeoutMs = 2000;
 }  // namespace
 
