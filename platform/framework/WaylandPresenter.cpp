@@ -380,12 +380,12 @@ bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect
         });
         shown = FreeBuffer(*target);
         if (shown == nullptr && target->buffers.size() < kMostBuffers) {
-            target->buffers.push_back(MakeBuffer(size));
-            shown = target->buffers.back().get();
-            if (shown == nullptr) {
-                target->buffers.pop_back();
+            std::unique_ptr<Buffer> made = MakeBuffer(size);
+            if (made == nullptr) {
                 return false;
             }
+            shown = made.get();
+            target->buffers.push_back(std::move(made));
         }
         if (shown == nullptr) {
             // All held (the compositor is slow to release): this frame is
