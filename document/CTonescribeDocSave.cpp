@@ -1,4 +1,7 @@
 // CTonescribeDoc: keeping what was shown (the save command).
+#include <sys/stat.h>
+
+#include <cctype>
 #include <ctime>
 #include <string>
 
@@ -10,23 +13,24 @@
 
 namespace {
 constexpr const char* kFilter = "Picture (PNG) (*.png)|*.png|Sound (WAV) (*.wav)|*.wav||";
-constexpr int kPicture = 1;
 constexpr int kSound = 2;
 constexpr const char* kSection = "Save";
 constexpr const char* kFolderEntry = "Folder";
 
-bool EndsWith(const std::string& text, const char* end) {
-    const std::string tail(end);
-    if (text.size() < tail.size()) {
-        return false;
+// The extension of the path's last name, lower-case, without the dot; empty
+// when there is none (a leading dot names a hidden file, not a kind).
+std::string ExtensionOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot <= start || dot + 1 == path.size()) {
+        return {};
     }
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        const char c = text[text.size() - tail.size() + i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != tail[i]) {
-            return false;
-        }
+    std::string extension = path.substr(dot + 1);
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    return true;
+    return extension;
 }
 
 // tonescribe-YYYYMMDD-HHMMSS, local time.
@@ -46,29 +50,56 @@ void CTonescribeDoc::OnSaveShown() {
         app != nullptr ? app->GetProfileString(kSection, kFolderEntry, "") : CString();
     CFileDialog dialog(FALSE, "png", (DefaultName() + ".png").c_str(), 0, kFilter,
                        app != nullptr ? app->m_pMainWnd : nullptr);
-    dialog.SetFolder(remembered.IsEmpty() ? AfxPicturesFolder() : remembered);
+    // The folder used last, while it is there.
+    struct stat folder {};
+    const bool there = !remembered.IsEmpty() && stat(remembered.GetString(), &folder) == 0 &&
+                       S_ISDIR(folder.st_mode);
+    dialog.SetFolder(there ? remembered : AfxPicturesFolder());
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    std::string path = dialog.GetPathName().str();
-    // A typed extension chooses the kind; otherwise the filter does, and
-    // gives the name its extension.
-    int kind = dialog.GetFilterIndex() == kSound ? kSound : kPicture;
-    if (EndsWith(path, ".png")) {
-        kind = kPicture;
-    } else if (EndsWith(path, ".wav")) {
-        kind = kSound;
-    } else {
-        path += kind == kSound ? ".wav" : ".png";
+    const std::string chosen = dialog.GetPathName().str();
+    std::string path = chosen;
+    // A typed extension chooses the kind, written as it says (a JPEG for
+    // ".jpg"); a name without one takes the filter's. A name promising a
+    // kind Tonescribe does not write is refused, never written as another.
+    std::string kind = ExtensionOf(path);
+    const bool sound = kind == "wav";
+    if (!sound && !CBitmap::CanEncode(kind.c_str())) {
+        if (AfxExtensionNamesAKind(kind.c_str())) {
+            AfxMessageBox(("Could not save " + path +
+                           ": Tonescribe saves pictures as PNG, JPEG or BMP and sounds as WAV.")
+                              .c_str());
+            return;
+        }
+        kind = dialog.GetFilterIndex() == kSound ? "wav" : "png";
+        path += "." + kind;
     }
+    // The dialog asked about the name it returned; a name this added to is
+    // asked about here, before anything is replaced.
+    struct stat existing {};
+    if (path != chosen && lstat(path.c_str(), &existing) == 0 &&
+        AfxMessageBox(
+            (path.substr(path.rfind('/') + 1) + " already exists.\nDo you want to replace it?")
+                .c_str(),
+            MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+        return;
+    }
+    const bool picture = kind != "wav";
     const std::vector<unsigned char> bytes =
-        kind == kSound ? SavedFile::Wave(m_recentSound.Samples(), RecentSound::kRate)
-                       : m_bmpBack.EncodePng();
-    if (kind == kPicture && bytes.empty()) {
+        picture ? m_bmpBack.Encode(kind.c_str())
+                : SavedFile::Wave(m_recentSound.Samples(), RecentSound::kRate);
+    if (picture && m_bmpBack.Width() == 0) {
         AfxMessageBox("There is no picture to save yet: press Play first.");
         return;
     }
-    if (kind == kSound && m_recentSound.Size() == 0) {
+    if (picture && bytes.empty()) {
+        AfxMessageBox(
+            ("Could not save " + path + ": the picture could not be made as " + kind + ".")
+                .c_str());
+        return;
+    }
+    if (!picture && m_recentSound.Size() == 0) {
         AfxMessageBox("Nothing has been recorded yet: press Play first.");
         return;
     }

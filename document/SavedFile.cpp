@@ -1,12 +1,8 @@
 #include "document/SavedFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
+
+#include "platform/base/SafeFile.h"
 
 namespace {
 void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
@@ -49,34 +45,5 @@ std::vector<unsigned char> SavedFile::Wave(const std::vector<short>& samples, in
 
 bool SavedFile::Write(const std::string& path, const std::vector<unsigned char>& bytes,
                       std::string& error) {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temporary = folder + "." + name + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    const mode_t mask = umask(0);
-    umask(mask);
-    bool written = fchmod(fd, 0666 & ~mask) == 0;
-    std::size_t done = 0;
-    while (written && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        written = n > 0;
-        done += written ? static_cast<std::size_t>(n) : 0;
-    }
-    written = written && fsync(fd) == 0;
-    const int saved = errno;
-    written = (::close(fd) == 0) && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = std::strerror(written ? errno : (saved != 0 ? saved : EIO));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return SafeFile::Write(path, bytes.data(), bytes.size(), error);
 }

@@ -5,8 +5,11 @@
 // user reads and the pattern. A save dialog asks before it lets the user pick
 // a file that exists. A test answers for the user through SetHook: the hook
 // gets the dialog (its folder, name and filters as set), may set the path and
-// the filter chosen, and returns IDOK or IDCANCEL. The default extension is
-// the caller's to add (the filter chosen says which). User-interface thread.
+// the filter chosen, and returns IDOK or IDCANCEL. In a save dialog a name
+// typed without an extension gets the chosen filter's (else `defaultExt`)
+// before the dialog asks about replacing it, so the path returned is the
+// one asked about; a hook's path is returned as the hook set it.
+// User-interface thread.
 #pragma once
 
 #include <functional>
@@ -48,15 +51,23 @@ class CFileDialog {
 
   private:
     bool m_open;
+    CString m_defaultExt;
     CString m_fileName;
     CString m_folder;
     CString m_path;
     CWnd* m_parent;
     std::vector<std::string> m_names;
+    std::vector<std::string> m_extensions;  // of each filter's pattern, without the dot
     int m_filterIndex = 1;
 };
 
 // The user's folder for pictures and for music (the desktop's, from
-// XDG user directories), or the home folder.
+// XDG user directories) when it exists, else the home folder.
 CString AfxPicturesFolder();
 CString AfxMusicFolder();
+
+// Whether a file name's extension ("gif", without the dot) is one the
+// desktop knows as a kind of file (by its shared MIME database), so that a
+// name ending in it would promise that kind; "v2" of "notes.v2" is not, nor
+// is a number ("lesson.3"), whatever the database says.
+BOOL AfxExtensionNamesAKind(const char* extension);

@@ -8,6 +8,7 @@
 #include <QSettings>
 
 #include <QThread>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,23 @@
 
 namespace {
 CWinApp* g_app = nullptr;
+
+// Set while AfxRunInstance's message loop runs. Qt ends the process with
+// exit() from inside that loop when the display's connection breaks (the X
+// server or Wayland compositor died, a remote display dropped); exit() would
+// then run the static application object's destructor, which closes the
+// document and destroys windows over a connection that is gone, and crashes.
+std::atomic<bool> g_inLoop{false};
+const char* g_programName = "program";
+
+void EndWithoutTheDisplay() {
+    if (g_inLoop.load()) {
+        std::fprintf(stderr, "%s: the connection to the display was lost; ending.\n",
+                     g_programName);
+        std::fflush(nullptr);
+        _exit(1);  // nothing to save: the document holds nothing of the user's unwritten
+    }
+}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
@@ -290,6 +308,12 @@ int AfxWinMain(int argc, char** argv) {
         return 1;
     }
     AfxAvoidOpenGL();
+    g_programName = argc > 0 && std::strrchr(argv[0], '/') != nullptr
+                        ? std::strrchr(argv[0], '/') + 1
+                        : (argc > 0 ? argv[0] : g_programName);
+    // Registered after the static application object was made, so it runs
+    // before that object's destructor when exit() is called.
+    std::atexit(EndWithoutTheDisplay);
     QApplication qapp(argc, argv);
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {
@@ -306,6 +330,8 @@ int AfxRunInstance(CWinApp* app) {
         app->ExitInstance();
         return 1;
     }
+    g_inLoop = true;
     app->Run();
+    g_inLoop = false;
     return app->ExitInstance();
 }

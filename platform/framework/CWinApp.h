@@ -98,7 +98,10 @@ CWinApp* AfxGetApp();
 bool AfxFindDesktop(std::string& why);
 // Runs the program: QApplication, InitInstance, Run, ExitInstance. With no
 // desktop to show a window on, says so in one line on stderr (with how to
-// run under xvfb-run) and returns 1 instead of letting Qt abort.
+// run under xvfb-run) and returns 1 instead of letting Qt abort. When the
+// display's connection breaks while the message loop runs, the program
+// says so in one line on stderr and ends with status 1 at once, without
+// tearing down windows that are gone.
 int AfxWinMain(int argc, char** argv);
 // InitInstance, Run and ExitInstance of a prepared application; the exit
 // status: ExitInstance's after the message loop, 1 when InitInstance failed

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
 #include <cstdint>
 #include <cstring>
 
@@ -69,7 +70,18 @@ DWORD CBitmap::SetBitmapBits(DWORD count, const void* bits) {
 }
 
 std::vector<unsigned char> CBitmap::EncodePng() const {
-    if (m_image == nullptr || m_image->isNull()) {
+    return Encode("png");
+}
+
+BOOL CBitmap::CanEncode(const char* kind) {
+    return kind != nullptr && *kind != '\0' &&
+                   QImageWriter::supportedImageFormats().contains(QByteArray(kind).toLower())
+               ? TRUE
+               : FALSE;
+}
+
+std::vector<unsigned char> CBitmap::Encode(const char* kind) const {
+    if (m_image == nullptr || m_image->isNull() || !CanEncode(kind)) {
         return {};
     }
     QImage picture = m_image->copy();
@@ -77,7 +89,12 @@ std::vector<unsigned char> CBitmap::EncodePng() const {
     QByteArray bytes;
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
-    if (!picture.save(&out, "PNG")) {
+    const QByteArray format = QByteArray(kind).toLower();
+    QImageWriter writer(&out, format);
+    if (format == "jpg" || format == "jpeg") {
+        writer.setQuality(95);  // the grid's thin lines stay sharp
+    }
+    if (!writer.write(picture)) {
         return {};
     }
     return {bytes.begin(), bytes.end()};

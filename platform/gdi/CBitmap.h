@@ -41,6 +41,11 @@ class CBitmap : public CGdiObject {
     // The pixels as a PNG file's bytes (device pixels, no scaling); empty
     // while not created.
     std::vector<unsigned char> EncodePng() const;
+    // The same in another kind of picture file, named by its usual
+    // extension without the dot ("jpg", "bmp"; any case); empty when the
+    // kind is not one CanEncode names. JPEG at quality 95.
+    std::vector<unsigned char> Encode(const char* kind) const;
+    static BOOL CanEncode(const char* kind);
 
     // The 1 x 1 bitmap a fresh memory device context has selected.
     static CBitmap* Stock();

@@ -9,8 +9,10 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -60,7 +62,7 @@ class Application : public ::testing::Test {
         FaultInjector::Instance().Clear();
         AfxSetMessageBoxHook([this](const CString& text, UINT) {
             boxes.push_back(text.str());
-            return IDOK;
+            return boxAnswer;
         });
         g_lastFrequency = 0;
         g_levelDb = 0;
@@ -127,6 +129,7 @@ class Application : public ::testing::Test {
     VirtualSoundCard* card = nullptr;
     CTonescribeDoc* doc = nullptr;
     std::vector<std::string> boxes;
+    int boxAnswer = IDOK;  // what the user answers every box
 };
 
 TEST_F(Application, StartsWithItsCaptionMenuAndCheckMarks) {
@@ -572,54 +575,135 @@ TEST_F(SaveShown, TheAnalyserReadsTheSavedSoundAsTheWindowShowedIt) {
 }
 
 // The desktop's own dialog, answered as a user does: a name that exists is
-// not written over without the dialog's question, and "No" keeps the file.
+// not written over without a question about that file, typed whole or bare
+// (the extension the filter adds), and "No" keeps the file.
 TEST_F(SaveShown, AnExistingFileIsKeptUnlessTheUserSaysReplace) {
     CFileDialog::SetHook({});  // the real dialog
     RecordTheTone(300);
     const std::filesystem::path existing = folder / "keep.png";
     std::ofstream(existing) << "the teacher's own file";
     AfxGetApp()->WriteProfileString("Save", "Folder", folder.c_str());
-    int questions = 0;
-    int dialogs = 0;
-    QTimer answerer;
-    answerer.setInterval(50);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        // The newest visible dialog: offscreen, no window is made active.
-        QWidget* shown = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() &&
-                (qobject_cast<QMessageBox*>(w) != nullptr ||
-                 (qobject_cast<QFileDialog*>(w) != nullptr && shown == nullptr))) {
-                shown = w;
+    for (const char* typed : {"keep.png", "keep"}) {
+        SCOPED_TRACE(typed);
+        int questions = 0;
+        int dialogs = 0;
+        QTimer answerer;
+        answerer.setInterval(50);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            // The newest visible dialog: offscreen, no window is made active.
+            QWidget* shown = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() &&
+                    (qobject_cast<QMessageBox*>(w) != nullptr ||
+                     (qobject_cast<QFileDialog*>(w) != nullptr && shown == nullptr))) {
+                    shown = w;
+                }
             }
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(shown)) {
-            questions += box->text().contains("keep.png") ? 1 : 0;
-            box->button(QMessageBox::No)->click();
-        } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
-            ++dialogs;
-            if (questions == 0) {
-                auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-                ASSERT_NE(name, nullptr);
-                name->setText("keep.png");
-                // Return in the name field, outside this call: the question
-                // comes in a loop of its own.
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            } else {
-                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            if (auto* box = qobject_cast<QMessageBox*>(shown)) {
+                questions += box->text().contains("keep.png") ? 1 : 0;
+                box->button(QMessageBox::No)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(shown)) {
+                ++dialogs;
+                if (questions == 0) {
+                    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                    ASSERT_NE(name, nullptr);
+                    name->setText(typed);
+                    // Return in the name field, outside this call: the
+                    // question comes in a loop of its own.
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                } else {
+                    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                }
             }
+        });
+        answerer.start();
+        QTest::keyClick(view->Widget(), Qt::Key_S, Qt::ControlModifier);
+        answerer.stop();
+        EXPECT_GE(dialogs, 1);
+        EXPECT_EQ(questions, 1) << "no question before replacing the file";
+        EXPECT_EQ(ReadAll(existing), "the teacher's own file");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                                std::filesystem::directory_iterator()),
+                  1);
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+// The name written is the name the user was asked about, whatever dialog
+// returned it: a bare name that the filter's extension makes into an
+// existing file's is asked about before the file is replaced.
+TEST_F(SaveShown, ABareNameIsAskedAboutAsTheFileItWillReplace) {
+    RecordTheTone(300);
+    std::ofstream(folder / "homework.wav") << "a pupil's recording";
+    struct Row {
+        const char* name;
+        int answer;
+        const char* kept;
+    };
+    const Row rows[] = {
+        {"answered_no", IDNO, "a pupil's recording"},
+        {"answered_yes", IDYES, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        boxAnswer = row.answer;
+        Save("homework", 2);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find("homework.wav already exists"), std::string::npos) << boxes[0];
+        boxes.clear();
+        const std::string file = ReadAll(folder / "homework.wav");
+        if (row.kept != nullptr) {
+            EXPECT_EQ(file, row.kept);
+        } else {
+            EXPECT_EQ(file.compare(0, 4, "RIFF"), 0);
         }
-    });
-    answerer.start();
-    QTest::keyClick(view->Widget(), Qt::Key_S, Qt::ControlModifier);
-    answerer.stop();
-    EXPECT_GE(dialogs, 1);
-    EXPECT_EQ(questions, 1) << "no question before replacing the file";
-    EXPECT_EQ(ReadAll(existing), "the teacher's own file");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
-                            std::filesystem::directory_iterator()),
-              1);
-    EXPECT_TRUE(boxes.empty());
+    }
+}
+
+// A typed extension is the kind written: a JPEG for ".jpg", a BMP for
+// ".bmp"; a kind Tonescribe cannot write is refused with the kinds it can,
+// never written as another; a name whose "extension" names no kind gets
+// the filter's.
+TEST_F(SaveShown, ATypedExtensionIsTheKindWritten) {
+    RecordTheTone(300);
+    Button(ID_PLAY_PAUSE)->trigger();
+    RunFor(200);
+    struct Row {
+        const char* name;
+        const char* typed;
+        const char* written;  // null: nothing
+        const char* format;   // as Qt reads it back
+    };
+    const Row rows[] = {
+        {"jpeg", "slide.jpg", "slide.jpg", "jpeg"},
+        {"jpeg_long_name", "slide.JPEG", "slide.JPEG", "jpeg"},
+        {"bitmap", "board.bmp", "board.bmp", "bmp"},
+        {"a_number_is_no_kind", "lesson.3", "lesson.3.png", "png"},
+        {"no_kind_known", "notes.v2", "notes.v2.png", "png"},
+        {"gif_refused", "anim.gif", nullptr, nullptr},
+        {"flac_refused", "tune.flac", nullptr, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Save(row.typed, 1);
+        if (row.written == nullptr) {
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].find("PNG, JPEG or BMP"), std::string::npos) << boxes[0];
+            EXPECT_FALSE(std::filesystem::exists(folder / row.typed));
+            EXPECT_FALSE(std::filesystem::exists(folder / (std::string(row.typed) + ".png")));
+            boxes.clear();
+            continue;
+        }
+        EXPECT_TRUE(boxes.empty()) << boxes.front();
+        boxes.clear();
+        const QString written = QString::fromStdString((folder / row.written).string());
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QImageReader::imageFormat(&file).toStdString(), row.format);
+        const QImage saved(written);
+        ASSERT_FALSE(saved.isNull());
+        EXPECT_EQ(saved.size(), doc->m_bmpBack.Image()->size());
+    }
 }
 
 // A folder that cannot be written: a box naming the file, and nothing left

@@ -30,6 +30,7 @@
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CDocument.h"
+#include "platform/framework/CFileDialog.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CSingleDocTemplate.h"
 #include "platform/framework/CToolBar.h"
@@ -648,3 +649,53 @@ TEST_F(Framework, ExitCommandClosesFrameViewAndDocument) {
 }
 
 }  // namespace
+
+// A save starts in the desktop's pictures folder (XDG user directories, a
+// translated name included) while it exists, else in the home folder: never
+// in whatever folder the program was started from.
+TEST(SaveFolder, IsTheDesktopsPicturesFolderOrHome) {
+    char tmpl[] = "/tmp/tonescribe-home-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::filesystem::path home = tmpl;
+    const std::string oldHome = getenv("HOME") != nullptr ? getenv("HOME") : "";
+    const char* oldConfig = getenv("XDG_CONFIG_HOME");
+    const std::string savedConfig = oldConfig != nullptr ? oldConfig : "";
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
+    std::filesystem::create_directories(home / ".config");
+    struct Row {
+        const char* name;
+        const char* userDirs;  // the desktop's user-dirs.dirs, or null
+        const char* make;      // a folder made under home, or null
+        const char* expected;  // under home
+    };
+    const Row rows[] = {
+        {"no_pictures_folder", nullptr, nullptr, ""},
+        {"the_usual_pictures_folder", nullptr, "Pictures", "Pictures"},
+        {"a_translated_folder", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "Bilder", "Bilder"},
+        {"a_named_folder_that_is_gone", "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n", nullptr, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(home / ".config/user-dirs.dirs");
+        if (row.userDirs != nullptr) {
+            std::ofstream(home / ".config/user-dirs.dirs") << row.userDirs;
+        }
+        if (row.make != nullptr) {
+            std::filesystem::create_directories(home / row.make);
+        }
+        const std::filesystem::path expected = *row.expected == '\0' ? home : home / row.expected;
+        EXPECT_EQ(std::filesystem::path(AfxPicturesFolder().str()).lexically_normal(),
+                  expected.lexically_normal());
+        if (row.make != nullptr) {
+            std::filesystem::remove_all(home / row.make);
+        }
+    }
+    setenv("HOME", oldHome.c_str(), 1);
+    if (oldConfig != nullptr) {
+        setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    std::filesystem::remove_all(home);
+}

@@ -6,6 +6,7 @@
 #include <soxr.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -860,7 +861,20 @@ TEST_F(AnalyseTool, PlotsThatCannotBeMade) {
     const std::string notAudio = dir / "notes.txt";
     std::ofstream(notAudio) << "do re mi";
     fs::create_directory(dir / "taken");
-    const CommandRow rows[] = {
+    const std::string pipe = dir / "pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // As root a copy of /dev/full stands for the machine's devices; others
+    // cannot make one, and the pipe stands for them.
+    const std::string device = dir / "full.png";
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+    }
+    const std::string input = Slurp(path);
+    // The recording under a picture's name: a second name of the same file.
+    const std::string alias = dir / "a.png";
+    fs::create_hard_link(path, alias);
+    std::vector<CommandRow> rows = {
         {"no_picture_named", {"--plot=", path}, 1, "", "--plot takes the picture"},
         {"title_without_plot", {"--title", "Scale", path}, 1, "", "it needs --plot"},
         {"size_without_a_picture", {"--size", "800x600", path}, 1, "", "or --plot PICTURE"},
@@ -868,12 +882,23 @@ TEST_F(AnalyseTool, PlotsThatCannotBeMade) {
         {"beyond_8k", {"--plot", png, "--size", "8000x900", path}, 1, "", "--size takes"},
         {"folder_missing", {"--plot", dir / "missing/plot.png", path}, 2, "", "does not exist"},
         {"folder_is_a_file", {"--plot", path + "/plot.png", path}, 2, "", "is not a folder"},
-        {"name_is_a_folder", {"--plot", dir / "taken", path}, 2, "", "Is a directory"},
+        {"name_is_a_folder", {"--plot", dir / "taken", path}, 2, "", "it is a folder"},
+        {"over_its_own_input", {"--plot", path, path}, 1, "", "not 'wav'"},
+        {"over_its_own_input_by_another_name",
+         {"--plot", alias, path},
+         2,
+         "",
+         "it is the recording being read"},
+        {"over_a_named_pipe", {"--plot", pipe, path}, 2, "", "it is a named pipe"},
+        {"another_kind", {"--plot", dir / "out.gif", path}, 1, "", "--plot writes PNG or SVG"},
         {"unwritable_place", {"--plot", "/proc/plot.png", path}, 2, "", "cannot write the plot"},
         {"span_past_the_end", {"--plot", png, "--from", "5", path}, 2, "", "no audio in the span"},
         {"not_audio", {"--plot", png, notAudio}, 2, "", "not an audio file"},
         {"with_a_summary", {"--plot", png, "--summary", path}, 0, "duration_s", ""},
     };
+    if (root) {
+        rows.push_back({"over_a_device", {"--plot", device, path}, 2, "", "it is a device"});
+    }
     for (const CommandRow& row : rows) {
         SCOPED_TRACE(row.name);
         const Result r = Run(row.args);
@@ -884,6 +909,15 @@ TEST_F(AnalyseTool, PlotsThatCannotBeMade) {
         }
         fs::remove(png);
     }
+    // The input read from standard input is known too.
+    const Result fromStdin = Run({"--plot", alias, "-"}, path);
+    EXPECT_EQ(fromStdin.status, 2);
+    EXPECT_NE(fromStdin.err.find("it is the recording being read"), std::string::npos)
+        << fromStdin.err;
+    EXPECT_EQ(Slurp(path), input) << "the recording is as it was";
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_TRUE(!root || fs::is_character_file(device));
+    EXPECT_FALSE(fs::exists(dir / "out.gif"));
     for (const auto& entry : fs::directory_iterator(dir)) {
         EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
     }

@@ -77,7 +77,8 @@ constexpr const char* kHelp =
     "nothing for it either. The read-outs drawn are those printed.\n"
     "\n"
     "--plot PICTURE draws the whole file (or the span --from S --to S) as one\n"
-    "picture: PNG, or SVG when the name ends in .svg. At the top a spectrogram,\n"
+    "picture: PNG, or SVG when the name ends in .svg (a name that ends in another\n"
+    "kind's extension is refused). At the top a spectrogram,\n"
     "frequency up on a logarithmic axis from 20 Hz (decade lines labelled),\n"
     "colour the level in dBFS (viridis, legend on the right); over it the pitch\n"
     "track (the pitch_hz above, every 46 ms, where the sound is voiced and louder\n"
@@ -99,7 +100,8 @@ constexpr const char* kHelp =
     "\n"
     "Exit status: 0 on success, 1 for wrong usage, 2 when the file cannot be\n"
     "analysed (missing, unreadable, empty, not audio) or a picture or plot cannot\n"
-    "be written. The file is never written.\n";
+    "be written. The file is never written: a plot named as the file, or as a\n"
+    "device, a named pipe or anything else that is not a regular file, is refused.\n";
 
 // A whole decimal number from `low` to `high`, nothing after it.
 std::optional<long> WholeNumber(const char* text, long low, long high) {
@@ -290,6 +292,17 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
     }
     if (choice.from > choice.to) {
         return Fail("--from comes after --to: no buffer would be drawn");
+    }
+    if (plot) {
+        // The name says what the file holds: PNG (the extension, or none)
+        // or SVG; a name promising another kind is not written as a PNG.
+        const std::string extension = plotOptions.file.extension().string();
+        if (!extension.empty() && !PlotWriter::IsSvg(plotOptions.file) &&
+            !PlotWriter::IsPng(plotOptions.file)) {
+            return Fail("--plot writes PNG or SVG, not '" + extension.substr(1) +
+                        "': end the picture's name in .png or .svg");
+        }
+        plotOptions.input = path;
     }
     return Outcome::Run;
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "analysis/BufferAnalysis.h"
-#include "tools/analyse/FileInFolder.h"
+#include "platform/base/SafeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -133,8 +133,8 @@ bool PictureWriter::Write(int frame, const short* samples, const analysis::Buffe
     }
 
     std::string reason;
-    if (FileInFolder::Write(m_folder, name, png.constData(), static_cast<std::size_t>(png.size()),
-                            reason)) {
+    if (SafeFile::Write(m_folder, name, png.constData(), static_cast<std::size_t>(png.size()),
+                        reason)) {
         return true;
     }
     error = "cannot write the picture '" + path.string() + "' (" + reason + ")";

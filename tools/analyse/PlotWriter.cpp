@@ -1,11 +1,13 @@
 #include "tools/analyse/PlotWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -14,12 +16,12 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/SafeFile.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CMetaFileDC.h"
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/GdiTypes.h"
-#include "tools/analyse/FileInFolder.h"
 #include "tools/analyse/RecordingPlot.h"
 
 namespace fs = std::filesystem;
@@ -228,8 +230,7 @@ Column ColumnAt(const RecordingPlot& plot, int x, int width) {
 
 }  // namespace
 
-PlotWriter::PlotWriter(const Options& options)
-    : m_options(options), m_svg(options.file.extension() == ".svg") {
+PlotWriter::PlotWriter(const Options& options) : m_options(options), m_svg(IsSvg(options.file)) {
     const int width = m_options.width;
     const int height = m_options.height;
     const double scale = std::min(width / double(kDefaultWidth), height / double(kDefaultHeight));
@@ -280,12 +281,50 @@ bool PlotWriter::Prepare(std::string& error) {
                                 : "cannot be opened (" + std::string(std::strerror(errno)) + ")");
         return false;
     }
-    if (m_options.file.filename().empty() || m_options.file.filename() == "." ||
-        m_options.file.filename() == "..") {
+    const std::string name = m_options.file.filename().string();
+    if (name.empty() || name == "." || name == "..") {
         error = "cannot write the plot '" + m_options.file.string() + "': it names a folder";
         return false;
     }
+    struct stat input {};
+    m_inputKnown = !m_options.input.empty() &&
+                   (m_options.input == "-" ? fstat(STDIN_FILENO, &input)
+                                           : stat(m_options.input.c_str(), &input)) == 0;
+    m_inputDevice = input.st_dev;
+    m_inputInode = input.st_ino;
+    return Replaceable(error);
+}
+
+bool PlotWriter::Replaceable(std::string& error) const {
+    const std::string name = m_options.file.filename().string();
+    std::string refusal = SafeFile::Check(m_folder, name);
+    if (refusal.empty() && m_inputKnown &&
+        SafeFile::IsFile(m_folder, name, m_inputDevice, m_inputInode)) {
+        refusal = "it is the recording being read";
+    }
+    if (!refusal.empty()) {
+        error = "will not write the plot over '" + m_options.file.string() + "': " + refusal;
+        return false;
+    }
     return true;
+}
+
+namespace {
+bool HasExtension(const std::filesystem::path& file, const char* wanted) {
+    std::string extension = file.extension().string();
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return extension == wanted;
+}
+}  // namespace
+
+bool PlotWriter::IsSvg(const std::filesystem::path& file) {
+    return HasExtension(file, ".svg");
+}
+
+bool PlotWriter::IsPng(const std::filesystem::path& file) {
+    return HasExtension(file, ".png");
 }
 
 double PlotWriter::YOfHz(const CRect& area, double highHz, double hz) {
@@ -330,8 +369,11 @@ bool PlotWriter::Write(const RecordingPlot& plot, const Heading& heading, std::s
         dc.SelectObject(old);
         bytes = picture.EncodePng();
     }
+    if (!Replaceable(error)) {
+        return false;
+    }
     std::string reason = "it could not be encoded";
-    if (!bytes.empty() && FileInFolder::Write(m_folder, name, bytes.data(), bytes.size(), reason)) {
+    if (!bytes.empty() && SafeFile::Write(m_folder, name, bytes.data(), bytes.size(), reason)) {
         return true;
     }
     error = "cannot write the plot '" + m_options.file.string() + "' (" + reason + ")";

@@ -23,10 +23,12 @@
 // Text is at least 12 pixels high (16 at the default 1600 x 900).
 //
 // GetLayout() is fixed by the size alone, so the plot's width in columns is
-// known before the recording is read. The file is written as PictureWriter
-// writes pictures: into a new file in its folder, renamed over the name.
+// known before the recording is read. The file is written by SafeFile:
+// whole or not at all, over nothing but a regular file or a link.
 // Needs a running QGuiApplication (fonts); no display. One thread.
 #pragma once
+
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
@@ -52,6 +54,8 @@ class PlotWriter {
         int width = kDefaultWidth;
         int height = kDefaultHeight;
         std::string title;  // empty: the file's name
+        // The recording read ("-": standard input), never to be written over.
+        std::string input;
     };
     // What the title line says about the file.
     struct Heading {
@@ -76,13 +80,19 @@ class PlotWriter {
     PlotWriter& operator=(const PlotWriter&) = delete;
 
     // Opens the folder the file goes into. False, with `error` set to one
-    // line, when it does not exist, is not a folder or cannot be opened.
+    // line, when it does not exist, is not a folder or cannot be opened, or
+    // when the name is the input itself or something other than a regular
+    // file (a device, a pipe, a socket, a folder): those are never replaced.
     bool Prepare(std::string& error);
     const Layout& GetLayout() const { return m_layout; }
 
     // Draws `plot` (finished) and writes the file. False, with `error` set,
     // when the plot is empty or the file cannot be written.
     bool Write(const RecordingPlot& plot, const Heading& heading, std::string& error);
+
+    // Whether the picture's name ends in ".svg" / ".png" (any case).
+    static bool IsSvg(const std::filesystem::path& file);
+    static bool IsPng(const std::filesystem::path& file);
 
     // The y of `hz` in `area` on the axis from 20 Hz to `highHz`: the
     // row's centre, fractional; and back (tests read pictures with these).
@@ -93,6 +103,7 @@ class PlotWriter {
 
   private:
     struct Scene;
+    bool Replaceable(std::string& error) const;
     void Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading);
     void DrawHeading(Scene& scene);
     void DrawSpectrogram(Scene& scene);
@@ -104,6 +115,9 @@ class PlotWriter {
 
     Options m_options;
     bool m_svg = false;
+    bool m_inputKnown = false;  // m_inputDevice and m_inputInode name the input
+    dev_t m_inputDevice = 0;
+    ino_t m_inputInode = 0;
     Layout m_layout;
     CFont m_text, m_bold, m_title;
     int m_folder = -1;

@@ -1,0 +1,164 @@
+// The display goes away under a running Tonescribe (a session ends, a remote
+// display drops, the compositor crashes): the program ends by itself with a
+// failure status, without a crash signal, and says why on stderr. The real
+// program on a private Xvfb and a private weston, killed under it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "WestonServer.h"
+#include "XvfbServer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Whether the X server on `display` has a top-level window named with
+// "Tonescribe" (there is no window manager: the program's frame is a child
+// of the root).
+bool XHasTonescribeWindow(const std::string& display) {
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    bool found = false;
+    if (xcb_connection_has_error(c) == 0) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(c, xcb_query_tree(c, screen->root), nullptr);
+        if (tree != nullptr) {
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+                xcb_get_property_reply_t* name = xcb_get_property_reply(
+                    c,
+                    xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256),
+                    nullptr);
+                if (name != nullptr) {
+                    const std::string text(static_cast<const char*>(xcb_get_property_value(name)),
+                                           static_cast<std::size_t>(
+                                               xcb_get_property_value_length(name)));
+                    found = text.find("Tonescribe") != std::string::npos;
+                    free(name);
+                }
+            }
+            free(tree);
+        }
+    }
+    xcb_disconnect(c);
+    return found;
+}
+
+bool WaitFor(const std::function<bool()>& ready, std::chrono::seconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+        if (ready()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+class DisplayLoss : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/tonescribe-displayloss-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        std::filesystem::remove_all(dir);
+    }
+
+    // Starts Tonescribe with `env` added, stderr to a file; true once forked.
+    void Launch(const std::vector<std::string>& env) {
+        pid = fork();
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            setenv("HOME", dir.c_str(), 1);
+            unsetenv("XDG_CONFIG_HOME");
+            setenv("TONESCRIBE_AUDIO", "virtual", 1);
+            for (const std::string& e : env) {
+                const std::size_t eq = e.find('=');
+                setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+            }
+            const std::string err = dir + "/stderr";
+            freopen(err.c_str(), "w", stderr);
+            execl(TONESCRIBE_EXE, TONESCRIBE_EXE, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+
+    // Waits for the program's end; its raw wait status, or -1 after 20 s.
+    int Ended() {
+        int status = 0;
+        const bool ended = WaitFor(
+            [&] { return waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(20));
+        if (!ended) {
+            return -1;
+        }
+        pid = -1;
+        return status;
+    }
+
+    std::string dir;
+    pid_t pid = -1;
+};
+
+TEST_F(DisplayLoss, TheXServerDiesUnderTheWindow) {
+    XvfbServer xvfb;
+    const std::string display = xvfb.Start("1280x1024x24");
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    Launch({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"});
+    ASSERT_TRUE(WaitFor([&] { return XHasTonescribeWindow(display); }, std::chrono::seconds(20)))
+        << Slurp(dir + "/stderr");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // painting, idle
+    kill(xvfb.Pid(), SIGKILL);
+    const int status = Ended();
+    ASSERT_NE(status, -1) << "still running 20 s after the display went";
+    const std::string err = Slurp(dir + "/stderr");
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << err;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << err;
+    EXPECT_NE(err.find("tonescribe: the connection to the display was lost"), std::string::npos)
+        << err;
+}
+
+TEST_F(DisplayLoss, TheCompositorDiesUnderTheWindow) {
+    WestonServer weston;
+    ASSERT_TRUE(weston.Start(1280, 1024)) << "weston did not start";
+    // The requests Qt sends tell when the window is up.
+    Launch({"XDG_RUNTIME_DIR=" + weston.RuntimeDir(), "WAYLAND_DISPLAY=" + weston.Socket(),
+            "QT_QPA_PLATFORM=wayland", "WAYLAND_DEBUG=client"});
+    ASSERT_TRUE(WaitFor(
+        [&] { return Slurp(dir + "/stderr").find("set_app_id") != std::string::npos; },
+        std::chrono::seconds(20)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(weston.Pid(), SIGKILL);
+    const int status = Ended();
+    ASSERT_NE(status, -1) << "still running 20 s after the compositor went";
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+}
+
+}  // namespace
