@@ -1,6 +1,7 @@
 #include "platform/framework/CWinApp.h"
 
 #include <unistd.h>
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 #include <QApplication>
 #include <QFileDialog>
@@ -285,12 +286,45 @@ void WithoutBufferIntegrationNotice(QtMsgType type, const QMessageLogContext& co
 }
 }  // namespace
 
+namespace {
+// Whether the Wayland compositor Qt would use draws title bars itself (it
+// offers the xdg-decoration protocol, as KDE's and wlroots' do). True also
+// when Qt will not be on Wayland at all, where the question does not arise.
+bool CompositorDrawsTitleBars() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("wayland")) {
+        return true;
+    }
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) {
+        return true;
+    }
+    bool offered = false;
+    static const wl_registry_listener listener = {
+        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
+                *static_cast<bool*>(data) = true;
+            }
+        },
+        [](void*, wl_registry*, uint32_t) {}};
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &offered);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return offered;
+}
+}  // namespace
+
 void AfxAvoidOpenGL() {
     // Windows here are painted from memory, never with OpenGL; on Wayland
     // Qt would still start EGL for every window (Mesa with its LLVM, 55 MB
     // resident and a quarter of a second at start on a machine without a
-    // GPU). A user's own setting stays.
-    if (qEnvironmentVariableIsEmpty("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION")) {
+    // GPU). But Qt 6 draws its own title bar only with a buffer integration,
+    // so where the compositor draws none (GNOME's, weston) EGL is the price
+    // of a window the user can move and close. A user's own setting stays.
+    if (qEnvironmentVariableIsEmpty("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") &&
+        CompositorDrawsTitleBars()) {
         qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
         g_qtMessages = qInstallMessageHandler(WithoutBufferIntegrationNotice);
     }

@@ -108,7 +108,8 @@ int AfxWinMain(int argc, char** argv);
 // (ExitInstance still runs, to clean up). UI thread, QApplication made.
 int AfxRunInstance(CWinApp* app);
 // Tells Qt before its QApplication that no window will use OpenGL, so that
-// it loads no OpenGL driver (on Wayland: no EGL). For AfxWinMain and for
+// it loads no OpenGL driver (on Wayland: no EGL), unless it needs one to
+// draw the window's title bar (a Wayland compositor that draws none). For AfxWinMain and for
 // programs that make their own QApplication.
 void AfxAvoidOpenGL();
 // Prepares the application object for InitInstance (name, arguments); for

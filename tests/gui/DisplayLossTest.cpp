@@ -47,13 +47,12 @@ bool XHasTonescribeWindow(const std::string& display) {
             const xcb_window_t* children = xcb_query_tree_children(tree);
             for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
                 xcb_get_property_reply_t* name = xcb_get_property_reply(
-                    c,
-                    xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256),
+                    c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256),
                     nullptr);
                 if (name != nullptr) {
-                    const std::string text(static_cast<const char*>(xcb_get_property_value(name)),
-                                           static_cast<std::size_t>(
-                                               xcb_get_property_value_length(name)));
+                    const std::string text(
+                        static_cast<const char*>(xcb_get_property_value(name)),
+                        static_cast<std::size_t>(xcb_get_property_value_length(name)));
                     found = text.find("Tonescribe") != std::string::npos;
                     free(name);
                 }
@@ -113,8 +112,8 @@ class DisplayLoss : public ::testing::Test {
     // Waits for the program's end; its raw wait status, or -1 after 20 s.
     int Ended() {
         int status = 0;
-        const bool ended = WaitFor(
-            [&] { return waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(20));
+        const bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; },
+                                   std::chrono::seconds(20));
         if (!ended) {
             return -1;
         }
@@ -150,9 +149,9 @@ TEST_F(DisplayLoss, TheCompositorDiesUnderTheWindow) {
     // The requests Qt sends tell when the window is up.
     Launch({"XDG_RUNTIME_DIR=" + weston.RuntimeDir(), "WAYLAND_DISPLAY=" + weston.Socket(),
             "QT_QPA_PLATFORM=wayland", "WAYLAND_DEBUG=client"});
-    ASSERT_TRUE(WaitFor(
-        [&] { return Slurp(dir + "/stderr").find("set_app_id") != std::string::npos; },
-        std::chrono::seconds(20)));
+    ASSERT_TRUE(
+        WaitFor([&] { return Slurp(dir + "/stderr").find("set_app_id") != std::string::npos; },
+                std::chrono::seconds(20)));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(weston.Pid(), SIGKILL);
     const int status = Ended();

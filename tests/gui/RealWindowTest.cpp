@@ -123,6 +123,10 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
         EXPECT_NE(Slurp(g_waylandRequests).find("set_app_id(\"org.tonescribe.Tonescribe\")"),
                   std::string::npos)
             << g_waylandRequests;
+        // weston draws no title bars: Qt's own, with the caption, close and
+        // minimise, around the window.
+        EXPECT_GE(frame->Widget()->windowHandle()->frameMargins().top(), 20)
+            << "no title bar on a compositor that draws none";
         // Frames from our own buffers on a subsurface, unless Qt's painting
         // was asked for; on the screen either way.
         EXPECT_EQ(surface->ShownDirectly(), qgetenv("TONESCRIBE_PRESENT") != "qt");

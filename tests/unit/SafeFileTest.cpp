@@ -78,8 +78,8 @@ TEST_F(SafeFileTest, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
 // Every name the file system takes can be saved: the temporary name does not
 // grow with the target's.
 TEST_F(SafeFileTest, NamesUpToTheFileSystemsLimitAreSaved) {
-    for (const std::size_t length : {std::size_t{5}, std::size_t{247}, std::size_t{248},
-                                     std::size_t{250}, std::size_t{255}}) {
+    for (const std::size_t length :
+         {std::size_t{5}, std::size_t{247}, std::size_t{248}, std::size_t{250}, std::size_t{255}}) {
         SCOPED_TRACE(length);
         const std::string name = std::string(length - 4, 'n') + ".png";
         std::string reason;
@@ -108,11 +108,8 @@ TEST_F(SafeFileTest, OnlyRegularFilesAndLinksAreReplaced) {
         const char* says;
     };
     const Row rows[] = {
-        {"link", true, ""},
-        {"dangling", true, ""},
-        {"fifo", false, "named pipe"},
-        {"sub", false, "folder"},
-        {"device", false, "device"},
+        {"link", true, ""},       {"dangling", true, ""},      {"fifo", false, "named pipe"},
+        {"sub", false, "folder"}, {"device", false, "device"},
     };
     for (const Row& row : rows) {
         if (std::string(row.name) == "device" && !root) {
