@@ -8,12 +8,14 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CDocument.h"
 #include "platform/framework/CToolBar.h"
 #include "platform/framework/CView.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/framework/MenuItemAccessible.h"
 #include "platform/framework/Widgets.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -35,6 +37,7 @@ void AddMenuItems(CFrameWnd* frame, QMenu* menu, const std::vector<MenuItemResou
             menu->addSeparator();
         } else {
             QAction* action = menu->addAction(QString::fromUtf8(item.text.c_str()));
+            MenuItemAccessible::SetSpokenName(action);
             const UINT id = item.id;
             action->setProperty(kCommandProperty, id);
             QObject::connect(action, &QAction::triggered,
@@ -78,6 +81,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD style, CWnd* /*parent*/,
             AddMenuItems(this, qmenu, popup.children);
             QObject::connect(qmenu, &QMenu::aboutToShow, [this, qmenu] { UpdateMenu(qmenu); });
             QObject::connect(qmenu, &QMenu::aboutToHide, [this] { FocusActiveView(); });
+        }
+        // The button Qt adds for menus that do not fit has no text of its own.
+        for (QToolButton* more : widget->menuBar()->findChildren<QToolButton*>()) {
+            more->setAccessibleName("More menus");
         }
     }
     m_pAccelTable = resources.Accelerators(nIDResource);

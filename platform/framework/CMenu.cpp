@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "platform/framework/CWnd.h"
+#include "platform/framework/MenuItemAccessible.h"
 #include "platform/framework/Widgets.h"
 
 CMenu::CMenu() = default;
@@ -31,6 +32,7 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
         return TRUE;
     }
     QAction* action = m_menu->addAction(QString::fromUtf8(text != nullptr ? text : ""));
+    MenuItemAccessible::SetSpokenName(action);
     action->setProperty(kCommandProperty, static_cast<UINT>(id));
     action->setEnabled((flags & MF_GRAYED) == 0);
     if ((flags & MF_CHECKED) != 0) {

@@ -1,10 +1,12 @@
 #include "platform/framework/CToolBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CFrameWnd.h"
@@ -77,10 +79,14 @@ BOOL CToolBar::LoadToolBar(UINT id) {
         action->setToolTip(QString::fromUtf8(tip.GetString()));
         CFrameWnd* frame = m_pFrame;
         const HWND frameHandle = frame->m_hWnd;
-        const auto deliver = [frameHandle, command] {
+        const auto deliver = [frameHandle, command, bar] {
+            // Pressed from the keyboard (Tab to the button, Space), the keys
+            // stay on the toolbar; clicked, they go back to the display.
+            const bool fromKeyboard = bar->isAncestorOf(QApplication::focusWidget());
             AfxDeliverCommand(CWnd::FromHandle(frameHandle), command);
             // The command may have closed the frame: look it up again.
-            if (auto* still = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(frameHandle))) {
+            auto* still = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(frameHandle));
+            if (still != nullptr && !fromKeyboard) {
                 still->FocusActiveView();
             }
         };
@@ -100,8 +106,18 @@ BOOL CToolBar::LoadToolBar(UINT id) {
             }
         });
         action->setProperty(kCommandProperty, command);
+        // Reached with Tab as the display and the menu bar are; a click
+        // still leaves the keys with the display.
+        if (QWidget* button = bar->widgetForAction(action)) {
+            button->setFocusPolicy(Qt::TabFocus);
+        }
         m_buttons.push_back(action);
     }
+    // The button Qt adds for buttons that do not fit has no text of its own.
+    for (QToolButton* more : bar->findChildren<QToolButton*>("qt_toolbar_ext_button")) {
+        more->setAccessibleName("More buttons");
+    }
+    bar->setAccessibleName("Toolbar");
     return TRUE;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CView.h"
 #include "platform/framework/CWnd.h"
+#include "platform/framework/MenuItemAccessible.h"
 #include "platform/framework/MessagePump.h"
 #include "platform/framework/ResourceTable.h"
 
@@ -235,6 +236,7 @@ void AfxWinInit(CWinApp* app, int argc, char** argv) {
         arguments.emplace_back(argv[i]);
     }
     app->SetArguments(std::move(arguments));
+    MenuItemAccessible::Install();
     QCoreApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName.GetString()));
 }
 

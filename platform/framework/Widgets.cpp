@@ -221,10 +221,6 @@ void ViewWidget::contextMenuEvent(QContextMenuEvent* event) {
     AfxDeliverMessage(msg);
 }
 
-bool ViewWidget::focusNextPrevChild(bool /*next*/) {
-    return false;
-}
-
 UINT VirtualKeyFromQt(int qtKey) {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) {
         return static_cast<UINT>('A' + (qtKey - Qt::Key_A));

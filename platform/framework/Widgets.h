@@ -55,7 +55,8 @@ class FrameWidget : public QMainWindow {
 };
 
 // A drawing window: keeps its client picture, paints it opaque, never erases
-// on its own, keeps the keyboard focus and passes keys on as WM_KEYDOWN.
+// on its own, takes the keyboard focus and passes keys on as WM_KEYDOWN
+// (but Tab and Shift+Tab, which move the focus along the window).
 //
 // On X11 with shared memory (X11Presenter) it is a native window that Qt
 // leaves out of its backing store: the picture goes to the screen straight
@@ -84,7 +85,6 @@ class ViewWidget : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
   private:
     // Shows the part (logical pixels) of the picture directly; on a refusal

@@ -60,11 +60,16 @@ check(view.description == "No frequency, level 0 dB", f"its description: {view.d
 
 buttons = {}
 for node in everything:
-    if node.getRole() in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_PUSH_BUTTON) and showing(node):
+    if node.getRole() in (pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_PUSH_BUTTON):
+        # Hidden ones too (the toolbar's button for what does not fit).
         check(node.name != "", "a toolbar button without a name")
-        buttons[node.name] = node
+        if showing(node):
+            check(node.getState().contains(pyatspi.STATE_FOCUSABLE),
+                  f"the button {node.name!r} cannot be reached with Tab")
+            buttons[node.name] = node
     if node.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM):
         check(node.name != "", "a menu item without a name")
+        check("  " not in node.name, f"a menu item read with its padding: {node.name!r}")
 for name in ("Play / Pause", "Oscilloscope", "Fourier Transform", "Show Labels",
              "Signal Generator"):
     check(name in buttons, f"the button {name!r}")

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <cmath>
 #include <filesystem>
@@ -750,26 +751,62 @@ TEST_F(Application, TheDisplaySaysWhereToChooseTheMicrophone) {
 TEST_F(Application, ButtonsAndMenuItemsHaveAccessibleNames) {
     int buttons = 0;
     for (QToolButton* button : frame->Widget()->findChildren<QToolButton*>()) {
-        if (button->defaultAction() == nullptr) {
-            continue;  // the toolbar's own overflow button
-        }
-        ++buttons;
+        buttons += button->defaultAction() != nullptr ? 1 : 0;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
         ASSERT_NE(a, nullptr);
         EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << button->objectName().toStdString();
     }
     EXPECT_EQ(buttons, 5);
+    // Items are named as a listener would want them: the menu's alignment
+    // padding is not read out. Pressing one through the accessible action
+    // gives its command.
+    QAccessibleInterface* fourier = nullptr;
     for (QMenu* menu : frame->Menus()) {
         frame->UpdateMenu(menu);
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
         ASSERT_NE(list, nullptr);
         for (int i = 0; i < list->childCount(); ++i) {
             QAccessibleInterface* item = list->child(i);
-            if (item->role() != QAccessible::Separator) {
-                EXPECT_FALSE(item->text(QAccessible::Name).isEmpty()) << i;
+            if (item->role() == QAccessible::Separator) {
+                continue;
+            }
+            const QString name = item->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << i;
+            EXPECT_FALSE(name.contains("  ")) << name.toStdString();
+            EXPECT_EQ(item->parent(), list) << name.toStdString();
+            if (name == "Fourier Transform (amplitude vs frequency)") {
+                fourier = item;
             }
         }
     }
+    ASSERT_NE(fourier, nullptr);
+    ASSERT_NE(fourier->actionInterface(), nullptr);
+    fourier->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(doc->m_nDisplayMode, 1);
+}
+
+// The toolbar is reached with Tab from the display, a button is pressed
+// with Space and keeps the keys (the next Tab goes on along the toolbar),
+// and Tab comes back round to the display.
+TEST_F(Application, TabReachesTheToolbar) {
+    frame->Widget()->activateWindow();
+    view->Widget()->setFocus();
+    ASSERT_TRUE(RunUntil([this] { return QApplication::focusWidget() == view->Widget(); }, 1000));
+    QWidget* play = frame->m_wndToolBar.Bar()->widgetForAction(Button(ID_PLAY_PAUSE));
+    ASSERT_NE(play, nullptr);
+    for (int i = 0; i < 8 && QApplication::focusWidget() != play; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), play) << "Tab did not reach Play";
+    QTest::keyClick(play, Qt::Key_Space);
+    EXPECT_EQ(doc->m_bRecording, 1);
+    EXPECT_EQ(QApplication::focusWidget(), play) << "the keys left the button pressed";
+    bool back = false;
+    for (int i = 0; i < 8 && !back; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        back = QApplication::focusWidget() == view->Widget();
+    }
+    EXPECT_TRUE(back) << "Tab did not come back to the display";
 }
 
 // Part of the window's keys: after a menu of the menu bar was closed with
