@@ -1,5 +1,6 @@
 #include "app/CTonescribeApp.h"
 
+#include <cstdio>
 #include <new>
 
 #include "app/CMainFrame.h"
@@ -34,6 +35,14 @@ BOOL CTonescribeApp::InitInstance() {
     SetRegistryKey("Quillmere");
     LoadStdProfileSettings(0);
     ApplyInputChoice();
+    const int scale = AfxFitScale(m_nScale, kMinimumViewWidth, kMinimumViewHeight);
+    if (scale < m_nScale) {
+        std::fprintf(stderr,
+                     "tonescribe: at --scale %d this screen could not show the whole display; "
+                     "it is drawn at --scale %d\n",
+                     m_nScale, scale);
+        m_nScale = scale;
+    }
 
     auto* docTemplate = new (std::nothrow)
         CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTonescribeDoc), RUNTIME_CLASS(CMainFrame),

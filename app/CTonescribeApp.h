@@ -31,6 +31,15 @@ class CTonescribeApp : public CWinApp {
     CTonescribeView* m_pView;
     // The command line's --input, to apply and keep; empty: the kept choice.
     CString m_strInputOption;
+    // The command line's --scale (1 to 4), already in Qt's scale factor.
+    // InitInstance lowers it, saying so on stderr, where the screen could
+    // not show the whole display at it.
+    int m_nScale = 1;
+    // The smallest view, in logical pixels, that shows both displays whole:
+    // the oscilloscope's "per div" at the bottom needs 400 rows, its two
+    // read-outs and the spectrum's "100kHz" beside each other 640 columns.
+    static constexpr int kMinimumViewWidth = 640;
+    static constexpr int kMinimumViewHeight = 400;
 
   private:
     void ApplyInputChoice();

@@ -30,7 +30,8 @@ constexpr const char* kHelp =
     "                     microphone  the default input\n"
     "                     NAME        an input of the sound server (see --list-inputs)\n"
     "  --scale N        draw the whole window N times larger (1 to 4), for a\n"
-    "                   projector or the back of the room\n"
+    "                   projector or the back of the room; lowered, with a line\n"
+    "                   on stderr, where the screen cannot show it whole\n"
     "  --list-inputs    list the inputs the sound server offers, and exit\n"
     "  --help           show this help, and exit\n"
     "  --version        show the version and the libraries in use, and exit\n"
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
             if (!ScaleBy(value)) {
                 return Usage("--scale takes 1, 2, 3 or 4");
             }
+            theApp.m_nScale = value[0] - '0';
         } else if (std::strcmp(arg, "--input") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 return Usage(

@@ -1,12 +1,18 @@
 #include "platform/framework/CWinApp.h"
 
+#include <private/qhighdpiscaling_p.h>
 #include <unistd.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
 #include <QSettings>
+#include <QToolBar>
 
 #include <QThread>
 #include <atomic>
@@ -370,4 +376,32 @@ int AfxRunInstance(CWinApp* app) {
     app->Run();
     g_inLoop = false;
     return app->ExitInstance();
+}
+
+int AfxFitScale(int asked, int width, int height) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (asked <= 1 || screen == nullptr) {
+        return asked;
+    }
+    // What a frame puts above its client: measured, at this scale, on the
+    // widgets it is made of.
+    QMenuBar menu;
+    menu.addMenu("&Display");
+    QToolBar tools;
+    tools.setIconSize(QSize(24, 24));
+    QPixmap icon(24, 24);
+    icon.fill();
+    tools.addAction(QIcon(icon), "x");
+    const int chrome = menu.sizeHint().height() + tools.sizeHint().height();
+    const QSizeF free = screen->availableGeometry().size();  // logical at `asked`
+    int fits = asked;
+    while (fits > 1 && (free.width() * asked / fits * 9 / 10 < width ||
+                        free.height() * asked / fits * 9 / 10 - chrome < height)) {
+        --fits;
+    }
+    if (fits < asked) {
+        const double desktop = QHighDpiScaling::factor(screen) / asked;
+        QHighDpiScaling::setGlobalFactor(desktop * fits);
+    }
+    return fits;
 }

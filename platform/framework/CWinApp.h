@@ -112,6 +112,14 @@ int AfxRunInstance(CWinApp* app);
 // draw the window's title bar (a Wayland compositor that draws none). For AfxWinMain and for
 // programs that make their own QApplication.
 void AfxAvoidOpenGL();
+// The largest whole scale from 1 to `asked` at which the primary screen's
+// free area holds a main window whose client area is at least `width` x
+// `height` logical pixels (with a menu bar and a toolbar above it, at nine
+// tenths of the screen as frames are made). When that is less than
+// `asked`, Qt's scale factor (QT_SCALE_FACTOR: `asked` times the
+// desktop's own) becomes the desktop's times it. After the QApplication,
+// before the first window; UI thread.
+int AfxFitScale(int asked, int width, int height);
 // Prepares the application object for InitInstance (name, arguments); for
 // AfxWinMain and for tests that drive InitInstance themselves.
 void AfxWinInit(CWinApp* app, int argc, char** argv);

@@ -1,7 +1,7 @@
-// The display goes away under a running Tonescribe (a session ends, a remote
-// display drops, the compositor crashes): the program ends by itself with a
-// failure status, without a crash signal, and says why on stderr. The real
-// program on a private Xvfb and a private weston, killed under it.
+// The real program on a private display: its --scale against the screen it
+// gets, and the display going away under it (a session ends, a remote
+// display drops, the compositor crashes), after which it ends by itself
+// with a failure status, without a crash signal, and says why on stderr.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "WestonServer.h"
 #include "XvfbServer.h"
@@ -75,7 +76,7 @@ bool WaitFor(const std::function<bool()>& ready, std::chrono::seconds limit) {
     return false;
 }
 
-class DisplayLoss : public ::testing::Test {
+class ProgramOnDisplay : public ::testing::Test {
   protected:
     void SetUp() override {
         char tmpl[] = "/tmp/tonescribe-displayloss-XXXXXX";
@@ -90,8 +91,8 @@ class DisplayLoss : public ::testing::Test {
         std::filesystem::remove_all(dir);
     }
 
-    // Starts Tonescribe with `env` added, stderr to a file; true once forked.
-    void Launch(const std::vector<std::string>& env) {
+    // Starts Tonescribe with `env` added and `args`, stderr to a file.
+    void Launch(const std::vector<std::string>& env, const std::vector<std::string>& args = {}) {
         pid = fork();
         if (pid == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -104,7 +105,12 @@ class DisplayLoss : public ::testing::Test {
             }
             const std::string err = dir + "/stderr";
             freopen(err.c_str(), "w", stderr);
-            execl(TONESCRIBE_EXE, TONESCRIBE_EXE, static_cast<char*>(nullptr));
+            std::vector<char*> argv{const_cast<char*>(TONESCRIBE_EXE)};
+            for (const std::string& a : args) {
+                argv.push_back(const_cast<char*>(a.c_str()));
+            }
+            argv.push_back(nullptr);
+            execv(TONESCRIBE_EXE, argv.data());
             _exit(127);
         }
     }
@@ -125,7 +131,47 @@ class DisplayLoss : public ::testing::Test {
     pid_t pid = -1;
 };
 
-TEST_F(DisplayLoss, TheXServerDiesUnderTheWindow) {
+// A scale the screen cannot show whole is lowered to the largest it can,
+// with a line saying so; one that fits is kept without a word.
+TEST_F(ProgramOnDisplay, AScaleTooLargeForTheScreenIsLowered) {
+    struct Row {
+        const char* name;
+        const char* screen;
+        const char* scale;
+        const char* says;  // null: nothing on stderr about the scale
+    };
+    const Row rows[] = {
+        {"full_hd_at_2", "1920x1080x24", "2", nullptr},
+        {"full_hd_at_3", "1920x1080x24", "3", "it is drawn at --scale 2"},
+        {"full_hd_at_4", "1920x1080x24", "4", "it is drawn at --scale 2"},
+        {"uhd_at_4", "3840x2160x24", "4", nullptr},
+        {"small_laptop_at_2", "1366x768x24", "2", "it is drawn at --scale 1"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        XvfbServer xvfb;
+        const std::string display = xvfb.Start(row.screen);
+        ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+        Launch({"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"}, {"--scale", row.scale});
+        ASSERT_TRUE(
+            WaitFor([&] { return XHasTonescribeWindow(display); }, std::chrono::seconds(20)))
+            << Slurp(dir + "/stderr");
+        kill(pid, SIGTERM);
+        Ended();
+        const std::string err = Slurp(dir + "/stderr");
+        if (row.says != nullptr) {
+            EXPECT_NE(err.find(std::string("at --scale ") + row.scale +
+                               " this screen could not show the whole display"),
+                      std::string::npos)
+                << err;
+            EXPECT_NE(err.find(row.says), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err.find("--scale"), std::string::npos) << err;
+        }
+    }
+}
+
+TEST_F(ProgramOnDisplay, TheXServerDiesUnderTheWindow) {
     XvfbServer xvfb;
     const std::string display = xvfb.Start("1280x1024x24");
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
@@ -143,7 +189,7 @@ TEST_F(DisplayLoss, TheXServerDiesUnderTheWindow) {
         << err;
 }
 
-TEST_F(DisplayLoss, TheCompositorDiesUnderTheWindow) {
+TEST_F(ProgramOnDisplay, TheCompositorDiesUnderTheWindow) {
     WestonServer weston;
     ASSERT_TRUE(weston.Start(1280, 1024)) << "weston did not start";
     // The requests Qt sends tell when the window is up.
