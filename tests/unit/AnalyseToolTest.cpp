@@ -378,6 +378,16 @@ TEST_F(AnalyseTool, FilesThatCannotBeAnalysed) {
     Write("rate_1.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 1, second);
     Write("rate_999.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 999, 1, second);
     Write("rate_800k.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 800000, 1, second);
+    // Rates libsndfile itself will not open: its words are of its internals.
+    for (const auto& [name, rate] :
+         {std::pair<const char*, std::uint32_t>{"rate_0.wav", 0u}, {"rate_4e9.wav", 4000000000u}}) {
+        const fs::path patched = Write(name, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, second);
+        std::fstream header(patched, std::ios::in | std::ios::out | std::ios::binary);
+        header.seekp(24);
+        for (int i = 0; i < 4; ++i) {
+            header.put(static_cast<char>((rate >> (8 * i)) & 0xFF));
+        }
+    }
     struct Row {
         const char* name;
         std::string file;
@@ -393,6 +403,9 @@ TEST_F(AnalyseTool, FilesThatCannotBeAnalysed) {
          "has a sample rate of 1 Hz; rates from 1000 to 768000 Hz can be read"},
         {"rate_just_below", (dir / "rate_999.wav").string(), "has a sample rate of 999 Hz"},
         {"rate_above", (dir / "rate_800k.wav").string(), "has a sample rate of 800000 Hz"},
+        {"rate_of_0_hz", (dir / "rate_0.wav").string(), "has a sample rate of 0 Hz"},
+        {"rate_past_2_to_the_31", (dir / "rate_4e9.wav").string(),
+         "has a sample rate of 4000000000 Hz"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -893,6 +906,11 @@ TEST_F(AnalyseTool, PlotsThatCannotBeMade) {
         {"another_kind", {"--plot", dir / "out.gif", path}, 1, "", "--plot writes PNG or SVG"},
         {"unwritable_place", {"--plot", "/proc/plot.png", path}, 2, "", "cannot write the plot"},
         {"span_past_the_end", {"--plot", png, "--from", "5", path}, 2, "", "no audio in the span"},
+        {"render_span_past_the_end",
+         {"--render", dir / "frames", "--from", "5", path},
+         2,
+         "",
+         "no whole buffer of"},
         {"not_audio", {"--plot", png, notAudio}, 2, "", "not an audio file"},
         {"with_a_summary", {"--plot", png, "--summary", path}, 0, "duration_s", ""},
     };

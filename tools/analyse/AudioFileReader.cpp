@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -160,7 +161,24 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
     }
     const bool pipe = IsPipe(fd);
     SF_INFO info{};
+    // A WAV header's own rate, read before libsndfile takes the file: it
+    // refuses 0 Hz and rates past 2^31 with words of its internals.
+    unsigned char header[28] = {};
+    const bool wave = !pipe && ::pread(fd, header, sizeof header, 0) == sizeof header &&
+                      std::memcmp(header, "RIFF", 4) == 0 &&
+                      std::memcmp(header + 8, "WAVEfmt ", 8) == 0;
+    const std::uint32_t headerRate =
+        static_cast<std::uint32_t>(header[24]) | static_cast<std::uint32_t>(header[25]) << 8 |
+        static_cast<std::uint32_t>(header[26]) << 16 | static_cast<std::uint32_t>(header[27]) << 24;
     SndfilePtr file(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
+    if (!file && wave &&
+        (headerRate < static_cast<std::uint32_t>(kLowestRate) ||
+         headerRate > static_cast<std::uint32_t>(kHighestRate))) {
+        error = "has a sample rate of " + std::to_string(headerRate) + " Hz; rates from " +
+                std::to_string(kLowestRate) + " to " + std::to_string(kHighestRate) +
+                " Hz can be read";
+        return false;
+    }
     if (!file) {
         error = std::string(pipe ? "not audio that can be read from a pipe (a pipe carries formats "
                                    "that need no seeking: WAV, AIFF, AU, W64, Ogg, MP3; "

@@ -75,6 +75,7 @@ bool FramePrinter::Flush() {
     if (drawn && !m_pictures->Write(m_frame, m_buffer, a, r.frequency, r.levelDb, m_error)) {
         return false;
     }
+    m_drawn += drawn ? 1 : 0;
     ++m_frame;
     m_fill = 0;
     return true;

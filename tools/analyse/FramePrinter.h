@@ -42,6 +42,8 @@ class FramePrinter {
     // Analyses what is left as a last, shorter buffer. False as Add.
     bool Flush();
     const std::string& Error() const { return m_error; }
+    // Pictures written so far.
+    long long Drawn() const { return m_drawn; }
 
     // The whole file so far.
     SummaryReport Summary() const;
@@ -52,6 +54,7 @@ class FramePrinter {
     PictureWriter* const m_pictures;
     const PictureChoice m_choice;
     long long m_chosen = 0;  // buffers in the chosen span so far
+    long long m_drawn = 0;
     std::string m_error;
     short m_buffer[analysis::kMaxSamples] = {};
     int m_fill = 0;

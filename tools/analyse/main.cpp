@@ -172,6 +172,14 @@ int main(int argc, char** argv) {
         }
         return 2;
     }
+    if (pictures && printer->Drawn() == 0) {
+        Finish();
+        std::fprintf(stderr,
+                     "tonescribe-analyse: cannot draw pictures: no whole buffer of %s starts in "
+                     "the span\n",
+                     path);
+        return 2;
+    }
     if (plot) {
         plot->Finish();
         PlotWriter::Heading heading;
