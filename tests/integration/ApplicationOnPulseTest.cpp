@@ -183,6 +183,61 @@ TEST_P(ApplicationOnPulse, AServerThatComesBackIsRiddenOut) {
     }
 }
 
+// The session manager alone restarted while recording, again and again, as
+// a desktop's update or `systemctl --user restart wireplumber` does: the
+// server keeps answering every client (Tonescribe must not leave PipeWire's
+// PulseAudio front wedged), and Tonescribe rides it out as a server that went
+// away: no message while the server comes back, then either recording
+// resumes by itself or, should the devices give nothing (PipeWire 0.3.65's
+// front leaves its fallback sink without a clock after its session manager
+// restarts, for every client), the capture's message once the bound has
+// passed, not before.
+TEST_P(ApplicationOnPulse, ASessionManagerRestartIsRiddenOut) {
+    if (GetParam() != ServerKind::PipeWire) {
+        GTEST_SKIP() << "PulseAudio has no session manager";
+    }
+    ToneOn();
+    PressPlay();
+    ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    for (int restart = 0; restart < 5; ++restart) {
+        SCOPED_TRACE(restart);
+        // Restarted beside the running window, as on a desktop: the user
+        // interface goes on meanwhile.
+        std::string why;
+        bool answered = false;
+        bool done = false;
+        std::thread manager([&] {
+            answered = server.RestartSessionManager(why);
+            done = true;
+        });
+        RunUntil([&done] { return done; }, 20000);
+        manager.join();
+        ASSERT_TRUE(answered) << "the server was left wedged: " << why;
+        RunFor(300);
+        ASSERT_TRUE(boxes.empty()) << boxes.front() << " " << sinceFirst.elapsed() << " ms after";
+    }
+    const qint64 lastRestart = sinceFirst.elapsed();
+    std::printf("the restarts took %lld ms\n", static_cast<long long>(lastRestart));
+    g_lastFrequency = 0;
+    const bool resumed = RunUntil(
+        [this] { return std::abs(g_lastFrequency - 230) < 44100.0 / 4096 || !boxes.empty(); },
+        PulseConnection::kRideOutMs + PulseBackend::kNoDataMs + 6000);
+    ASSERT_TRUE(resumed) << "neither recording nor a message; drawing: " << DrawsABuffer(2000)
+                         << " level " << g_levelDb << " freq " << g_lastFrequency;
+    if (boxes.empty()) {
+        EXPECT_EQ(doc->m_bRecording, 1);
+        std::printf("recording resumed %lld ms after the last restart\n",
+                    static_cast<long long>(sinceFirst.elapsed() - lastRestart));
+    } else {
+        EXPECT_EQ(boxes, std::vector<std::string>{kNoSource});
+        EXPECT_GE(sinceFirst.elapsed(), PulseConnection::kRideOutMs);
+        std::printf("no data after the restarts: the message %lld ms after the first\n",
+                    static_cast<long long>(sinceFirst.elapsed()));
+    }
+}
+
 // A server that stays away longer than the bound: the watchdog's next
 // restart fails with the capture's message, as with no server at all; once a
 // server answers again, Play records from it.

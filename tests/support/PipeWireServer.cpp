@@ -101,16 +101,31 @@ bool PipeWireServer::Launch(std::string& why) {
         why = "cannot start PipeWire";
         return false;
     }
-    const std::string sink = Sink();
-    const bool ready = WaitUntil(
-        [&sink] {
-            return Shell("pactl info").find("Default Sink: " + sink) != std::string::npos &&
-                   Shell("pactl list short sinks").find(sink) != std::string::npos;
-        },
-        15000);
-    if (!ready) {
+    if (!WaitForSink(15000)) {
         why = "PipeWire did not make its sink within 15 s:\n" + Log();
         Kill();
+        return false;
+    }
+    return true;
+}
+
+bool PipeWireServer::WaitForSink(int ms) const {
+    const std::string sink = Sink();
+    return WaitUntil(
+        [&sink] {
+            return Shell("timeout 2 pactl info").find("Default Sink: " + sink) !=
+                       std::string::npos &&
+                   Shell("timeout 2 pactl list short sinks").find(sink) != std::string::npos;
+        },
+        ms);
+}
+
+bool PipeWireServer::RestartSessionManager(std::string& why) {
+    End(m_sessionManager, SIGTERM);
+    m_sessionManager = Spawn({"wireplumber"}, m_dir + "/wireplumber.log", ServerEnvironment());
+    if (m_sessionManager < 0 || !WaitForSink(15000)) {
+        why =
+            "PipeWire did not answer with its sink within 15 s of wireplumber's restart:\n" + Log();
         return false;
     }
     return true;

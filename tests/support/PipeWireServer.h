@@ -24,6 +24,7 @@ class PipeWireServer : public SoundServer {
     void Stop() override;
     void Kill() override;
     bool Restart(std::string& why) override;
+    bool RestartSessionManager(std::string& why) override;
     void Pause() override;
     void Resume() override;
     std::string Log() const override;
@@ -37,6 +38,9 @@ class PipeWireServer : public SoundServer {
         pid_t voice = -1;    // the pw-cat that feeds it
     };
     bool Launch(std::string& why);
+    // Waits until pipewire-pulse answers with the sink listed (each ask
+    // bounded: a front that hangs is waited out, not waited on).
+    bool WaitForSink(int ms) const;
     // What the three server processes get besides this process's environment.
     std::vector<std::string> ServerEnvironment() const;
     void EndInputs();

@@ -49,6 +49,14 @@ class SoundServer {
     // Starts it again after Kill; returns once it answers with its devices.
     // Inputs added before are not made again.
     virtual bool Restart(std::string& why) = 0;
+    // Restarts the session manager alone (PipeWire's wireplumber, as a
+    // desktop update or `systemctl --user restart wireplumber` does) and
+    // returns once the server answers with its devices again. False, with
+    // `why`, when there is none to restart (PulseAudio) or it does not.
+    virtual bool RestartSessionManager(std::string& why) {
+        why = "this server has no session manager";
+        return false;
+    }
     // SIGSTOP and SIGCONT to every process: a server that hangs, and comes back.
     virtual void Pause() = 0;
     virtual void Resume() = 0;

@@ -12,6 +12,8 @@
 
 namespace {
 
+using Ticks = std::chrono::steady_clock;
+
 bool ContainsLine(const char* text) {
     if (text == nullptr) {
         return false;
@@ -93,6 +95,19 @@ void PulseBackend::AskDefaultSourceLocked() {
 }
 
 bool PulseBackend::Available() {
+    const auto now = Ticks::now().time_since_epoch();
+    // Recording asked for the whole ride-out and its lead-in, and not one
+    // sample: given up, as a server that stayed away.
+    if (m_waitingSince != 0 && m_connection.LastDataAt() < m_waitingSince &&
+        now - Ticks::duration(m_waitingSince) >=
+            std::chrono::milliseconds(kNoDataMs + PulseConnection::kRideOutMs)) {
+        m_waitingSince = 0;
+        m_givenUpUntil =
+            (now + std::chrono::milliseconds(PulseConnection::kQuietAfterFailureMs)).count();
+    }
+    if (now.count() < m_givenUpUntil) {
+        return false;
+    }
     // While a lost server is ridden out the backend answers at once, as a
     // sound card that is briefly silent; no call waits for the server then.
     return m_connection.Alive() || m_connection.RidingOut() || m_connection.Available();
@@ -100,6 +115,22 @@ bool PulseBackend::Available() {
 
 MMRESULT PulseBackend::OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink,
                                    std::unique_ptr<AudioStream>& stream) {
+    using std::chrono::milliseconds;
+    const auto now = Ticks::now().time_since_epoch();
+    const auto since = [now](Ticks::rep at) { return Ticks::duration(now.count() - at); };
+    // Opened again without a sample since the first of these openings: the
+    // server answers, but what it records gives nothing.
+    if (m_waitingSince == 0 || m_connection.LastDataAt() >= m_waitingSince ||
+        since(m_lastOpened) > milliseconds(kNewStartMs)) {
+        m_waitingSince = now.count();
+        m_waitRiddenOut = false;
+    } else if (!m_waitRiddenOut && since(m_waitingSince) >= milliseconds(kNoDataMs) &&
+               m_connection.Alive()) {
+        m_waitRiddenOut = true;  // once: the bound is not drawn out by this wait
+        PulseLoopLock lock(m_connection.Loop());
+        m_connection.DevicesLostLocked();
+    }
+    m_lastOpened = now.count();
     if (!Available()) {
         return MMSYSERR_NODRIVER;
     }
@@ -184,11 +215,22 @@ MMRESULT PulseBackend::QueryServer(Query& query) {
 MMRESULT PulseBackend::GetMixer(MixerModel& model) {
     Query query;
     const MMRESULT failed = QueryServer(query);
+    std::vector<PulseSourceLine> lines;
+    if (failed == MMSYSERR_NOERROR) {
+        lines = PulseMixerPolicy::Lines(query.sources, query.defaultSource, query.defaultSink,
+                                        m_choice);
+        // A server that answers with nothing to record, where there was
+        // something, has lost its devices: PipeWire's front while its session
+        // manager restarts lists no defaults ("@DEFAULT_SINK@") and perhaps no
+        // sources. That is ridden out as a server that went away.
+        if (lines.empty() && !m_lines.empty()) {
+            PulseLoopLock lock(m_connection.Loop());
+            m_connection.DevicesLostLocked();
+        }
+    }
     // While a lost server is ridden out, the mixer keeps the lines it last
     // saw until the server is back with its devices.
-    const bool keepLines = m_connection.RidingOut() && !m_lines.empty() &&
-                           (failed != MMSYSERR_NOERROR || query.sources.empty());
-    if (keepLines) {
+    if (m_connection.RidingOut() && !m_lines.empty() && lines.empty()) {
         PresentLines(model);
         return MMSYSERR_NOERROR;
     }
@@ -213,6 +255,7 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
         m_reportedMissing.clear();
     }
 
+    // The lines for the choice now (a move adopted above may have changed it).
     m_lines =
         PulseMixerPolicy::Lines(query.sources, query.defaultSource, query.defaultSink, m_choice);
     const auto presented = [this](DWORD line) {

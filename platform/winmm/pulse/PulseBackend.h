@@ -47,6 +47,18 @@ class PulseBackend : public AudioBackend,
                      private PulseConnection::Client {
   public:
     static constexpr int kServerMoveWindowMs = 2000;
+    // A capture opened again and again (the watchdog restarting it) with no
+    // sample for this long, on a server that answers, has lost its devices
+    // in all but name: ridden out (PulseConnection::DevicesLostLocked). More
+    // than an idle PulseAudio sink's monitor takes to start (up to 2 s).
+    // Still nothing after the ride-out's bound as well, and the server
+    // counts as gone: Available() says no for
+    // PulseConnection::kQuietAfterFailureMs (the capture's start fails with
+    // its message, as with no server), and a later start begins afresh.
+    static constexpr int kNoDataMs = 3000;
+    // Openings further apart than this are a new start (Pause, then Play),
+    // not the watchdog's restarts of one recording.
+    static constexpr int kNewStartMs = 2500;
     static constexpr DWORD kMicrophoneLine = PulseMixerPolicy::kMicrophoneLine;
     static constexpr DWORD kAnalogLine = PulseMixerPolicy::kAnalogLine;
     static constexpr DWORD kPlaybackMixLine = PulseMixerPolicy::kPlaybackMixLine;
@@ -118,6 +130,13 @@ class PulseBackend : public AudioBackend,
     std::string m_reportedMissing;  // a chosen input found missing, said once
     DWORD m_selectedLine = kMicrophoneLine;
     std::string m_serverName;  // as the server last said, by ListInputs
+    // steady_clock ticks since which captures have been opened without a
+    // sample, and of the last opening; 0: none yet. Until m_givenUpUntil the
+    // server counts as gone (it recorded nothing for the whole bound).
+    std::chrono::steady_clock::rep m_waitingSince = 0;
+    std::chrono::steady_clock::rep m_lastOpened = 0;
+    bool m_waitRiddenOut = false;  // this wait has started a ride-out
+    std::chrono::steady_clock::rep m_givenUpUntil = 0;
 
     // Last, so that they go first: with them go the contexts and the main
     // loop threads, and no callback can reach the members above any more.

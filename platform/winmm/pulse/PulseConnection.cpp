@@ -104,6 +104,19 @@ void PulseConnection::GiveUpLocked() {
     StayQuiet();
 }
 
+void PulseConnection::DevicesLostLocked() {
+    if (m_alive && !RidingOut()) {
+        LostLocked();
+    }
+}
+
+void PulseConnection::DataArrivedLocked() {
+    m_lastDataAt = Now();
+    if (m_lostAt.load() != 0) {
+        m_lostAt = 0;
+    }
+}
+
 bool PulseConnection::RidingOut() const {
     const auto lostAt = m_lostAt.load();
     return lostAt != 0 && Now() - lostAt < Ticks(kRideOutMs);

@@ -101,6 +101,19 @@ class PulseConnection {
     // The server is connected but does not answer: drop the connection as if
     // it had gone, and keep the next calls from waiting again.
     void GiveUpLocked();
+    // The server answers, but the devices this client used have gone from
+    // it, or give nothing (PipeWire's session manager restarted, which makes
+    // and drives them): ridden out as a lost server, so that what cannot be
+    // made yet is made once they are back (a ride-out under way keeps its
+    // start).
+    void DevicesLostLocked();
+    // A record stream of this connection has data: whatever was ridden out
+    // is back, and a later loss has a bound of its own. Main loop thread,
+    // lock held; cheap (every fragment).
+    void DataArrivedLocked();
+    // steady_clock ticks of the last DataArrivedLocked; 0: none yet. Any
+    // thread.
+    std::chrono::steady_clock::rep LastDataAt() const { return m_lastDataAt.load(); }
     // Wakes whoever waits in WaitLocked (main loop thread).
     void SignalLocked();
 
@@ -136,4 +149,5 @@ class PulseConnection {
     std::atomic<std::chrono::steady_clock::rep> m_lostAt{0};
     // Set on the user-interface thread, and by GiveUpLocked on either.
     std::atomic<std::chrono::steady_clock::rep> m_quietUntil{0};
+    std::atomic<std::chrono::steady_clock::rep> m_lastDataAt{0};
 };

@@ -64,6 +64,13 @@ bool PulseStream::MakeLocked() {
     if (!m_connection.Alive() || !ConnectLocked()) {
         return false;
     }
+    // While riding out the stream is only asked for: it starts when the
+    // server has made it (OnState), and one that takes its time (PipeWire
+    // waiting for its session manager to link it) is not a hung server.
+    // Nothing is asked again meanwhile (ReconnectLocked keeps it).
+    if (m_connection.RidingOut()) {
+        return true;
+    }
     pa_stream* s = m_stream;
     const bool ready = m_connection.WaitLocked(
                            [s, this] {
@@ -73,17 +80,24 @@ bool PulseStream::MakeLocked() {
                            },
                            kConnectTimeoutMs) &&
                        pa_stream_get_state(s) == PA_STREAM_READY;
+    if (!ready && m_connection.Alive() && PA_STREAM_IS_GOOD(pa_stream_get_state(s))) {
+        // Asked for and not refused, but not made yet: the server is slow to
+        // link it (its devices are being made again) or has stopped
+        // answering. Either way the stream stays asked for, rather than the
+        // connection being dropped and everything asked for again: a server
+        // that has stopped answering fails the next request and is given up
+        // then; this one is ridden out as lost devices.
+        m_connection.DevicesLostLocked();
+        return true;
+    }
     if (!ready) {
-        const bool hung = m_connection.Alive() && PA_STREAM_IS_GOOD(pa_stream_get_state(s));
         ReleaseLocked();
-        if (hung) {
-            m_connection.GiveUpLocked();  // connected, but the server does not answer
-        }
     }
     return ready;
 }
 
 bool PulseStream::ConnectLocked() {
+    m_ready = false;
     m_stream = pa_stream_new(m_connection.ContextLocked(),
                              m_sink != nullptr ? "Tonescribe capture" : "Tonescribe tone",
                              &m_sampleFormat, nullptr);
@@ -198,6 +212,7 @@ void PulseStream::OnRead(pa_stream* stream, std::size_t /*bytes*/, void* raw) {
             return;  // an error, or nothing buffered (no drop then)
         }
         if (data != nullptr && self->m_active) {
+            self->m_connection.DataArrivedLocked();
             self->m_sink->Deliver(static_cast<const char*>(data), length);
         }
         // data == nullptr with a length is a hole: skip it.
@@ -241,11 +256,20 @@ void PulseStream::OnMoved(pa_stream* stream, void* raw) {
 
 // A stream made anew while running, or started or stopped while it was
 // still being made, gets the running state it should have once it is ready.
+//
+// A ready stream the server ends while it still answers has lost its device
+// (the session manager that made it restarted): that is ridden out as a lost
+// server, and the stream made again once the device is back.
 void PulseStream::OnState(pa_stream* stream, void* raw) {
     auto* self = static_cast<PulseStream*>(raw);
-    if (pa_stream_get_state(stream) == PA_STREAM_READY) {
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY) {
         Unref(pa_stream_cork(stream, self->m_active ? 0 : 1, nullptr, nullptr));
         self->ReadBackLocked();
+        self->m_ready = true;
+    } else if (!PA_STREAM_IS_GOOD(state) && self->m_ready) {
+        self->m_ready = false;
+        self->m_connection.DevicesLostLocked();
     }
     self->m_connection.SignalLocked();
 }

@@ -98,4 +98,5 @@ class PulseStream : public AudioStream, private PulseConnection::Client {
     bool m_active = false;
     pa_buffer_attr m_granted{};
     std::string m_current;  // the device the server says the stream is on
+    bool m_ready = false;   // the server's stream has been ready
 };
