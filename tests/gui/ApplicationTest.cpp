@@ -447,6 +447,12 @@ class SaveShown : public Application {
         Button(ID_PLAY_PAUSE)->trigger();
         frames = FramesDuring(ms);
     }
+    // The same, then paused: what is saved no longer changes.
+    void RecordThenPause(int ms) {
+        RecordTheTone(ms);
+        Button(ID_PLAY_PAUSE)->trigger();
+        RunFor(200);
+    }
 
     std::filesystem::path folder;
     SaveAnswer answer;
@@ -482,9 +488,7 @@ TEST_F(SaveShown, ThePictureIsTheDisplaysPixels) {
 // The kind follows a typed extension, else the filter, which then names
 // the extension.
 TEST_F(SaveShown, TheSoundIsWhatWasRecorded) {
-    RecordTheTone(1000);
-    Button(ID_PLAY_PAUSE)->trigger();
-    RunFor(200);
+    RecordThenPause(1000);
     struct Row {
         const char* name;
         const char* typed;
@@ -538,9 +542,7 @@ TEST_F(SaveShown, TheSoundIsWhatWasRecorded) {
 // Round trip: the saved sound, analysed by tonescribe-analyse, gives for its
 // last buffer the peak table and read-outs the window showed for it.
 TEST_F(SaveShown, TheAnalyserReadsTheSavedSoundAsTheWindowShowedIt) {
-    RecordTheTone(1200);
-    Button(ID_PLAY_PAUSE)->trigger();
-    RunFor(200);
+    RecordThenPause(1200);
     std::vector<std::pair<double, double>> shown;
     for (int row = 0; row < doc->m_nPeaks; ++row) {
         shown.emplace_back(doc->m_peakFreq[row], doc->m_peakAmp[row]);
@@ -666,9 +668,7 @@ TEST_F(SaveShown, ABareNameIsAskedAboutAsTheFileItWillReplace) {
 // never written as another; a name whose "extension" names no kind gets
 // the filter's.
 TEST_F(SaveShown, ATypedExtensionIsTheKindWritten) {
-    RecordTheTone(300);
-    Button(ID_PLAY_PAUSE)->trigger();
-    RunFor(200);
+    RecordThenPause(300);
     struct Row {
         const char* name;
         const char* typed;

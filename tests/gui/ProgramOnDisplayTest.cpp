@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "TemporaryFolder.h"
 #include "WestonServer.h"
 #include "XvfbServer.h"
 
@@ -78,17 +79,12 @@ bool WaitFor(const std::function<bool()>& ready, std::chrono::seconds limit) {
 
 class ProgramOnDisplay : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tonescribe-displayloss-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
+    void SetUp() override { ASSERT_FALSE(made.Path().empty()); }
     void TearDown() override {
         if (pid > 0) {
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
-        std::filesystem::remove_all(dir);
     }
 
     // Starts Tonescribe with `env` added and `args`, stderr to a file.
@@ -127,7 +123,8 @@ class ProgramOnDisplay : public ::testing::Test {
         return status;
     }
 
-    std::string dir;
+    TemporaryFolder made{"tonescribe-program"};
+    const std::string dir = made.Path().string();
     pid_t pid = -1;
 };
 

@@ -2,6 +2,8 @@
 // what it leaves behind, on a real file system in a private folder.
 #include "platform/base/SafeFile.h"
 
+#include "TemporaryFolder.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -20,15 +22,7 @@ namespace {
 
 class SafeFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/tonescribe-safefile-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        folder = tmpl;
-    }
-    void TearDown() override {
-        chmod(folder.c_str(), 0700);
-        fs::remove_all(folder);
-    }
+    void SetUp() override { ASSERT_FALSE(folder.empty()); }
     static std::string Read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -40,7 +34,8 @@ class SafeFileTest : public ::testing::Test {
     long Entries() const {
         return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
     }
-    fs::path folder;
+    TemporaryFolder made{"tonescribe-safefile"};
+    const fs::path& folder = made.Path();
 };
 
 // A file replaced keeps its permission bits; a new one gets the umask's.
