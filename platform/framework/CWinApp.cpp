@@ -300,7 +300,10 @@ namespace {
 // when Qt will not be on Wayland at all, where the question does not arise.
 bool CompositorDrawsTitleBars() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("wayland")) {
+    const bool wayland = platform.isEmpty() ? !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                                                  qgetenv("XDG_SESSION_TYPE") == "wayland"
+                                            : platform.startsWith("wayland");
+    if (!wayland) {
         return true;
     }
     wl_display* display = wl_display_connect(nullptr);
