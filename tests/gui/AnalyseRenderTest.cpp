@@ -137,10 +137,12 @@ TEST_F(AnalyseRender, PicturesAreTheWindowsFrames) {
 
 TEST_F(AnalyseRender, ChoosesTheBuffersToDraw) {
     // Buffers start every 4096 / 44100 = 0.0929 s.
+    // No buffer in the span is a failure said on stderr, as for --plot.
     struct Row {
         const char* name;
         std::vector<std::string> options;
         std::vector<int> frames;
+        int status = 0;
     };
     const Row rows[] = {
         {"all", {}, {0, 1, 2, 3}},
@@ -149,7 +151,7 @@ TEST_F(AnalyseRender, ChoosesTheBuffersToDraw) {
         {"to", {"--to", "0.09"}, {0}},
         {"from_is_inclusive", {"--from", "0", "--to", "0"}, {0}},
         {"span_then_every", {"--from=0.05", "--to=0.3", "--every=2"}, {1, 3}},
-        {"beyond_the_end", {"--from", "60"}, {}},
+        {"beyond_the_end", {"--from", "60"}, {}, 2},
     };
     const std::string file = WriteMono16("lesson.wav", Lesson());
     for (const Row& row : rows) {
@@ -159,7 +161,8 @@ TEST_F(AnalyseRender, ChoosesTheBuffersToDraw) {
         args.insert(args.end(), row.options.begin(), row.options.end());
         args.push_back(file);
         const Result r = Run(args);
-        ASSERT_EQ(r.status, 0) << r.err;
+        ASSERT_EQ(r.status, row.status) << r.err;
+        EXPECT_EQ(r.err.find("no whole buffer") != std::string::npos, row.status != 0) << r.err;
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(out)) {
             names.push_back(entry.path().filename().string());
