@@ -15,6 +15,7 @@
 //   CTonescribeDocFrames.cpp    RenderBuffer, DrawOscilloscope, DrawFourier; the
 //                               frames themselves are display/FrameDrawing.h
 //   CTonescribeDocRepaint.cpp   RepaintView (the intro: display/IntroScreen.h)
+//   CTonescribeDocSave.cpp      OnSaveShown (what is written: SavedFile.h)
 //
 // Units and scaling
 //   Samples are signed 16-bit at 44100 per second. A transform of n samples

@@ -5,7 +5,7 @@
 // surface makes (PictureMemory) live in shared memory segments the X server
 // has attached, and a frame is shown by asking the server to copy from the
 // segment into the window (the server copies, as it would from Qt's own
-// backing store, which we no longer fill first). A picture that is not in
+// backing store, which is not filled for the view at all). A picture that is not in
 // one of our segments (made before the presenter existed, or deep-copied by
 // Qt) is copied into a scratch segment and shown from there.
 //

@@ -1,5 +1,7 @@
-// Tonescribe in a real X window: a private Xvfb server, Qt's xcb platform, a
-// key press, Play on the toolbar, and a screenshot taken from the X server.
+// Tonescribe in a real window: on a private Xvfb server with Qt's xcb
+// platform, or (TONESCRIBE_TEST_WAYLAND) on a private headless weston with
+// Qt's Wayland platform; a key press, Play on the toolbar, and a screenshot
+// taken from the display server.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>

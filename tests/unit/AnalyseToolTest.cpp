@@ -29,10 +29,10 @@
 
 #include "AnalyseToolFixture.h"
 #include "Signals.h"
+#include "analysis/NoteNames.h"
 #include "display/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
 #include "tools/analyse/AudioFileReader.h"
-#include "tools/analyse/FrameMeasures.h"
 
 namespace {
 
@@ -637,8 +637,7 @@ TEST_F(AnalyseTool, PitchOfHarmonicSoundsAtAnyLevel) {
             ASSERT_EQ(r.status, 0) << r.err;
             const std::vector<Frame> frames = Parse(r.out);
             ASSERT_EQ(frames.size(), static_cast<size_t>(kFrames));
-            double cents = 0.0;
-            FrameMeasures::NoteName(row.hz, cents);
+            const double cents = analysis::NoteNearest(row.hz).cents;
             for (const Frame& f : frames) {
                 EXPECT_EQ(Field(f.measures, "note"), row.note) << f.measures;
                 if (Field(f.measures, "cents") != "-") {

@@ -1,13 +1,12 @@
 // FrameMeasures — numbers a teacher can explain, for one buffer, beside the
 // application's own read-outs (which they do not change):
 //
-//   frequency_hz  the strongest component's frequency, refined between bins:
-//                 the maximum of the Blackman-Harris-windowed spectrum near
-//                 the strongest bin of the application's power spectrum,
-//                 found by three ever finer parabolas through its log power;
-//                 within 0.1 Hz for a steady sine from 40 Hz to 16 kHz.
+//   frequency_hz  the strongest component's frequency, refined between bins
+//                 (analysis::RefineFrequency) from the strongest bin of the
+//                 application's power spectrum; within 0.1 Hz for a steady
+//                 sine from 40 Hz to 16 kHz.
 //   pitch_hz      the pitch the ear hears where the sound has one
-//                 (PitchEstimator: the period the sound repeats at, refined
+//                 (analysis::PitchEstimator: the period the sound repeats at, refined
 //                 on its strongest harmonic), at any level and with a weak or
 //                 missing fundamental; none for silence and noise.
 //   pitch_confidence  how clearly the sound repeats, 0 to 1 (1 - YIN's d').
@@ -28,7 +27,7 @@
 #include <optional>
 #include <string>
 
-#include "tools/analyse/PitchEstimator.h"
+#include "analysis/PitchEstimator.h"
 
 struct FrameMeasures {
     static constexpr int kFullBuffer = 4096;
@@ -46,9 +45,5 @@ struct FrameMeasures {
     // its peak table (`peaks` rows, Hz, rising).
     // `pitch` estimates the pitch.
     static FrameMeasures Measure(const short* samples, int count, const double* power, int bins,
-                                 double binWidth, PitchEstimator& pitch);
-    // The refined frequency near `guess` Hz (see above).
-    static double RefineFrequency(const short* samples, int count, double guess, double binWidth);
-    // "A4" and cents for a pitch in Hz.
-    static std::string NoteName(double hz, double& cents);
+                                 double binWidth, analysis::PitchEstimator& pitch);
 };

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "analysis/BufferAnalysis.h"
-#include "tools/analyse/PitchEstimator.h"
+#include "analysis/PitchEstimator.h"
 #include "tools/analyse/ReportWriter.h"
 
 class PictureWriter;
@@ -62,6 +62,6 @@ class FramePrinter {
     // For the summary.
     double m_seconds = 0.0;
     std::optional<double> m_lowestRms, m_highestRms, m_highestPeak;  // dBFS, of any buffer
-    PitchEstimator m_pitch;
+    analysis::PitchEstimator m_pitch;
     std::map<int, int> m_readouts;  // fresh read-out (Hz) -> frames
 };

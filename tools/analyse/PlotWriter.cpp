@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/NoteNames.h"
 #include "platform/base/SafeFile.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
@@ -63,13 +64,6 @@ uint32_t Viridis(double t) {
 
 uint32_t ColourOfDb(double db) {
     return Viridis((db - PlotWriter::kBottomDb) / (PlotWriter::kTopDb - PlotWriter::kBottomDb));
-}
-
-const char* const kNoteNames[12] = {"C",  "C#", "D",  "D#", "E",  "F",
-                                    "F#", "G",  "G#", "A",  "A#", "B"};
-
-std::string NoteName(int midi) {
-    return std::string(kNoteNames[((midi % 12) + 12) % 12]) + std::to_string(midi / 12 - 1);
 }
 
 double HzOfMidi(double midi) {
@@ -548,7 +542,7 @@ void PlotWriter::DrawPitch(Scene& scene) {
         dc.LineTo(area.right + 5, iy);
         dc.SelectObject(font);
         dc.TextOut(area.right + 7, std::clamp(iy - th / 2, area.top, area.bottom - th),
-                   NoteName(midi).c_str());
+                   analysis::NoteName(midi).c_str());
     };
     std::vector<int> held;
     for (const RecordingPlot::Note& n : scene.plot.Notes()) {
@@ -572,7 +566,7 @@ void PlotWriter::DrawPitch(Scene& scene) {
     for (const RecordingPlot::Note& n : scene.plot.Notes()) {
         char text[48];
         const long cents = std::lround(n.cents);
-        std::snprintf(text, sizeof text, "%s %s%ld\u00a2", NoteName(n.midi).c_str(),
+        std::snprintf(text, sizeof text, "%s %s%ld\u00a2", analysis::NoteName(n.midi).c_str(),
                       cents > 0   ? "+"
                       : cents < 0 ? "-"
                                   : "\u00b1",

@@ -195,8 +195,9 @@ void RecordingPlot::AnalyseFrame() {
         }
         static const double gate =
             kWindow * std::pow(32768.0 * std::pow(10.0, kPitchGateDb / 20), 2);
-        const PitchEstimator::Pitch pitch =
-            squares >= gate ? m_pitch.Estimate(m_window.data(), kWindow) : PitchEstimator::Pitch{};
+        const analysis::PitchEstimator::Pitch pitch =
+            squares >= gate ? m_pitch.Estimate(m_window.data(), kWindow)
+                            : analysis::PitchEstimator::Pitch{};
         if (pitch.hz && *pitch.hz > 0) {
             midi = 69.0 + 12.0 * std::log2(*pitch.hz / 440.0);
             frame.pitchSum = midi;

@@ -9,7 +9,7 @@
 //     0), kept in kBandsPerOctave bands per octave from kLowestHz up to
 //     22050 Hz, each band the strongest bin in it (or, for bands narrower
 //     than a bin, the two nearest bins interpolated);
-//   - the pitch: PitchEstimator, the analyser's own, on every kPitchEvery-th
+//   - the pitch: analysis::PitchEstimator, the analyser's own, on every kPitchEvery-th
 //     frame (46 ms apart: the estimator costs six times the spectrum, and
 //     a sung note's pitch moves more slowly than that); a window quieter
 //     than kPitchGateDb RMS counts as unvoiced: the estimator finds the
@@ -44,7 +44,7 @@
 #include <memory>
 #include <vector>
 
-#include "tools/analyse/PitchEstimator.h"
+#include "analysis/PitchEstimator.h"
 
 class RecordingPlot {
   public:
@@ -138,7 +138,7 @@ class RecordingPlot {
 
     struct Transform;
     std::unique_ptr<Transform> m_transform;
-    PitchEstimator m_pitch;
+    analysis::PitchEstimator m_pitch;
 
     // The note being held, if any.
     bool m_holding = false;

@@ -18,7 +18,7 @@
 //
 // On a voiced buffer the pitch is then refined on the spectrum (Blackman-
 // Harris window, 8192 points): the strongest of its first eight harmonics is
-// refined between bins (FrameMeasures::RefineFrequency), and the pitch is
+// refined between bins (RefineFrequency), and the pitch is
 // the highest fundamental of which it and every partial within 40 dB of it
 // are harmonics (a period of a few samples is first found at a multiple of
 // itself; a fundamental 30 dB down still stands out and holds the octave).
@@ -27,10 +27,14 @@
 // sound), the period's own frequency is the pitch: steadier there than any
 // one partial, within a cent or two on a steady note.
 //
-// Not thread-safe (FFTW plans); one object per thread.
+// Samples are signed 16-bit at kSampleRate (44100). FFTW does the
+// transforms; no Qt, no sound library. Not thread-safe (FFTW plans): one
+// object per thread.
 #pragma once
 
 #include <optional>
+
+namespace analysis {
 
 class PitchEstimator {
   public:
@@ -50,8 +54,8 @@ class PitchEstimator {
 
     // The pitch of `count` (at most kMaxSamples, at least 256) samples.
     // `strongestHz`, when known, is their strongest component already
-    // refined (FrameMeasures' frequency_hz): taken as is where it is the
-    // harmonic to refine, which saves refining it twice.
+    // refined (RefineFrequency from the strongest bin): taken as is where it
+    // is the harmonic to refine, which saves refining it twice.
     Pitch Estimate(const short* samples, int count, std::optional<double> strongestHz = {});
 
   private:
@@ -62,3 +66,5 @@ class PitchEstimator {
     struct Plans;
     Plans* m_plans;
 };
+
+}  // namespace analysis

@@ -1,4 +1,4 @@
-#include "tools/analyse/PitchEstimator.h"
+#include "analysis/PitchEstimator.h"
 
 #include <fftw3.h>
 
@@ -6,10 +6,13 @@
 #include <cmath>
 #include <vector>
 
-#include "tools/analyse/FrameMeasures.h"
+#include "analysis/Analysis.h"
+#include "analysis/FrequencyRefinement.h"
+#include "analysis/Windows.h"
 
+namespace analysis {
 namespace {
-constexpr double kRate = 44100.0;
+constexpr double kRate = kSampleRate;
 constexpr int kPoints = 2 * PitchEstimator::kMaxSamples;  // no wrap-around in the autocorrelation
 constexpr int kHarmonics = 8;                             // looked at by the refinement
 constexpr int kSearchBins = 4;              // around each (times its number), either side, of 8192
@@ -33,19 +36,6 @@ int BottomNear(const std::vector<double>& d, int around, int maxLag) {
     return best;
 }
 
-// Blackman-Harris, kMaxSamples long; made once, read by every estimator.
-const std::vector<double>& Window() {
-    static const std::vector<double> window = [] {
-        std::vector<double> w(PitchEstimator::kMaxSamples);
-        for (std::size_t j = 0; j < w.size(); ++j) {
-            const double phase = 2.0 * M_PI * static_cast<double>(j) / (w.size() - 1);
-            w[j] = 0.35875 - 0.48829 * std::cos(phase) + 0.14128 * std::cos(2 * phase) -
-                   0.01168 * std::cos(3 * phase);
-        }
-        return w;
-    }();
-    return window;
-}
 }  // namespace
 
 struct PitchEstimator::Plans {
@@ -75,7 +65,7 @@ PitchEstimator::PitchEstimator() : m_plans(new Plans) {
 double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
                                      std::optional<double> strongestHz) {
     Plans& p = *m_plans;
-    const std::vector<double>& window = Window();
+    const std::vector<double>& window = BlackmanHarris(kMaxSamples);
     const double scale = static_cast<double>(kMaxSamples) / count;
     for (int j = 0; j < count; ++j) {
         const auto w =
@@ -124,9 +114,9 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
     }
     // The strongest component, refined already, is most often that harmonic.
     const bool known = strongestHz && std::abs(*strongestHz - bestBin * binHz) <= 2.0 * binHz;
-    const double harmonic = known ? *strongestHz
-                                  : FrameMeasures::RefineFrequency(samples, count, bestBin * binHz,
-                                                                   kRate / kMaxSamples);
+    const double harmonic =
+        known ? *strongestHz
+              : RefineFrequency(samples, count, bestBin * binHz, kRate / kMaxSamples);
     // The highest fundamental of which every standing-out partial is a
     // harmonic: a period of a few samples is found at a multiple of itself,
     // a weak fundamental still stands out and keeps the octave down.
@@ -248,3 +238,5 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
     pitch.hz = hz;
     return pitch;
 }
+
+}  // namespace analysis
