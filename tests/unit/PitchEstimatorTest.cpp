@@ -1,0 +1,141 @@
+// The analysis library's pitch and its helpers, called directly: note names
+// for every MIDI number, the nearest note of a frequency, a frequency refined
+// between bins, and the pitch of tones with and without their fundamental,
+// of silence, noise and buffers too short to hold one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/FrequencyRefinement.h"
+#include "analysis/NoteNames.h"
+#include "analysis/PitchEstimator.h"
+
+namespace {
+
+constexpr double kRate = 44100.0;
+
+// `count` samples of harmonics `first`..`last` of `hz`, each at 1/k of the
+// first's amplitude, the whole at `peak` of full scale.
+std::vector<short> Harmonics(double hz, int first, int last, int count, double peak = 0.5) {
+    std::vector<double> wave(static_cast<std::size_t>(count));
+    double largest = 0.0;
+    for (int t = 0; t < count; ++t) {
+        double v = 0.0;
+        for (int k = first; k <= last; ++k) {
+            v += std::sin(2 * M_PI * k * hz * t / kRate + 0.3 * k) / k;
+        }
+        wave[static_cast<std::size_t>(t)] = v;
+        largest = std::max(largest, std::abs(v));
+    }
+    std::vector<short> out(wave.size());
+    for (std::size_t t = 0; t < wave.size(); ++t) {
+        out[t] = static_cast<short>(std::lround(wave[t] / largest * peak * 32767));
+    }
+    return out;
+}
+
+TEST(NoteNames, NameEveryMidiNumber) {
+    struct Row {
+        long midi;
+        const char* name;
+    };
+    const Row rows[] = {
+        {60, "C4"}, {69, "A4"},  {70, "A#4"},  {59, "B3"},   {127, "G9"},
+        {12, "C0"}, {0, "C-1"},  {-1, "B-2"},  {-12, "C-2"}, {-13, "B-3"},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(analysis::NoteName(row.midi), row.name) << row.midi;
+    }
+}
+
+TEST(NoteNames, TheNearestNoteAndItsCents) {
+    struct Row {
+        const char* name;
+        double hz;
+        long midi;
+        double cents;
+    };
+    const Row rows[] = {
+        {"a4", 440.0, 69, 0.0},
+        {"middle_c", 261.6255653, 60, 0.0},
+        {"a4_plus_20", 440.0 * std::exp2(20.0 / 1200), 69, 20.0},
+        {"a4_minus_49", 440.0 * std::exp2(-49.0 / 1200), 69, -49.0},
+        {"towards_a_sharp", 440.0 * std::exp2(51.0 / 1200), 70, -49.0},
+        {"lowest_organ_c", 8.1757989, 0, 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const analysis::NearestNote note = analysis::NoteNearest(row.hz);
+        EXPECT_EQ(note.midi, row.midi);
+        EXPECT_NEAR(note.cents, row.cents, 1e-4);
+    }
+}
+
+// A steady sine, whatever bin it falls between, within 0.1 Hz.
+TEST(FrequencyRefinement, FindsASineBetweenBins) {
+    const double binWidth = kRate / 4096;
+    for (const double hz : {40.0, 100.37, 440.0, 1000.5, 5012.25, 15999.9}) {
+        SCOPED_TRACE(hz);
+        std::vector<short> samples(4096);
+        for (int t = 0; t < 4096; ++t) {
+            samples[static_cast<std::size_t>(t)] =
+                static_cast<short>(std::lround(16000 * std::sin(2 * M_PI * hz * t / kRate)));
+        }
+        const double guess = std::round(hz / binWidth) * binWidth;
+        EXPECT_NEAR(analysis::RefineFrequency(samples.data(), 4096, guess, binWidth), hz, 0.1);
+    }
+}
+
+TEST(PitchEstimator, HearsThePitchOfTonesWithAndWithoutTheirFundamental) {
+    struct Row {
+        const char* name;
+        double hz;
+        int first, last;  // harmonics present
+        double peak;
+    };
+    const Row rows[] = {
+        {"sine_a3", 220.0, 1, 1, 0.5},
+        {"rich_c2", 65.406, 1, 8, 0.5},
+        {"missing_fundamental", 150.0, 2, 6, 0.5},
+        {"quiet_violin_g3", 196.0, 1, 6, 0.001},  // -60 dBFS
+        {"high_e6", 1318.5, 1, 3, 0.5},
+    };
+    analysis::PitchEstimator estimator;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<short> samples = Harmonics(row.hz, row.first, row.last, 4096, row.peak);
+        const analysis::PitchEstimator::Pitch pitch = estimator.Estimate(samples.data(), 4096);
+        ASSERT_TRUE(pitch.hz.has_value());
+        // Within five cents: the right note and octave.
+        EXPECT_NEAR(1200 * std::log2(*pitch.hz / row.hz), 0.0, 5.0) << *pitch.hz;
+        ASSERT_TRUE(pitch.confidence.has_value());
+        EXPECT_GT(*pitch.confidence, 0.8);
+    }
+}
+
+TEST(PitchEstimator, SilenceNoiseAndShortBuffersHaveNoPitch) {
+    analysis::PitchEstimator estimator;
+    const std::vector<short> silence(4096, 0);
+    const analysis::PitchEstimator::Pitch quiet = estimator.Estimate(silence.data(), 4096);
+    EXPECT_FALSE(quiet.hz.has_value());
+    EXPECT_FALSE(quiet.confidence.has_value()) << "silence is not even unvoiced";
+
+    std::vector<short> noise(4096);
+    std::uint32_t state = 99;
+    for (short& v : noise) {
+        state = state * 1664525u + 1013904223u;
+        v = static_cast<short>(static_cast<int>(state >> 16) % 8000 - 4000);
+    }
+    const analysis::PitchEstimator::Pitch hiss = estimator.Estimate(noise.data(), 4096);
+    EXPECT_FALSE(hiss.hz.has_value());
+    ASSERT_TRUE(hiss.confidence.has_value());
+    EXPECT_LT(*hiss.confidence, 0.7);
+
+    const std::vector<short> tone = Harmonics(440.0, 1, 3, 255);
+    EXPECT_FALSE(estimator.Estimate(tone.data(), 255).hz.has_value()) << "below 256 samples";
+}
+
+}  // namespace
