@@ -43,8 +43,8 @@ TEST(NoteNames, NameEveryMidiNumber) {
         const char* name;
     };
     const Row rows[] = {
-        {60, "C4"}, {69, "A4"},  {70, "A#4"},  {59, "B3"},   {127, "G9"},
-        {12, "C0"}, {0, "C-1"},  {-1, "B-2"},  {-12, "C-2"}, {-13, "B-3"},
+        {60, "C4"}, {69, "A4"}, {70, "A#4"}, {59, "B3"},   {127, "G9"},
+        {12, "C0"}, {0, "C-1"}, {-1, "B-2"}, {-12, "C-2"}, {-13, "B-3"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(analysis::NoteName(row.midi), row.name) << row.midi;

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
@@ -157,6 +158,29 @@ TEST_F(SafeFileTest, AFailedWriteLeavesNothing) {
         chmod(folder.c_str(), 0700);
     }
     EXPECT_EQ(Entries(), 0);
+}
+
+// A disk that fills up while the bytes are written: the file that was there
+// stays as it was and nothing is left beside it. A small tmpfs stands for
+// the disk (root only: where it cannot be mounted the case is skipped).
+TEST_F(SafeFileTest, AFullDiskLeavesTheOldFileAndNothingElse) {
+    const fs::path small = folder / "small";
+    fs::create_directory(small);
+    if (geteuid() != 0 || mount("tmpfs", small.c_str(), "tmpfs", 0, "size=16k") != 0) {
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    }
+    std::ofstream(small / "worksheet.png") << "the teacher's picture";
+    const std::string large(64 * 1024, 'x');
+    std::string reason;
+    const bool written =
+        SafeFile::Write((small / "worksheet.png").string(), large.data(), large.size(), reason);
+    const std::string kept = Read(small / "worksheet.png");
+    const long entries = std::distance(fs::directory_iterator(small), fs::directory_iterator());
+    umount(small.c_str());
+    EXPECT_FALSE(written);
+    EXPECT_NE(reason.find("No space left"), std::string::npos) << reason;
+    EXPECT_EQ(kept, "the teacher's picture");
+    EXPECT_EQ(entries, 1);
 }
 
 }  // namespace
