@@ -26,7 +26,9 @@ long long SampleAt(double seconds) {
 }  // namespace
 
 AnalyserRun::AnalyserRun(const Options& options)
-    : m_options(options), m_writer(ReportWriter::For(options.format)) {}
+    : m_options(options),
+      m_writer(ReportWriter::For(options.format)),
+      m_terminal(isatty(STDERR_FILENO) != 0) {}
 
 AnalyserRun::~AnalyserRun() = default;
 
@@ -76,7 +78,7 @@ bool AnalyserRun::Prepare() {
 }
 
 void AnalyserRun::Progress(long long read, long long total, int rate) {
-    if (isatty(STDERR_FILENO) == 0 || total <= 10LL * rate) {
+    if (!m_terminal || total <= 10LL * rate) {
         return;
     }
     const int percent = static_cast<int>(100 * read / total);
@@ -136,9 +138,8 @@ int AnalyserRun::Run() {
         return 2;
     }
     if (!Read()) {
-        return Fail(m_printer && !m_printer->Error().empty()
-                        ? m_printer->Error()
-                        : m_options.path + ": " + m_error);
+        return Fail(m_printer && !m_printer->Error().empty() ? m_printer->Error()
+                                                             : m_options.path + ": " + m_error);
     }
     if (m_pictures && m_printer->Drawn() == 0) {
         return Fail("cannot draw pictures: no whole buffer of " + m_options.path +

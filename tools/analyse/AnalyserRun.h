@@ -58,6 +58,9 @@ class AnalyserRun {
     long long m_plotTo = 0;
     int m_rate = 44100;  // the file's own, as the reader found it
     int m_channels = 1;
+    // Asked once: a call per block would overwrite errno, which tells
+    // Finish why an earlier write to standard output failed.
+    const bool m_terminal;
     int m_shownPercent = -1;
     std::string m_error;
 };
