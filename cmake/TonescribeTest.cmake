@@ -1,7 +1,7 @@
 # tonescribe_test(<name> <label> <source>... [OWN_MAIN] [GUI_MAIN] [THREADS] [LIBS <lib>...])
 #
 # Builds one GoogleTest executable and registers each of its test cases with
-# CTest under <label> (unit, gui or integration), so that `ctest -L <label>`
+# CTest under <label> (unit, tool, gui or integration), so that `ctest -L <label>`
 # runs one tier. GUI tests, and others that ask for GUI_MAIN, get the main of
 # tests/support that starts a QApplication on Qt's offscreen platform, unless
 # they bring their OWN_MAIN. THREADS marks tests
