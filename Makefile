@@ -9,6 +9,7 @@
 #   make asan / make tsan   the tests under the sanitizers
 #   make fuzz   fuzz the analyser's reading and measures (FUZZ_SECONDS, 60)
 #   make format / make format-check   format the sources / check that they are
+#               (clang-format 14; CLANG_FORMAT= names another binary of it)
 
 PRESET ?= release
 BUILD  := build/$(PRESET)
@@ -66,11 +67,26 @@ asan:
 tsan:
 	$(MAKE) test PRESET=tsan
 
+# The formatting is clang-format 14's (Debian 12's); another version lays
+# some lines out otherwise, so it is refused with the way to the right one.
+CLANG_FORMAT ?= clang-format
+CLANG_FORMAT_VERSION := 14
+define check-clang-format
+	@v=$$($(CLANG_FORMAT) --version 2>/dev/null | sed -n 's/.*version \([0-9]*\)\..*/\1/p'); \
+	if [ "$$v" != "$(CLANG_FORMAT_VERSION)" ]; then \
+	  echo "make: this project is formatted by clang-format $(CLANG_FORMAT_VERSION), and '$(CLANG_FORMAT)' is $${v:-not installed}." >&2; \
+	  echo "      Install clang-format-$(CLANG_FORMAT_VERSION) and run: make $@ CLANG_FORMAT=clang-format-$(CLANG_FORMAT_VERSION)" >&2; \
+	  exit 1; \
+	fi
+endef
+
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	$(check-clang-format)
+	git ls-files '*.cpp' '*.h' | xargs $(CLANG_FORMAT) -i
 
 format-check:
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	$(check-clang-format)
+	git ls-files '*.cpp' '*.h' | xargs $(CLANG_FORMAT) --dry-run --Werror
 
 clean:
 	rm -rf build
