@@ -16,8 +16,6 @@
 #include <cstdint>
 
 #include "platform/framework/CWnd.h"
-#include "platform/framework/WaylandPresenter.h"
-#include "platform/framework/X11Presenter.h"
 #include "platform/gdi/PictureMemory.h"
 
 void WindowBridge::timerEvent(QTimerEvent* event) {
@@ -57,50 +55,50 @@ ViewWidget::ViewWidget(CWnd* window) : m_window(window) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
-    if (X11Presenter::Instance() != nullptr) {
-        m_direct = true;
+    m_presenter = Presenter::ForThisDisplay();
+    if (OnScreen()) {
         setAttribute(Qt::WA_NativeWindow);
         setAttribute(Qt::WA_PaintOnScreen);
-    } else if (WaylandPresenter::Instance() != nullptr) {
-        m_wayland = true;
     }
 }
 
 ViewWidget::~ViewWidget() {
-    if (WaylandPresenter* presenter = m_wayland ? WaylandPresenter::Instance() : nullptr) {
-        presenter->Forget(this);
+    if (m_presenter != nullptr) {
+        m_presenter->Forget(this);
     }
 }
 
 QPaintEngine* ViewWidget::paintEngine() const {
     // Painted on screen by the presenter: Qt must not paint it.
-    return m_direct ? nullptr : QWidget::paintEngine();
+    return OnScreen() ? nullptr : QWidget::paintEngine();
 }
 
 void ViewWidget::SurfaceChanged() {
-    if (m_direct) {
-        ShowDirectly(rect());
-    } else if (m_wayland && ShowOnWayland(rect())) {
-        return;
-    } else {
+    const bool onScreen = OnScreen();
+    if (!Show(rect()) && !onScreen) {
         update();
     }
 }
 
-bool ViewWidget::ShowOnWayland(const QRect& part) {
-    if (m_surface.isNull()) {
+bool ViewWidget::Show(const QRect& part) {
+    if (m_presenter == nullptr || m_surface.isNull()) {
         return false;
     }
-    // Not yet possible before the window is mapped: Qt paints until then
-    // (and after the quit, when the presenter has gone).
-    WaylandPresenter* presenter = WaylandPresenter::Instance();
-    if (presenter == nullptr || !presenter->Present(this, m_surface, DevicePixels(part))) {
-        return false;
+    // Wayland: not yet possible before the window is mapped, and Qt paints
+    // until then (and after the quit, when the presenter has gone).
+    if (m_presenter->Present(this, m_surface, DevicePixels(part))) {
+        if (m_shown) {
+            m_shown();
+        }
+        return true;
     }
-    if (m_shown) {
-        m_shown();
+    if (OnScreen()) {
+        // Refused for good: Qt paints the view from now on.
+        m_presenter = nullptr;
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        update();
     }
-    return true;
+    return false;
 }
 
 QRect ViewWidget::DevicePixels(const QRect& part) const {
@@ -109,31 +107,12 @@ QRect ViewWidget::DevicePixels(const QRect& part) const {
                  qCeil(part.height() * ratio));
 }
 
-void ViewWidget::ShowDirectly(const QRect& part) {
-    if (m_surface.isNull()) {
-        return;
-    }
-    if (X11Presenter::Instance()->Present(static_cast<std::uint32_t>(winId()), m_surface,
-                                          DevicePixels(part))) {
-        if (m_shown) {
-            m_shown();
-        }
-        return;
-    }
-    m_direct = false;
-    setAttribute(Qt::WA_PaintOnScreen, false);
-    update();
-}
-
 void ViewWidget::paintEvent(QPaintEvent* event) {
     if (m_window != nullptr) {
         m_window->PaintNow();
     }
-    if (m_direct) {
-        ShowDirectly(event->rect());
-        return;
-    }
-    if (m_wayland && ShowOnWayland(event->rect())) {
+    const bool onScreen = OnScreen();  // a refusal now repaints the Qt way next time
+    if (Show(event->rect()) || onScreen) {
         return;
     }
     QPainter painter(this);

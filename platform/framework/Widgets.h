@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "platform/base/AfxTypes.h"
+#include "platform/framework/present/Presenter.h"
 
 class CCmdTarget;
 class CWnd;
@@ -58,12 +59,11 @@ class FrameWidget : public QMainWindow {
 // on its own, takes the keyboard focus and passes keys on as WM_KEYDOWN
 // (but Tab and Shift+Tab, which move the focus along the window).
 //
-// On X11 with shared memory (X11Presenter) it is a native window that Qt
-// leaves out of its backing store: the picture goes to the screen straight
-// from the memory it was drawn in, on every change and on every expose. On
-// Wayland (WaylandPresenter) a subsurface of ours shows it over the view,
-// from shared memory of ours, and Qt does not paint the view.
-// Elsewhere, or should the server refuse, Qt paints it: a copy of the
+// Where the window system has a Presenter (present/Presenter.h) the picture
+// goes to the screen straight from the memory it was drawn in, on every
+// change and on every expose: on X11 the view is a native window Qt leaves
+// out of its backing store, on Wayland a subsurface of ours covers it.
+// Elsewhere, or should the presenter refuse, Qt paints it: a copy of the
 // picture into the window's backing store.
 class ViewWidget : public QWidget {
   public:
@@ -74,7 +74,7 @@ class ViewWidget : public QWidget {
     // The picture changed outside a paint: show it.
     void SurfaceChanged();
     // Whether the picture is shown from shared memory (for tests).
-    bool ShownDirectly() const { return m_direct || m_wayland; }
+    bool ShownDirectly() const { return m_presenter != nullptr; }
     // Called each time the picture has been put on the screen, whichever
     // way (for measurements); empty: nothing.
     void SetShownHook(std::function<void()> hook) { m_shown = std::move(hook); }
@@ -87,19 +87,19 @@ class ViewWidget : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    // Shows the part (logical pixels) of the picture directly; on a refusal
-    // hands the view back to Qt's painting.
-    void ShowDirectly(const QRect& part);
+    // Whether the presenter shows this view as a native window Qt must not
+    // paint.
+    bool OnScreen() const { return m_presenter != nullptr && m_presenter->PaintsOnScreen(); }
+    // Shows the part (logical pixels) of the picture through the presenter;
+    // false when it cannot (a refusal for good hands the view back to Qt's
+    // painting).
+    bool Show(const QRect& part);
     // `part` (logical pixels) in the surface's own pixels, rounded outwards.
     QRect DevicePixels(const QRect& part) const;
-    // Shows the part (logical pixels) through the Wayland presenter; false
-    // when it cannot yet (the window not mapped).
-    bool ShowOnWayland(const QRect& part);
 
     CWnd* m_window;
     QImage m_surface;
-    bool m_direct = false;   // X11: shown by the X11 presenter
-    bool m_wayland = false;  // Wayland: shown by the Wayland presenter
+    Presenter* m_presenter = nullptr;  // null: Qt paints the view
     std::function<void()> m_shown;
 };
 

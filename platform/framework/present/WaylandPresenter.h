@@ -36,9 +36,9 @@
 #include <map>
 #include <memory>
 
-class QWidget;
+#include "platform/framework/present/Presenter.h"
 
-class WaylandPresenter {
+class WaylandPresenter : public Presenter {
   public:
     // The presenter, made on first call (a QGuiApplication must exist), or
     // null where frames cannot be shown this way.
@@ -51,9 +51,11 @@ class WaylandPresenter {
 
     // Shows `part` (device pixels) of `picture`, `view`'s whole picture, over
     // `view`. False when it cannot (the caller then paints the Qt way).
-    bool Present(QWidget* view, const QImage& picture, const QRect& part);
+    bool Present(QWidget* view, const QImage& picture, const QRect& part) override;
     // `view` is going: its subsurface and buffers go with it.
-    void Forget(QWidget* view);
+    void Forget(QWidget* view) override;
+    // Qt keeps the view's window; the subsurface covers the view.
+    bool PaintsOnScreen() const override { return false; }
 
     // Frames shown so far that had to be copied (pictures not in our
     // buffers); steady recording copies none.
@@ -61,7 +63,7 @@ class WaylandPresenter {
     // Shared-memory buffers held now, pooled and per view.
     std::size_t Buffers() const;
 
-    ~WaylandPresenter();
+    ~WaylandPresenter() override;
     WaylandPresenter(const WaylandPresenter&) = delete;
     WaylandPresenter& operator=(const WaylandPresenter&) = delete;
 
@@ -78,6 +80,13 @@ class WaylandPresenter {
     std::unique_ptr<Buffer> MakeBuffer(const QSize& size);
     // The pooled buffer `picture`'s pixels are, or null.
     Buffer* PooledBufferOf(const QImage& picture) const;
+    // The steps of Present: the subsurface moved to where the view is; the
+    // buffer the picture is shown from (its own, or a copy into one of the
+    // view's; null when none is free, with `refused` set when memory was
+    // refused); that buffer attached, damaged and committed.
+    void Place(Target& target, QWidget* view);
+    Buffer* BufferFor(Target& target, const QImage& picture, bool& refused);
+    void Commit(Target& target, Buffer& shown, const QImage& picture, const QRect& part);
     // QImage's clean-up for a pooled picture: its buffer is free again.
     static void EndLease(void* buffer);
 

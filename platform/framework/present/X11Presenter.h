@@ -26,7 +26,9 @@
 #include <map>
 #include <memory>
 
-class X11Presenter {
+#include "platform/framework/present/Presenter.h"
+
+class X11Presenter : public Presenter {
   public:
     // The presenter, made on first call (a QGuiApplication must exist), or
     // null where frames cannot be shown this way.
@@ -42,7 +44,12 @@ class X11Presenter {
     // server refused: the presenter then turns itself off for good.
     bool Present(std::uint32_t window, const QImage& picture, const QRect& part);
 
-    ~X11Presenter();
+    // The presenter's side of a view: its native window, shown by Present.
+    bool PaintsOnScreen() const override { return true; }
+    bool Present(QWidget* view, const QImage& picture, const QRect& part) override;
+    void Forget(QWidget* /*view*/) override {}
+
+    ~X11Presenter() override;
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;
 

@@ -1,4 +1,4 @@
-#include "platform/framework/X11Presenter.h"
+#include "platform/framework/present/X11Presenter.h"
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QWidget>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -157,6 +158,10 @@ std::uint32_t X11Presenter::ContextFor(std::uint32_t window, std::uint8_t& depth
     m_x->gc = gc;
     m_x->depth = depth;
     return gc;
+}
+
+bool X11Presenter::Present(QWidget* view, const QImage& picture, const QRect& part) {
+    return view != nullptr && Present(static_cast<std::uint32_t>(view->winId()), picture, part);
 }
 
 bool X11Presenter::Present(std::uint32_t window, const QImage& picture, const QRect& part) {

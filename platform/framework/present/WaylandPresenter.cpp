@@ -1,4 +1,4 @@
-#include "platform/framework/WaylandPresenter.h"
+#include "platform/framework/present/WaylandPresenter.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -350,75 +350,94 @@ bool WaylandPresenter::Present(QWidget* view, const QImage& picture, const QRect
     if (target == nullptr) {
         return false;
     }
-    Wayland& w = *m_wl;
-    wl_display_dispatch_queue_pending(w.display, w.queue);  // buffers released since
+    wl_display_dispatch_queue_pending(m_wl->display, m_wl->queue);  // buffers released since
+    Place(*target, view);
+    bool refused = false;
+    Buffer* shown = BufferFor(*target, picture, refused);
+    if (shown == nullptr) {
+        // Refused: memory. Otherwise all held (the compositor is slow to
+        // release): this frame is skipped rather than waited for, so that a
+        // stalled compositor never stops the user interface; the next frame
+        // will find one.
+        return !refused;
+    }
+    Commit(*target, *shown, picture, part);
+    return true;
+}
 
+void WaylandPresenter::Place(Target& target, QWidget* view) {
     // Where the view is in its window's surface: past the decorations.
     QWindow* window = view->window()->windowHandle();
     const QPoint at = view->mapTo(view->window(), QPoint(0, 0)) +
                       QPoint(window->frameMargins().left(), window->frameMargins().top());
-    if (at != target->at) {
-        wl_subsurface_set_position(target->subsurface, at.x(), at.y());
-        target->at = at;
-        wl_surface_commit(target->parent);  // a subsurface moves with its parent's state
+    if (at != target.at) {
+        wl_subsurface_set_position(target.subsurface, at.x(), at.y());
+        target.at = at;
+        wl_surface_commit(target.parent);  // a subsurface moves with its parent's state
     }
+}
 
+WaylandPresenter::Buffer* WaylandPresenter::BufferFor(Target& target, const QImage& picture,
+                                                      bool& refused) {
     const QSize size = picture.size();
-    Buffer* shown = PooledBufferOf(picture);
-    if (shown != nullptr) {
+    if (Buffer* pooled = PooledBufferOf(picture)) {
         // Drawn in a buffer of ours: shown as it is, and kept from writers
         // until the compositor lets it go.
-        shown->held = picture;
-        target->copiedLast = QImage();
+        pooled->held = picture;
+        target.copiedLast = QImage();
         // Copies of a view's earlier frames are done with.
-        std::erase_if(target->buffers, [](const std::unique_ptr<Buffer>& b) { return !b->busy; });
-    } else {
-        target->copiedLast = picture;
-        // Buffers of an older size go once the compositor lets them go.
-        std::erase_if(target->buffers, [&size](const std::unique_ptr<Buffer>& b) {
-            return b->size != size && !b->busy;
-        });
-        shown = FreeBuffer(*target);
-        if (shown == nullptr && target->buffers.size() < kMostBuffers) {
-            std::unique_ptr<Buffer> made = MakeBuffer(size);
-            if (made == nullptr) {
-                return false;
-            }
-            shown = made.get();
-            target->buffers.push_back(std::move(made));
-        }
-        if (shown == nullptr) {
-            // All held (the compositor is slow to release): this frame is
-            // skipped rather than waited for, so that a stalled compositor
-            // never stops the user interface; the next frame will find one.
-            return true;
-        }
-        // The whole picture: the buffer may hold an older frame.
-        ++m_copied;
-        const auto rowBytes = static_cast<std::size_t>(size.width()) * 4;
-        for (int y = 0; y < size.height(); ++y) {
-            std::memcpy(static_cast<unsigned char*>(shown->memory) + rowBytes * y,
-                        picture.constScanLine(y), rowBytes);
-        }
+        std::erase_if(target.buffers, [](const std::unique_ptr<Buffer>& b) { return !b->busy; });
+        return pooled;
     }
-    shown->busy = true;
+    target.copiedLast = picture;
+    // Buffers of an older size go once the compositor lets them go.
+    std::erase_if(target.buffers, [&size](const std::unique_ptr<Buffer>& b) {
+        return b->size != size && !b->busy;
+    });
+    Buffer* copy = FreeBuffer(target);
+    if (copy == nullptr && target.buffers.size() < kMostBuffers) {
+        std::unique_ptr<Buffer> made = MakeBuffer(size);
+        if (made == nullptr) {
+            refused = true;
+            return nullptr;
+        }
+        copy = made.get();
+        target.buffers.push_back(std::move(made));
+    }
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    // The whole picture: the buffer may hold an older frame.
+    ++m_copied;
+    const auto rowBytes = static_cast<std::size_t>(size.width()) * 4;
+    for (int y = 0; y < size.height(); ++y) {
+        std::memcpy(static_cast<unsigned char*>(copy->memory) + rowBytes * y,
+                    picture.constScanLine(y), rowBytes);
+    }
+    return copy;
+}
+
+void WaylandPresenter::Commit(Target& target, Buffer& shown, const QImage& picture,
+                              const QRect& part) {
+    Wayland& w = *m_wl;
+    const QSize size = picture.size();
+    shown.busy = true;
     const int scale =
         qRound(picture.devicePixelRatio()) > 0 ? qRound(picture.devicePixelRatio()) : 1;
-    wl_surface_set_buffer_scale(target->surface, scale);
-    if (target->opaque != size) {
+    wl_surface_set_buffer_scale(target.surface, scale);
+    if (target.opaque != size) {
         // Opaque all over: the compositor then composites nothing beneath
         // it (the window's own surface there) on every frame.
         wl_region* opaque = wl_compositor_create_region(w.compositor);
         wl_region_add(opaque, 0, 0, size.width() / scale, size.height() / scale);
-        wl_surface_set_opaque_region(target->surface, opaque);
+        wl_surface_set_opaque_region(target.surface, opaque);
         wl_region_destroy(opaque);
-        target->opaque = size;
+        target.opaque = size;
     }
-    wl_surface_attach(target->surface, shown->buffer, 0, 0);
-    wl_surface_damage_buffer(target->surface, part.x(), part.y(), part.width(), part.height());
-    wl_surface_commit(target->surface);
+    wl_surface_attach(target.surface, shown.buffer, 0, 0);
+    wl_surface_damage_buffer(target.surface, part.x(), part.y(), part.width(), part.height());
+    wl_surface_commit(target.surface);
     wl_display_flush(w.display);
-    return true;
 }
 
 std::size_t WaylandPresenter::Buffers() const {
