@@ -147,27 +147,148 @@ std::string Options::UsageText() {
     return help.substr(0, help.find("\n\n") + 1);
 }
 
-Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
-    bool optionsEnded = false;
+namespace {
+
+// Where Parse is in argv, and what an option's value is.
+struct Cursor {
+    int argc;
+    char** argv;
+    int i = 1;
+
+    const char* Arg() const { return argv[i]; }
+    // Whether the argument is `name`, alone or as "name=value".
+    bool Takes(const char* name) const {
+        const size_t n = std::strlen(name);
+        return std::strncmp(Arg(), name, n) == 0 && (Arg()[n] == '\0' || Arg()[n] == '=');
+    }
+    // The value of `name`: after its '=', or the next argument (taken).
+    const char* Value(const char* name) {
+        const size_t n = std::strlen(name);
+        return Arg()[n] == '=' ? Arg() + n + 1 : (i + 1 < argc ? argv[++i] : "");
+    }
+};
+
+// Options that need another to mean anything, as seen so far.
+struct Seen {
     const char* pictureOption = nullptr;  // a picture option, which needs --render
     const char* spanOption = nullptr;     // --from or --to: --render or --plot
     bool sizeGiven = false;
     bool titleGiven = false;
+};
+
+// The options that choose pictures (--display, --size, --timebase,
+// --no-labels, --every, --from, --to) at the cursor. True when it is one;
+// `problem` is then set when its value is wrong.
+bool ReadPictureOption(Options& o, Cursor& c, Seen& seen, std::string& problem) {
+    if (c.Takes("--display")) {
+        seen.pictureOption = "--display";
+        const std::string v = c.Value("--display");
+        const auto chosen = OneOf<PictureWriter::Display>(
+            v, {{"oscilloscope", PictureWriter::Display::Oscilloscope},
+                {"fourier", PictureWriter::Display::Fourier}});
+        if (!chosen) {
+            problem = "--display takes oscilloscope or fourier, not '" + v + "'";
+        } else {
+            o.picture.display = *chosen;
+        }
+    } else if (c.Takes("--size")) {
+        seen.sizeGiven = true;
+        const std::string v = c.Value("--size");
+        const size_t x = v.find('x');
+        const auto w = x == std::string::npos
+                           ? std::nullopt
+                           : WholeNumber(v.substr(0, x).c_str(), 1, PictureWriter::kMaxWidth);
+        const auto h = x == std::string::npos
+                           ? std::nullopt
+                           : WholeNumber(v.substr(x + 1).c_str(), 1, PictureWriter::kMaxHeight);
+        if (!w || !h) {
+            problem = "--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not '" + v + "'";
+        } else {
+            o.picture.width = o.plotOptions.width = static_cast<int>(*w);
+            o.picture.height = o.plotOptions.height = static_cast<int>(*h);
+        }
+    } else if (c.Takes("--timebase")) {
+        seen.pictureOption = "--timebase";
+        const std::string v = c.Value("--timebase");
+        const auto chosen = OneOf<int>(v, {{"2.5ms", 0}, {"250us", 1}});
+        if (!chosen) {
+            problem = "--timebase takes 2.5ms or 250us, not '" + v + "'";
+        } else {
+            o.picture.timebase = *chosen;
+        }
+    } else if (std::strcmp(c.Arg(), "--no-labels") == 0) {
+        seen.pictureOption = "--no-labels";
+        o.picture.labels = false;
+    } else if (c.Takes("--every")) {
+        seen.pictureOption = "--every";
+        const std::string v = c.Value("--every");
+        const auto n = WholeNumber(v.c_str(), 1, std::numeric_limits<int>::max());
+        if (!n) {
+            problem = "--every takes a whole number of 1 or more, not '" + v + "'";
+        } else {
+            o.choice.every = static_cast<int>(*n);
+        }
+    } else if (c.Takes("--from") || c.Takes("--to")) {
+        const bool from = c.Takes("--from");
+        seen.spanOption = from ? "--from" : "--to";
+        const std::string v = c.Value(seen.spanOption);
+        const auto seconds = Seconds(v.c_str());
+        if (!seconds) {
+            problem = std::string(seen.spanOption) + " takes seconds (0 or more), not '" + v + "'";
+        } else {
+            (from ? o.choice.from : o.choice.to) = *seconds;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// What is wrong with the options taken together; empty when nothing is.
+std::string CheckTogether(const Options& o, const Seen& seen) {
+    if (seen.pictureOption != nullptr && !o.render) {
+        return std::string(seen.pictureOption) + " chooses pictures: it needs --render DIR";
+    }
+    if ((seen.sizeGiven || seen.spanOption != nullptr) && !o.render && !o.plot) {
+        return std::string(seen.sizeGiven ? "--size" : seen.spanOption) +
+               " chooses pictures: it needs --render DIR or --plot PICTURE";
+    }
+    if (seen.titleGiven && !o.plot) {
+        return "--title names the plot: it needs --plot PICTURE";
+    }
+    if (o.plot && seen.sizeGiven &&
+        (o.plotOptions.width < PlotWriter::kMinWidth ||
+         o.plotOptions.height < PlotWriter::kMinHeight)) {
+        return "--size for --plot takes at least " + std::to_string(PlotWriter::kMinWidth) + "x" +
+               std::to_string(PlotWriter::kMinHeight) + ", not " +
+               std::to_string(o.plotOptions.width) + "x" + std::to_string(o.plotOptions.height);
+    }
+    if (o.choice.from > o.choice.to) {
+        return "--from comes after --to: no buffer would be drawn";
+    }
+    // The plot's name says what the file holds: PNG (the extension, or
+    // none) or SVG; a name promising another kind is not written as a PNG.
+    const std::string extension = o.plotOptions.file.extension().string();
+    if (o.plot && !extension.empty() && !PlotWriter::IsSvg(o.plotOptions.file) &&
+        !PlotWriter::IsPng(o.plotOptions.file)) {
+        return "--plot writes PNG or SVG, not '" + extension.substr(1) +
+               "': end the picture's name in .png or .svg";
+    }
+    return {};
+}
+
+}  // namespace
+
+Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
+    problem.clear();
+    bool optionsEnded = false;
+    Seen seen;
     const auto Fail = [&](const std::string& what) {
         problem = what;
         return Outcome::Usage;
     };
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        // The value of an option that takes one, as "--name value" or "--name=value".
-        const auto takes = [&](const char* name) -> bool {
-            const size_t n = std::strlen(name);
-            return std::strncmp(arg, name, n) == 0 && (arg[n] == '\0' || arg[n] == '=');
-        };
-        const auto value = [&](const char* name) -> const char* {
-            const size_t n = std::strlen(name);
-            return arg[n] == '=' ? arg + n + 1 : (i + 1 < argc ? argv[++i] : "");
-        };
+    for (Cursor c{argc, argv}; c.i < argc; ++c.i) {
+        const char* arg = c.Arg();
         if (optionsEnded || arg[0] != '-' || arg[1] == '\0') {
             if (!path.empty()) {
                 return Fail("only one FILE may be given");
@@ -182,8 +303,8 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
             return Outcome::Help;
         } else if (std::strcmp(arg, "--version") == 0) {
             return Outcome::Version;
-        } else if (takes("--format")) {
-            const std::string v = value("--format");
+        } else if (c.Takes("--format")) {
+            const std::string v = c.Value("--format");
             const auto chosen = OneOf<ReportFormat>(v, {{"text", ReportFormat::Text},
                                                         {"csv", ReportFormat::Csv},
                                                         {"json", ReportFormat::Json},
@@ -193,115 +314,38 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
             }
             format = *chosen;
             reportAsked = true;
-        } else if (takes("--plot")) {
-            const std::string v = value("--plot");
+        } else if (c.Takes("--plot")) {
+            const std::string v = c.Value("--plot");
             if (v.empty()) {
                 return Fail("--plot takes the picture to write (.png or .svg)");
             }
             plotOptions.file = v;
             plot = true;
-        } else if (takes("--title")) {
-            titleGiven = true;
-            plotOptions.title = value("--title");
-        } else if (takes("--render")) {
-            const std::string v = value("--render");
+        } else if (c.Takes("--title")) {
+            seen.titleGiven = true;
+            plotOptions.title = c.Value("--title");
+        } else if (c.Takes("--render")) {
+            const std::string v = c.Value("--render");
             if (v.empty()) {
                 return Fail("--render takes the folder to write the pictures into");
             }
             picture.folder = v;
             render = true;
-        } else if (takes("--display")) {
-            pictureOption = "--display";
-            const std::string v = value("--display");
-            const auto chosen = OneOf<PictureWriter::Display>(
-                v, {{"oscilloscope", PictureWriter::Display::Oscilloscope},
-                    {"fourier", PictureWriter::Display::Fourier}});
-            if (!chosen) {
-                return Fail("--display takes oscilloscope or fourier, not '" + v + "'");
-            }
-            picture.display = *chosen;
-        } else if (takes("--size")) {
-            sizeGiven = true;
-            const std::string v = value("--size");
-            const size_t x = v.find('x');
-            const auto w = x == std::string::npos
-                               ? std::nullopt
-                               : WholeNumber(v.substr(0, x).c_str(), 1, PictureWriter::kMaxWidth);
-            const auto h = x == std::string::npos
-                               ? std::nullopt
-                               : WholeNumber(v.substr(x + 1).c_str(), 1, PictureWriter::kMaxHeight);
-            if (!w || !h) {
-                return Fail("--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not '" +
-                            v + "'");
-            }
-            picture.width = plotOptions.width = static_cast<int>(*w);
-            picture.height = plotOptions.height = static_cast<int>(*h);
-        } else if (takes("--timebase")) {
-            pictureOption = "--timebase";
-            const std::string v = value("--timebase");
-            const auto chosen = OneOf<int>(v, {{"2.5ms", 0}, {"250us", 1}});
-            if (!chosen) {
-                return Fail("--timebase takes 2.5ms or 250us, not '" + v + "'");
-            }
-            picture.timebase = *chosen;
-        } else if (std::strcmp(arg, "--no-labels") == 0) {
-            pictureOption = "--no-labels";
-            picture.labels = false;
-        } else if (takes("--every")) {
-            pictureOption = "--every";
-            const std::string v = value("--every");
-            const auto n = WholeNumber(v.c_str(), 1, std::numeric_limits<int>::max());
-            if (!n) {
-                return Fail("--every takes a whole number of 1 or more, not '" + v + "'");
-            }
-            choice.every = static_cast<int>(*n);
-        } else if (takes("--from") || takes("--to")) {
-            const bool from = takes("--from");
-            spanOption = from ? "--from" : "--to";
-            const std::string v = value(spanOption);
-            const auto seconds = Seconds(v.c_str());
-            if (!seconds) {
-                return Fail(std::string(spanOption) + " takes seconds (0 or more), not '" + v +
-                            "'");
-            }
-            (from ? choice.from : choice.to) = *seconds;
-        } else {
+        } else if (!ReadPictureOption(*this, c, seen, problem)) {
             return Fail(std::string("unknown option '") + arg + "'");
+        } else if (!problem.empty()) {
+            return Outcome::Usage;
         }
     }
     if (path.empty()) {
         problem.clear();
         return Outcome::Usage;
     }
-    if (pictureOption != nullptr && !render) {
-        return Fail(std::string(pictureOption) + " chooses pictures: it needs --render DIR");
-    }
-    if ((sizeGiven || spanOption != nullptr) && !render && !plot) {
-        return Fail(std::string(sizeGiven ? "--size" : spanOption) +
-                    " chooses pictures: it needs --render DIR or --plot PICTURE");
-    }
-    if (titleGiven && !plot) {
-        return Fail("--title names the plot: it needs --plot PICTURE");
-    }
-    if (plot && sizeGiven &&
-        (plotOptions.width < PlotWriter::kMinWidth ||
-         plotOptions.height < PlotWriter::kMinHeight)) {
-        return Fail("--size for --plot takes at least " + std::to_string(PlotWriter::kMinWidth) +
-                    "x" + std::to_string(PlotWriter::kMinHeight) + ", not " +
-                    std::to_string(plotOptions.width) + "x" + std::to_string(plotOptions.height));
-    }
-    if (choice.from > choice.to) {
-        return Fail("--from comes after --to: no buffer would be drawn");
+    problem = CheckTogether(*this, seen);
+    if (!problem.empty()) {
+        return Outcome::Usage;
     }
     if (plot) {
-        // The name says what the file holds: PNG (the extension, or none)
-        // or SVG; a name promising another kind is not written as a PNG.
-        const std::string extension = plotOptions.file.extension().string();
-        if (!extension.empty() && !PlotWriter::IsSvg(plotOptions.file) &&
-            !PlotWriter::IsPng(plotOptions.file)) {
-            return Fail("--plot writes PNG or SVG, not '" + extension.substr(1) +
-                        "': end the picture's name in .png or .svg");
-        }
         plotOptions.input = path;
     }
     return Outcome::Run;
