@@ -143,6 +143,56 @@ class RateConverter {
     std::vector<double> m_out;
 };
 
+// Opens `path` (or standard input, or a pipe) for libsndfile and checks
+// what its header says; null, with `error` set, when it cannot be read.
+SndfilePtr OpenChecked(const std::string& path, SF_INFO& info, std::string& error) {
+    const int fd = OpenInput(path, error);
+    if (fd < 0) {
+        return nullptr;
+    }
+    const bool pipe = IsPipe(fd);
+    // A WAV header's own rate, read before libsndfile takes the file: it
+    // refuses 0 Hz and rates past 2^31 with words of its internals.
+    unsigned char header[28] = {};
+    const bool wave = !pipe && ::pread(fd, header, sizeof header, 0) == sizeof header &&
+                      std::memcmp(header, "RIFF", 4) == 0 &&
+                      std::memcmp(header + 8, "WAVEfmt ", 8) == 0;
+    const std::uint32_t headerRate =
+        static_cast<std::uint32_t>(header[24]) | static_cast<std::uint32_t>(header[25]) << 8 |
+        static_cast<std::uint32_t>(header[26]) << 16 | static_cast<std::uint32_t>(header[27]) << 24;
+    SndfilePtr file(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
+    if (!file && wave &&
+        (headerRate < static_cast<std::uint32_t>(AudioFileReader::kLowestRate) ||
+         headerRate > static_cast<std::uint32_t>(AudioFileReader::kHighestRate))) {
+        error = "has a sample rate of " + std::to_string(headerRate) + " Hz; rates from " +
+                std::to_string(AudioFileReader::kLowestRate) + " to " +
+                std::to_string(AudioFileReader::kHighestRate) + " Hz can be read";
+        return nullptr;
+    }
+    if (!file) {
+        error = std::string(pipe ? "not audio that can be read from a pipe (a pipe carries formats "
+                                   "that need no seeking: WAV, AIFF, AU, W64, Ogg, MP3; "
+                                 : "not an audio file that can be read (") +
+                "libsndfile says: " + sf_strerror(nullptr) + ")";
+        return nullptr;
+    }
+    if (info.channels <= 0 || info.samplerate <= 0) {
+        error = "has no channels or no sample rate";
+        return nullptr;
+    }
+    // The conversion's buffers grow with the ratio of the rates: a header
+    // that claims 1 Hz would ask for 44100 samples out per sample in.
+    if (info.samplerate < AudioFileReader::kLowestRate ||
+        info.samplerate > AudioFileReader::kHighestRate) {
+        error = "has a sample rate of " + std::to_string(info.samplerate) + " Hz; rates from " +
+                std::to_string(AudioFileReader::kLowestRate) + " to " +
+                std::to_string(AudioFileReader::kHighestRate) + " Hz can be read";
+        return nullptr;
+    }
+
+    return file;
+}
+
 }  // namespace
 
 short AudioFileReader::ToSample16(double normalised) {
@@ -155,50 +205,11 @@ short AudioFileReader::ToSample16(double normalised) {
 
 bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::string& error,
                            const Progress& progress, Format* format) {
-    const int fd = OpenInput(path, error);
-    if (fd < 0) {
-        return false;
-    }
-    const bool pipe = IsPipe(fd);
     SF_INFO info{};
-    // A WAV header's own rate, read before libsndfile takes the file: it
-    // refuses 0 Hz and rates past 2^31 with words of its internals.
-    unsigned char header[28] = {};
-    const bool wave = !pipe && ::pread(fd, header, sizeof header, 0) == sizeof header &&
-                      std::memcmp(header, "RIFF", 4) == 0 &&
-                      std::memcmp(header + 8, "WAVEfmt ", 8) == 0;
-    const std::uint32_t headerRate =
-        static_cast<std::uint32_t>(header[24]) | static_cast<std::uint32_t>(header[25]) << 8 |
-        static_cast<std::uint32_t>(header[26]) << 16 | static_cast<std::uint32_t>(header[27]) << 24;
-    SndfilePtr file(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
-    if (!file && wave &&
-        (headerRate < static_cast<std::uint32_t>(kLowestRate) ||
-         headerRate > static_cast<std::uint32_t>(kHighestRate))) {
-        error = "has a sample rate of " + std::to_string(headerRate) + " Hz; rates from " +
-                std::to_string(kLowestRate) + " to " + std::to_string(kHighestRate) +
-                " Hz can be read";
-        return false;
-    }
+    const SndfilePtr file = OpenChecked(path, info, error);
     if (!file) {
-        error = std::string(pipe ? "not audio that can be read from a pipe (a pipe carries formats "
-                                   "that need no seeking: WAV, AIFF, AU, W64, Ogg, MP3; "
-                                 : "not an audio file that can be read (") +
-                "libsndfile says: " + sf_strerror(nullptr) + ")";
         return false;
     }
-    if (info.channels <= 0 || info.samplerate <= 0) {
-        error = "has no channels or no sample rate";
-        return false;
-    }
-    // The conversion's buffers grow with the ratio of the rates: a header
-    // that claims 1 Hz would ask for 44100 samples out per sample in.
-    if (info.samplerate < kLowestRate || info.samplerate > kHighestRate) {
-        error = "has a sample rate of " + std::to_string(info.samplerate) + " Hz; rates from " +
-                std::to_string(kLowestRate) + " to " + std::to_string(kHighestRate) +
-                " Hz can be read";
-        return false;
-    }
-
     if (format != nullptr) {
         format->rate = info.samplerate;
         format->channels = info.channels;
