@@ -193,6 +193,19 @@ SndfilePtr OpenChecked(const std::string& path, SF_INFO& info, std::string& erro
     return file;
 }
 
+// Frames a block of this file: at most kChunkValues values, however many
+// channels the header claims (a block of a 1024-channel file is 64 frames).
+// A block of a low rate is shorter, so that it still makes about
+// kChunkFrames samples at 44100 Hz: an 8 kHz stream on a pipe is analysed as
+// it comes, not in half-second lumps, and a reader that stops early converts
+// no more.
+sf_count_t ChunkFrames(const SF_INFO& info) {
+    const sf_count_t rateFrames = std::max<sf_count_t>(
+        64, kChunkFrames * std::min(info.samplerate, kTargetRate) / kTargetRate);
+    return std::max<sf_count_t>(1,
+                                std::min({kChunkFrames, rateFrames, kChunkValues / info.channels}));
+}
+
 }  // namespace
 
 short AudioFileReader::ToSample16(double normalised) {
@@ -218,15 +231,7 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
 
     // Read, mix down and convert block by block: memory stays the same for
     // a file of any length and rate.
-    // At most kChunkValues values a block, however many channels the header
-    // claims: a block of a 1024-channel file is 64 frames. A block of a low
-    // rate is shorter, so that it still makes about kChunkFrames samples at
-    // 44100 Hz: an 8 kHz stream on a pipe is analysed as it comes, not in
-    // half-second lumps, and a reader that stops early converts no more.
-    const sf_count_t rateFrames = std::max<sf_count_t>(
-        64, kChunkFrames * std::min(info.samplerate, kTargetRate) / kTargetRate);
-    const sf_count_t chunkFrames =
-        std::max<sf_count_t>(1, std::min({kChunkFrames, rateFrames, kChunkValues / info.channels}));
+    const sf_count_t chunkFrames = ChunkFrames(info);
     std::vector<double> frames(static_cast<size_t>(chunkFrames) * info.channels);
     std::vector<double> mono(static_cast<size_t>(chunkFrames));
     std::vector<short> converted;
