@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AnalyseToolFixture.h"
+#include "tools/analyse/PlotScales.h"
 #include "tools/analyse/PlotWriter.h"
 #include "tools/analyse/RecordingPlot.h"
 
@@ -124,7 +125,7 @@ TEST_F(AnalysePlot, TheScaleIsReadBackFromThePicture) {
         const auto y = RowOf(picture, x, spectrogram.top, spectrogram.bottom, kTrack);
         ASSERT_TRUE(y.has_value());
         // Within the vibrato of the note sung (+-25 cents) and a pixel.
-        const double hz = PlotWriter::HzOfY(spectrogram, kRate / 2.0, *y + 0.5);
+        const double hz = PlotScales::HzOfY(spectrogram, kRate / 2.0, *y + 0.5);
         EXPECT_NEAR(12 * std::log2(hz / HzOf(kScale[i])), 0.0, 0.25 + 0.1) << hz << " Hz";
         EXPECT_LT(*y, lastY);  // each note higher than the one before
         lastY = *y;
@@ -136,7 +137,7 @@ TEST_F(AnalysePlot, TheScaleIsReadBackFromThePicture) {
 
         const auto rmsY = RowOf(picture, x, level.top, level.bottom, kRmsLine);
         ASSERT_TRUE(rmsY.has_value());
-        EXPECT_NEAR(*rmsY, PlotWriter::YOfLevel(level, RmsDbOf(i)),
+        EXPECT_NEAR(*rmsY, PlotScales::YOfLevel(level, RmsDbOf(i)),
                     3.0 / 60 * level.Height());  // within 3 dB
         if (lastRmsY) {
             EXPECT_LT(*rmsY, *lastRmsY);  // louder, higher

@@ -23,6 +23,7 @@
 #include "platform/gdi/CMetaFileDC.h"
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/GdiTypes.h"
+#include "tools/analyse/PlotScales.h"
 #include "tools/analyse/RecordingPlot.h"
 
 namespace fs = std::filesystem;
@@ -38,86 +39,6 @@ constexpr COLORREF kDecade = RGB(150, 150, 150);
 constexpr COLORREF kPeak = RGB(230, 159, 0);
 constexpr COLORREF kRms = RGB(0, 114, 178);
 constexpr int kBarWidth = 18;  // the colour legend's, in pixels
-
-// Viridis, 0 (dark violet) to 1 (yellow): a polynomial fit of matplotlib's
-// table, within a couple of levels of it in each channel.
-uint32_t Viridis(double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    static constexpr double c[7][3] = {
-        {0.2777273272234177, 0.005407344544966578, 0.3340998053353061},
-        {0.1050930431085774, 1.404613529898575, 1.384590162594685},
-        {-0.3308618287255563, 0.214847559468213, 0.09509516302823659},
-        {-4.634230498983486, -5.799100973351585, -19.33244095627987},
-        {6.228269936347081, 14.17993336680509, 56.69055260068105},
-        {4.776384997670288, -13.74514537774601, -65.35303263337234},
-        {-5.435455855934631, 4.645852612178535, 26.3124352495832}};
-    uint32_t rgb = 0;
-    for (int k = 0; k < 3; ++k) {
-        double v = c[6][k];
-        for (int i = 5; i >= 0; --i) {
-            v = v * t + c[i][k];
-        }
-        rgb = (rgb << 8) | static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
-    }
-    return rgb;  // 0x00RRGGBB
-}
-
-uint32_t ColourOfDb(double db) {
-    return Viridis((db - PlotWriter::kBottomDb) / (PlotWriter::kTopDb - PlotWriter::kBottomDb));
-}
-
-double HzOfMidi(double midi) {
-    return 440.0 * std::exp2((midi - 69.0) / 12.0);
-}
-
-// "4.2 s", "3:07", "1:02:03".
-std::string Duration(double seconds) {
-    char text[32];
-    if (seconds < 60) {
-        std::snprintf(text, sizeof text, "%.1f s", seconds);
-    } else {
-        const long whole = std::lround(seconds);
-        if (whole < 3600) {
-            std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
-        } else {
-            std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60,
-                          whole % 60);
-        }
-    }
-    return text;
-}
-
-// A step between time labels of at least `least` seconds: 1, 2 or 5 times a
-// power of ten, or whole minutes past a minute.
-double TimeStep(double least) {
-    for (const double step : {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0, 15.0, 30.0,
-                              60.0, 120.0, 300.0, 600.0, 900.0, 1800.0, 3600.0}) {
-        if (step >= least) {
-            return step;
-        }
-    }
-    return 3600.0 * std::ceil(least / 3600.0);
-}
-
-// "0 s", "1.5 s", "12 s"; "2:30" when the steps are minutes.
-std::string TimeLabel(double seconds, double step) {
-    char text[32];
-    if (step >= 60) {
-        const long whole = std::lround(seconds);
-        std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
-        return text;
-    }
-    const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
-    std::snprintf(text, sizeof text, "%.*f", decimals, seconds);
-    std::string label = text;
-    if (label.find('.') != std::string::npos) {
-        label.erase(label.find_last_not_of('0') + 1);
-        if (label.back() == '.') {
-            label.pop_back();
-        }
-    }
-    return label + " s";
-}
 
 // Copies `pixels` (0x00RRGGBB, rows from the top) into `where` through a
 // memory context, as the window copies its frames: an image in an SVG.
@@ -174,52 +95,6 @@ void DrawColumns(CDC& dc, int left, int width, HeightAt heightAt) {
 
 int Advance(const CFont& font, const std::string& text) {
     return font.Advance(QString::fromUtf8(text.c_str()));
-}
-
-// What the pixels of one column of the plot show: the slots under it.
-struct Column {
-    bool any = false;
-    bool voiced = false;
-    double midi = 0.0;
-    double peakDb = -200.0;
-    double rmsDb = -200.0;
-    int first = 0, last = -1;  // slots
-};
-
-Column ColumnAt(const RecordingPlot& plot, int x, int width) {
-    Column c;
-    const long long n = plot.Samples();
-    const long long from = n * x / width;
-    const long long to = std::max(from + 1, n * (x + 1) / width);
-    const long long per = plot.SlotSamples();
-    c.first = static_cast<int>(std::min<long long>(from / per, plot.SlotCount() - 1));
-    c.last = static_cast<int>(std::min<long long>((to + per - 1) / per - 1, plot.SlotCount() - 1));
-    c.last = std::max(c.first, c.last);
-    RecordingPlot::Slot sum;
-    for (int i = c.first; i <= c.last; ++i) {
-        sum.Add(plot.SlotAt(i));
-    }
-    double pitch = sum.pitchSum;
-    int voiced = sum.voiced, estimates = sum.estimates;
-    // Slots one frame long hold a pitch estimate every other slot: a
-    // column over one without takes its neighbours'.
-    for (int i = c.first - 1; estimates == 0 && i <= c.last + 1; i += c.last - c.first + 2) {
-        if (i >= 0 && i < plot.SlotCount()) {
-            pitch += plot.SlotAt(i).pitchSum;
-            voiced += plot.SlotAt(i).voiced;
-            estimates += plot.SlotAt(i).estimates;
-        }
-    }
-    c.any = sum.frames > 0;
-    c.voiced = voiced > 0 && 2 * voiced >= estimates;
-    c.midi = voiced > 0 ? pitch / voiced : 0.0;
-    if (sum.peak > 0) {
-        c.peakDb = 20 * std::log10(sum.peak);
-    }
-    if (sum.samples > 0 && sum.sumSquares > 0) {
-        c.rmsDb = 10 * std::log10(sum.sumSquares / static_cast<double>(sum.samples));
-    }
-    return c;
 }
 
 }  // namespace
@@ -321,24 +196,6 @@ bool PlotWriter::IsPng(const std::filesystem::path& file) {
     return HasExtension(file, ".png");
 }
 
-double PlotWriter::YOfHz(const CRect& area, double highHz, double hz) {
-    const double low = RecordingPlot::kLowestHz;
-    const double share = std::log(hz / low) / std::log(highHz / low);
-    return area.bottom - share * area.Height();
-}
-
-double PlotWriter::HzOfY(const CRect& area, double highHz, double y) {
-    const double low = RecordingPlot::kLowestHz;
-    const double share = (area.bottom - y) / area.Height();
-    return low * std::pow(highHz / low, share);
-}
-
-double PlotWriter::YOfLevel(const CRect& area, double db) {
-    const double share =
-        (std::clamp(db, kLevelBottomDb, kTopDb) - kLevelBottomDb) / (kTopDb - kLevelBottomDb);
-    return area.bottom - 1 - share * (area.Height() - 2);
-}
-
 bool PlotWriter::Write(const RecordingPlot& plot, const Heading& heading, std::string& error) {
     const std::string name = m_options.file.filename().string();
     if (plot.Samples() == 0 || plot.SlotCount() == 0) {
@@ -379,12 +236,12 @@ struct PlotWriter::Scene {
     CDC& dc;
     const RecordingPlot& plot;
     const Heading& heading;
-    double highHz;                // the frequency axis' top
-    std::vector<Column> columns;  // one per pixel of the plots' width
-    CPen tick;                    // axes' ticks, in ink
+    double highHz;                               // the frequency axis' top
+    std::vector<RecordingPlot::Column> columns;  // one per pixel of the plots' width
+    CPen tick;                                   // axes' ticks, in ink
 
     double YOfMidi(const CRect& area, double midi) const {
-        return YOfHz(area, highHz, HzOfMidi(midi));
+        return PlotScales::YOfHz(area, highHz, PlotScales::HzOfMidi(midi));
     }
 };
 
@@ -392,7 +249,7 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
     Scene scene{dc, plot, heading, std::min(heading.rate, 44100) / 2.0, {}, {}};
     const int pw = m_layout.spectrogram.Width();
     for (int x = 0; x < pw; ++x) {
-        scene.columns.push_back(ColumnAt(plot, x, pw));
+        scene.columns.push_back(plot.ColumnAt(x, pw));
     }
     scene.tick.CreatePen(PS_SOLID, 1, kInk);
     dc.FillSolidRect(0, 0, m_options.width, m_options.height, kWhite);
@@ -425,9 +282,9 @@ void PlotWriter::DrawHeading(Scene& scene) {
     dc.SetTextColor(kMutedInk);
     // The file's name here only when the title is another.
     std::string about = m_options.title.empty() ? "" : heading.name + "   ";
-    about += Duration(heading.seconds);
+    about += PlotScales::Duration(heading.seconds);
     if (heading.from > 0) {
-        about += "   from " + TimeLabel(heading.from, heading.from >= 60 ? 60 : 0.01);
+        about += "   from " + PlotScales::TimeLabel(heading.from, heading.from >= 60 ? 60 : 0.01);
     }
     about += "   " + std::to_string(heading.rate) + " Hz   " +
              (heading.channels == 1   ? std::string("mono")
@@ -447,7 +304,7 @@ void PlotWriter::DrawSpectrogram(Scene& scene) {
     }
     std::vector<int> bandOfRow(static_cast<size_t>(ph));
     for (int y = 0; y < ph; ++y) {
-        const double hz = HzOfY(area, scene.highHz, area.top + y + 0.5);
+        const double hz = PlotScales::HzOfY(area, scene.highHz, area.top + y + 0.5);
         const double band =
             RecordingPlot::kBandsPerOctave * std::log2(hz / RecordingPlot::kLowestHz);
         bandOfRow[static_cast<size_t>(y)] =
@@ -457,11 +314,11 @@ void PlotWriter::DrawSpectrogram(Scene& scene) {
     std::array<uint32_t, 256> colours;
     for (int step = 0; step < 256; ++step) {
         colours[static_cast<size_t>(step)] =
-            ColourOfDb(RecordingPlot::kFloorDb + RecordingPlot::kDbStep * step);
+            PlotScales::ColourOfDb(RecordingPlot::kFloorDb + RecordingPlot::kDbStep * step);
     }
     std::vector<uint32_t> pixels(static_cast<size_t>(pw) * ph);
     for (int x = 0; x < pw; ++x) {
-        const Column& c = scene.columns[static_cast<size_t>(x)];
+        const RecordingPlot::Column& c = scene.columns[static_cast<size_t>(x)];
         for (int y = 0; y < ph; ++y) {
             uint8_t step = 0;
             for (int s = c.first; s <= c.last; ++s) {
@@ -489,7 +346,7 @@ void PlotWriter::DrawFrequencyAxis(Scene& scene) {
         if (hz > scene.highHz) {
             continue;
         }
-        const int y = static_cast<int>(std::lround(YOfHz(area, scene.highHz, hz)));
+        const int y = static_cast<int>(std::lround(PlotScales::YOfHz(area, scene.highHz, hz)));
         if (hz > 20) {
             dc.SelectObject(&decade);
             dc.MoveTo(area.left, y);
@@ -516,7 +373,7 @@ void PlotWriter::DrawPitch(Scene& scene) {
     for (CPen* pen : {&outline, &track}) {
         dc.SelectObject(pen);
         DrawColumns(dc, area.left, pw, [&](int x) -> std::optional<int> {
-            const Column& c = scene.columns[static_cast<size_t>(x)];
+            const RecordingPlot::Column& c = scene.columns[static_cast<size_t>(x)];
             const double y = c.voiced ? scene.YOfMidi(area, c.midi) : -1;
             if (!c.voiced || y < area.top || y > area.bottom) {
                 return std::nullopt;
@@ -595,8 +452,10 @@ void PlotWriter::DrawLegend(Scene& scene) {
     if (ph > 0) {
         std::vector<uint32_t> bar(static_cast<size_t>(barWidth) * ph);
         for (int y = 0; y < ph; ++y) {
-            const double db = kTopDb - (kTopDb - kBottomDb) * (y + 0.5) / ph;
-            std::fill_n(bar.begin() + static_cast<long>(y) * barWidth, barWidth, ColourOfDb(db));
+            const double db =
+                PlotScales::kTopDb - (PlotScales::kTopDb - PlotScales::kBottomDb) * (y + 0.5) / ph;
+            std::fill_n(bar.begin() + static_cast<long>(y) * barWidth, barWidth,
+                        PlotScales::ColourOfDb(db));
         }
         DrawPixels(dc, area, bar);
     }
@@ -604,9 +463,11 @@ void PlotWriter::DrawLegend(Scene& scene) {
     dc.SetTextColor(kInk);
     dc.TextOut(barLeft, area.top - th - 4, "dBFS");
     dc.SelectObject(&scene.tick);
-    for (int db = 0; db >= kBottomDb; db -= 20) {
-        const int y = area.top + static_cast<int>(
-                                     std::lround((kTopDb - db) / (kTopDb - kBottomDb) * (ph - 1)));
+    for (int db = 0; db >= PlotScales::kBottomDb; db -= 20) {
+        const int y =
+            area.top +
+            static_cast<int>(std::lround((PlotScales::kTopDb - db) /
+                                         (PlotScales::kTopDb - PlotScales::kBottomDb) * (ph - 1)));
         dc.MoveTo(barLeft + barWidth, y);
         dc.LineTo(barLeft + barWidth + 4, y);
         dc.TextOut(barLeft + barWidth + 6, std::clamp(y - th / 2, area.top, area.bottom - th),
@@ -626,8 +487,8 @@ void PlotWriter::DrawLevel(Scene& scene) {
     dc.SelectObject(&rule);
     dc.SelectObject(&m_text);
     dc.SetTextColor(kInk);
-    for (int db = 0; db >= kLevelBottomDb; db -= 20) {
-        const int y = static_cast<int>(std::lround(YOfLevel(strip, db)));
+    for (int db = 0; db >= PlotScales::kLevelBottomDb; db -= 20) {
+        const int y = static_cast<int>(std::lround(PlotScales::YOfLevel(strip, db)));
         dc.MoveTo(strip.left, y);
         dc.LineTo(strip.right, y);
         dc.TextOut(strip.left - 7 - Advance(m_text, std::to_string(db)),
@@ -641,11 +502,12 @@ void PlotWriter::DrawLevel(Scene& scene) {
     for (const bool peak : {true, false}) {
         dc.SelectObject(peak ? &peakPen : &rmsPen);
         DrawColumns(dc, strip.left, strip.Width(), [&](int x) -> std::optional<int> {
-            const Column& c = scene.columns[static_cast<size_t>(x)];
+            const RecordingPlot::Column& c = scene.columns[static_cast<size_t>(x)];
             if (!c.any) {
                 return std::nullopt;
             }
-            return static_cast<int>(std::lround(YOfLevel(strip, peak ? c.peakDb : c.rmsDb)));
+            return static_cast<int>(
+                std::lround(PlotScales::YOfLevel(strip, peak ? c.peakDb : c.rmsDb)));
         });
     }
     dc.SelectObject(&scene.tick);
@@ -673,7 +535,7 @@ void PlotWriter::DrawTimeAxis(Scene& scene) {
     dc.SelectObject(&m_text);
     dc.SetTextColor(kInk);
     const double step =
-        TimeStep(seconds * (Advance(m_text, "00:00") + 3 * m_layout.textHeight) / pw);
+        PlotScales::TimeStep(seconds * (Advance(m_text, "00:00") + 3 * m_layout.textHeight) / pw);
     for (long k = std::lround(std::ceil(from / step - 1e-9));; ++k) {
         const double t = static_cast<double>(k) * step - from;
         if (t > seconds + 1e-9) {
@@ -682,7 +544,7 @@ void PlotWriter::DrawTimeAxis(Scene& scene) {
         const int x = strip.left + static_cast<int>(std::lround(t / seconds * (pw - 1)));
         dc.MoveTo(x, strip.bottom);
         dc.LineTo(x, strip.bottom + 5);
-        const std::string label = TimeLabel(static_cast<double>(k) * step, step);
+        const std::string label = PlotScales::TimeLabel(static_cast<double>(k) * step, step);
         const int w = Advance(m_text, label);
         dc.TextOut(std::clamp(x - w / 2, 0, m_options.width - w), strip.bottom + 6, label.c_str());
     }

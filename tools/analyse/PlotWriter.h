@@ -25,7 +25,9 @@
 // GetLayout() is fixed by the size alone, so the plot's width in columns is
 // known before the recording is read. The file is written by SafeFile:
 // whole or not at all, over nothing but a regular file or a link.
-// Needs a running QGuiApplication (fonts); no display. One thread.
+// Where numbers go and how they are named and coloured is PlotScales'; what
+// each column shows, RecordingPlot::ColumnAt's. Needs a running
+// QGuiApplication (fonts); no display. One thread.
 #pragma once
 
 #include <sys/types.h>
@@ -45,9 +47,6 @@ class PlotWriter {
     static constexpr int kDefaultHeight = 900;
     static constexpr int kMinWidth = 480;
     static constexpr int kMinHeight = 270;
-    static constexpr double kTopDb = 0.0;
-    static constexpr double kBottomDb = -120.0;
-    static constexpr double kLevelBottomDb = -60.0;
 
     struct Options {
         std::filesystem::path file;
@@ -93,13 +92,6 @@ class PlotWriter {
     // Whether the picture's name ends in ".svg" / ".png" (any case).
     static bool IsSvg(const std::filesystem::path& file);
     static bool IsPng(const std::filesystem::path& file);
-
-    // The y of `hz` in `area` on the axis from 20 Hz to `highHz`: the
-    // row's centre, fractional; and back (tests read pictures with these).
-    static double YOfHz(const CRect& area, double highHz, double hz);
-    static double HzOfY(const CRect& area, double highHz, double y);
-    // The y of `db` dBFS in the level strip `area`.
-    static double YOfLevel(const CRect& area, double db);
 
   private:
     struct Scene;

@@ -328,3 +328,39 @@ void RecordingPlot::EndNote() {
         m_notes.push_back(note);
     }
 }
+
+RecordingPlot::Column RecordingPlot::ColumnAt(int x, int width) const {
+    Column c;
+    const long long n = Samples();
+    const long long from = n * x / width;
+    const long long to = std::max(from + 1, n * (x + 1) / width);
+    const long long per = SlotSamples();
+    c.first = static_cast<int>(std::min<long long>(from / per, SlotCount() - 1));
+    c.last = static_cast<int>(std::min<long long>((to + per - 1) / per - 1, SlotCount() - 1));
+    c.last = std::max(c.first, c.last);
+    RecordingPlot::Slot sum;
+    for (int i = c.first; i <= c.last; ++i) {
+        sum.Add(SlotAt(i));
+    }
+    double pitch = sum.pitchSum;
+    int voiced = sum.voiced, estimates = sum.estimates;
+    // Slots one frame long hold a pitch estimate every other slot: a
+    // column over one without takes its neighbours'.
+    for (int i = c.first - 1; estimates == 0 && i <= c.last + 1; i += c.last - c.first + 2) {
+        if (i >= 0 && i < SlotCount()) {
+            pitch += SlotAt(i).pitchSum;
+            voiced += SlotAt(i).voiced;
+            estimates += SlotAt(i).estimates;
+        }
+    }
+    c.any = sum.frames > 0;
+    c.voiced = voiced > 0 && 2 * voiced >= estimates;
+    c.midi = voiced > 0 ? pitch / voiced : 0.0;
+    if (sum.peak > 0) {
+        c.peakDb = 20 * std::log10(sum.peak);
+    }
+    if (sum.samples > 0 && sum.sumSquares > 0) {
+        c.rmsDb = 10 * std::log10(sum.sumSquares / static_cast<double>(sum.samples));
+    }
+    return c;
+}

@@ -77,6 +77,18 @@ class RecordingPlot {
         // Takes in what `other` holds (levels and pitch; the bands apart).
         void Add(const Slot& other);
     };
+    // What the pixels of one column of a plot `width` columns wide show: the
+    // slots under column `x` taken together (levels in dBFS, -200 for none;
+    // the pitch as a MIDI number where at least half the estimates are
+    // voiced; a slot without an estimate borrows its neighbours').
+    struct Column {
+        bool any = false;
+        bool voiced = false;
+        double midi = 0.0;
+        double peakDb = -200.0;
+        double rmsDb = -200.0;
+        int first = 0, last = -1;  // slots
+    };
     struct Note {
         long long start = 0;  // sample where it starts, from the first sample
         long long end = 0;    // sample after its last frame
@@ -102,6 +114,8 @@ class RecordingPlot {
     // The slots in use, in time order; slot i starts at i x SlotSamples().
     int SlotCount() const { return static_cast<int>(m_slots.size()); }
     const Slot& SlotAt(int i) const { return m_slots[static_cast<size_t>(i)]; }
+    // Column `x` of `width` (after Finish, with at least one slot).
+    Column ColumnAt(int x, int width) const;
     // Band `band` of slot `slot`, in dBFS (kFloorDb and below read kFloorDb).
     double BandDb(int slot, int band) const;
     // The same as kept: (dB - kFloorDb) / kDbStep, 0 to 255.

@@ -1,0 +1,105 @@
+#include "tools/analyse/PlotScales.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "tools/analyse/RecordingPlot.h"
+
+double PlotScales::YOfHz(const CRect& area, double highHz, double hz) {
+    const double low = RecordingPlot::kLowestHz;
+    const double share = std::log(hz / low) / std::log(highHz / low);
+    return area.bottom - share * area.Height();
+}
+
+double PlotScales::HzOfY(const CRect& area, double highHz, double y) {
+    const double low = RecordingPlot::kLowestHz;
+    const double share = (area.bottom - y) / area.Height();
+    return low * std::pow(highHz / low, share);
+}
+
+double PlotScales::YOfLevel(const CRect& area, double db) {
+    const double share =
+        (std::clamp(db, kLevelBottomDb, kTopDb) - kLevelBottomDb) / (kTopDb - kLevelBottomDb);
+    return area.bottom - 1 - share * (area.Height() - 2);
+}
+
+// Viridis, 0 (dark violet) to 1 (yellow): a polynomial fit of matplotlib's
+// table, within a couple of levels of it in each channel.
+uint32_t PlotScales::Viridis(double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    static constexpr double c[7][3] = {
+        {0.2777273272234177, 0.005407344544966578, 0.3340998053353061},
+        {0.1050930431085774, 1.404613529898575, 1.384590162594685},
+        {-0.3308618287255563, 0.214847559468213, 0.09509516302823659},
+        {-4.634230498983486, -5.799100973351585, -19.33244095627987},
+        {6.228269936347081, 14.17993336680509, 56.69055260068105},
+        {4.776384997670288, -13.74514537774601, -65.35303263337234},
+        {-5.435455855934631, 4.645852612178535, 26.3124352495832}};
+    uint32_t rgb = 0;
+    for (int k = 0; k < 3; ++k) {
+        double v = c[6][k];
+        for (int i = 5; i >= 0; --i) {
+            v = v * t + c[i][k];
+        }
+        rgb = (rgb << 8) | static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+    }
+    return rgb;  // 0x00RRGGBB
+}
+
+uint32_t PlotScales::ColourOfDb(double db) {
+    return Viridis((db - kBottomDb) / (kTopDb - kBottomDb));
+}
+
+double PlotScales::HzOfMidi(double midi) {
+    return 440.0 * std::exp2((midi - 69.0) / 12.0);
+}
+
+// "4.2 s", "3:07", "1:02:03".
+std::string PlotScales::Duration(double seconds) {
+    char text[32];
+    if (seconds < 60) {
+        std::snprintf(text, sizeof text, "%.1f s", seconds);
+    } else {
+        const long whole = std::lround(seconds);
+        if (whole < 3600) {
+            std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+        } else {
+            std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", whole / 3600, whole / 60 % 60,
+                          whole % 60);
+        }
+    }
+    return text;
+}
+
+// A step between time labels of at least `least` seconds: 1, 2 or 5 times a
+// power of ten, or whole minutes past a minute.
+double PlotScales::TimeStep(double least) {
+    for (const double step : {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1.0, 2.0, 5.0, 10.0, 15.0, 30.0,
+                              60.0, 120.0, 300.0, 600.0, 900.0, 1800.0, 3600.0}) {
+        if (step >= least) {
+            return step;
+        }
+    }
+    return 3600.0 * std::ceil(least / 3600.0);
+}
+
+// "0 s", "1.5 s", "12 s"; "2:30" when the steps are minutes.
+std::string PlotScales::TimeLabel(double seconds, double step) {
+    char text[32];
+    if (step >= 60) {
+        const long whole = std::lround(seconds);
+        std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+        return text;
+    }
+    const int decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
+    std::snprintf(text, sizeof text, "%.*f", decimals, seconds);
+    std::string label = text;
+    if (label.find('.') != std::string::npos) {
+        label.erase(label.find_last_not_of('0') + 1);
+        if (label.back() == '.') {
+            label.pop_back();
+        }
+    }
+    return label + " s";
+}
