@@ -73,123 +73,126 @@ int Count(const QImage& image, QRgb rgb) {
     return n;
 }
 
-TEST(RealWindow, PlayShowsTheTraceOnScreen) {
-    RegisterTonescribeResources();
-    AudioSystem::Instance().Use(
-        std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::RealTime));
+// The program in a real window, started afresh for each test, recording the
+// virtual card's tone: what the screen shows of it.
+class RealWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterTonescribeResources();
+        AudioSystem::Instance().Use(
+            std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::RealTime));
+        AfxSetMessageBoxHook([this](const CString& text, UINT) {
+            boxes.push_back(text.str());
+            return IDOK;
+        });
+        char name[] = "tonescribe";
+        char* argv[] = {name};
+        AfxWinInit(&theApp, 1, argv);
+        ASSERT_TRUE(theApp.InitInstance());
+        frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        // The window fits the screen at any scale (QT_SCALE_FACTOR, as
+        // --scale sets it: a variant of this program runs at 2).
+        room = QGuiApplication::primaryScreen()->availableGeometry();
+        frame->Widget()->move(room.topLeft());
+        frame->Widget()->resize(QSize(900, 650).boundedTo(room.size() * 9 / 10));
+        RunFor(300);
+        view = theApp.m_pView;
+        surface = dynamic_cast<ViewWidget*>(view->Widget());
+        ASSERT_NE(surface, nullptr);
+        surface->SetShownHook([this] { ++shown; });
+    }
+
+    void TearDown() override {
+        if (surface != nullptr) {
+            surface->SetShownHook({});
+        }
+        if (theApp.m_pMainWnd != nullptr) {
+            AfxDeliverCommand(theApp.m_pMainWnd, ID_APP_EXIT);
+        }
+        theApp.ExitInstance();
+        AfxSetMessageBoxHook({});
+        EXPECT_TRUE(boxes.empty()) << boxes.front();
+    }
+
+    // The tone on, a little louder, and Play clicked on the toolbar.
+    void RecordTheTone() {
+        QTest::keyClick(view->Widget(), Qt::Key_Up);
+        EXPECT_EQ(view->GetDocument()->m_bGeneratorOn, 1);
+        QAction* play = frame->m_wndToolBar.Buttons().at(0);
+        QWidget* button = frame->m_wndToolBar.Bar()->widgetForAction(play);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(view->GetDocument()->m_bRecording, 1);
+    }
+
+    // "-qt" with Qt's painting, "-scale2" at a scale: the screenshots' names.
+    static std::string Kind() {
+        return std::string(qgetenv("TONESCRIBE_PRESENT") == "qt" ? "-qt" : "") +
+               (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                    ? "-scale" + qEnvironmentVariable("QT_SCALE_FACTOR").toStdString()
+                    : "");
+    }
+
+    // The whole screen, saved as `name` beside the tests.
+    QImage Screenshot(const std::string& name) {
+        QImage screen;
+        if (OnWayland()) {
+            const std::string taken = g_weston->Screenshot();
+            screen = QImage(QString::fromStdString(taken));
+        } else {
+            screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        }
+        const std::string file = g_screenshotDir + "/" + name + ".png";
+        EXPECT_TRUE(screen.save(QString::fromStdString(file))) << file;
+        return screen;
+    }
+
+    CMainFrame* frame = nullptr;
+    CTonescribeView* view = nullptr;
+    ViewWidget* surface = nullptr;
+    QRect room;
+    int shown = 0;
     std::vector<std::string> boxes;
-    AfxSetMessageBoxHook([&](const CString& text, UINT) {
-        boxes.push_back(text.str());
-        return IDOK;
-    });
-    char name[] = "tonescribe";
-    char* argv[] = {name};
-    AfxWinInit(&theApp, 1, argv);
-    ASSERT_TRUE(theApp.InitInstance());
-    auto* frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
-    ASSERT_NE(frame, nullptr);
-    // The window fits the screen at any scale (QT_SCALE_FACTOR, as
-    // --scale sets it: a variant of this program runs at 2).
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    frame->Widget()->move(room.topLeft());
-    frame->Widget()->resize(QSize(900, 650).boundedTo(room.size() * 9 / 10));
-    RunFor(300);
+};
+
+// The window is mapped where it fits, Play shows frames at the capture's
+// pace, and the screen (read back from the display server) has the trace
+// and the grid, shown from the memory they were drawn in unless Qt's
+// painting was asked for.
+TEST_F(RealWindow, PlayShowsTheTraceOnScreen) {
     EXPECT_TRUE(frame->Widget()->windowHandle()->isExposed()) << "the window is not mapped";
     if (!OnWayland()) {  // where a window is placed is the compositor's there
         EXPECT_TRUE(room.contains(frame->Widget()->frameGeometry()))
             << "the window leaves the screen";
     }
-
-    CTonescribeView* view = theApp.m_pView;
-    QTest::keyClick(view->Widget(), Qt::Key_Up);  // the tone on, a little louder
-    EXPECT_EQ(view->GetDocument()->m_bGeneratorOn, 1);
-    QAction* play = frame->m_wndToolBar.Buttons().at(0);
-    QWidget* button = frame->m_wndToolBar.Bar()->widgetForAction(play);
-    ASSERT_NE(button, nullptr);
-    auto* surface = dynamic_cast<ViewWidget*>(view->Widget());
-    ASSERT_NE(surface, nullptr);
-    int shown = 0;
-    surface->SetShownHook([&shown] { ++shown; });
     WaylandPresenter* wayland = WaylandPresenter::Instance();
     const long copiedBefore = wayland != nullptr ? wayland->FramesCopied() : 0;
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(view->GetDocument()->m_bRecording, 1);
+    ASSERT_NO_FATAL_FAILURE(RecordTheTone());
     RunFor(1500);
     EXPECT_GE(shown, 8) << "frames put on the screen in 1.5 s";
     EXPECT_GT(Count(surface->Surface(), 0xB4FFB4), 500) << "no trace drawn";
     EXPECT_GT(Count(surface->Surface(), 0x646464), 2000) << "no grid drawn";
-    if (OnWayland()) {
-        // The compositor knows the window by the desktop entry's name, and
-        // no client reads a Wayland screen back: the rest is X11's.
-        std::fflush(stderr);
-        EXPECT_NE(Slurp(g_waylandRequests).find("set_app_id(\"org.tonescribe.Tonescribe\")"),
-                  std::string::npos)
-            << g_waylandRequests;
-        // weston draws no title bars: Qt's own, with the caption, close and
-        // minimise, around the window.
-        EXPECT_GE(frame->Widget()->windowHandle()->frameMargins().top(), 20)
-            << "no title bar on a compositor that draws none";
-        // Frames from our own buffers on a subsurface, unless Qt's painting
-        // was asked for; on the screen either way.
-        EXPECT_EQ(surface->ShownDirectly(), qgetenv("TONESCRIBE_PRESENT") != "qt");
-        if (wayland != nullptr) {
-            // Attached from the memory they were drawn in.
-            EXPECT_EQ(wayland->FramesCopied(), copiedBefore) << "frames copied while recording";
-            // A compositor that stalls for a moment releases nothing meanwhile:
-            // the user interface goes on, frames are again attached as drawn
-            // afterwards, and the buffers made meanwhile go.
-            const pid_t compositor = g_weston->Pid();
-            kill(compositor, SIGSTOP);
-            std::thread resume([compositor] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(700));
-                kill(compositor, SIGCONT);
-            });
-            QElapsedTimer stalled;
-            stalled.start();
-            RunFor(700);
-            resume.join();
-            EXPECT_LT(stalled.elapsed(), 1500) << "the user interface waited for the compositor";
-            const int beforeResuming = shown;
-            const long copiedBeforeResuming = wayland->FramesCopied();
-            RunFor(1000);
-            EXPECT_GE(shown - beforeResuming, 5) << "frames shown after the stall";
-            EXPECT_LE(wayland->FramesCopied() - copiedBeforeResuming, 2)
-                << "frames still copied after the stall";
-            EXPECT_LE(wayland->Buffers(), 3u) << "buffers kept after the stall";
-        }
-        const std::string taken = g_weston->Screenshot();
-        ASSERT_FALSE(taken.empty()) << "weston-screenshooter took no picture";
-        const QImage screen(QString::fromStdString(taken));
-        const std::string file = g_screenshotDir + "/real-window-wayland.png";
-        EXPECT_TRUE(screen.save(QString::fromStdString(file))) << file;
-        EXPECT_GT(Count(screen, 0xB4FFB4), 500) << "no trace on the screen in " << file;
-        EXPECT_GT(Count(screen, 0x646464), 2000) << "no grid on the screen in " << file;
-        surface->SetShownHook({});
-        AfxDeliverCommand(frame, ID_APP_EXIT);
-        theApp.ExitInstance();
-        AfxSetMessageBoxHook({});
-        EXPECT_TRUE(boxes.empty());
-        return;
+    EXPECT_EQ(surface->ShownDirectly(), qgetenv("TONESCRIBE_PRESENT") != "qt");
+    if (wayland != nullptr) {
+        EXPECT_EQ(wayland->FramesCopied(), copiedBefore) << "frames copied while recording";
     }
+    const std::string name = OnWayland() ? "real-window-wayland" : "real-window" + Kind();
+    const QImage screen = Screenshot(name);
+    EXPECT_GT(Count(screen, 0xB4FFB4), 500) << "no trace on the screen in " << name;
+    EXPECT_GT(Count(screen, 0x646464), 2000) << "no grid on the screen in " << name;
+}
 
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    // TONESCRIBE_PRESENT=qt: the same on Qt's painting (the second run of
-    // this program, with screenshots of its own).
-    const bool direct = qgetenv("TONESCRIBE_PRESENT") != "qt";
-    const std::string kind = std::string(direct ? "" : "-qt") +
-                             (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-                                  ? "-scale" + qEnvironmentVariable("QT_SCALE_FACTOR").toStdString()
-                                  : "");
-    const std::string file = g_screenshotDir + "/real-window" + kind + ".png";
-    EXPECT_TRUE(shot.save(QString::fromStdString(file))) << file;
-    EXPECT_GT(Count(shot, 0xB4FFB4), 500) << "no trace in " << file;
-    EXPECT_GT(Count(shot, 0x646464), 2000) << "no grid in " << file;
-    // Xvfb has shared memory: the frames went to the screen without a copy
-    // into Qt's backing store, unless Qt's painting was asked for.
-    EXPECT_EQ(surface->ShownDirectly(), direct);
-    // The grid where the frame at scale 1 has it, every line scale times as
-    // many screen pixels wide: lines of 2 logical pixels at tenths of the
-    // display, black between them.
+// The grid where the frame at scale 1 has it, every line scale times as many
+// screen pixels wide: lines of 2 logical pixels at tenths of the display,
+// black between them (X11, whose screen a client can read back).
+TEST_F(RealWindow, TheGridIsAtTheScreensPixels) {
+    if (OnWayland()) {
+        GTEST_SKIP() << "no client reads a Wayland screen pixel for pixel";
+    }
+    ASSERT_NO_FATAL_FAILURE(RecordTheTone());
+    RunFor(800);
+    const QImage shot = Screenshot("real-window" + Kind() + "-grid");
     const int scale = static_cast<int>(view->Widget()->devicePixelRatioF());
     EXPECT_EQ(scale, qEnvironmentVariableIntValue("QT_SCALE_FACTOR") > 0
                          ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR")
@@ -208,11 +211,18 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
                            (shot.pixel(left + 2 * scale + 1, rowY) & 0xFFFFFF) == 0x000000;
         linesInPlace += line && edges;
     }
-    EXPECT_GE(linesInPlace, 7) << "grid lines at scale " << scale << " in " << file;
+    EXPECT_GE(linesInPlace, 7) << "grid lines at scale " << scale;
+}
 
-    // Paused from the keyboard on a real X server: the menu key opens the
-    // display's context menu, Down and Return choose Play / Pause, and the
-    // keys are the display's again afterwards.
+// Paused from the keyboard on a real X server: the menu key opens the
+// display's context menu, Down and Return choose Play / Pause, and the keys
+// are the display's again afterwards.
+TEST_F(RealWindow, TheMenuKeyPausesFromTheKeyboard) {
+    if (OnWayland()) {
+        GTEST_SKIP() << "weston's headless seat has no keyboard";
+    }
+    ASSERT_NO_FATAL_FAILURE(RecordTheTone());
+    RunFor(500);
     view->Widget()->activateWindow();
     view->Widget()->setFocus();
     RunFor(100);
@@ -226,26 +236,74 @@ TEST(RealWindow, PlayShowsTheTraceOnScreen) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(view->GetDocument()->m_bRecording, 0);
     EXPECT_EQ(QApplication::focusWidget(), view->Widget());
+}
 
-    // Paused, the window unmapped and mapped again: the X server has lost
-    // its pixels, and the exposed view shows the last frame again.
+// Paused, the window unmapped and mapped again: the X server has lost its
+// pixels, and the exposed view shows the last frame again.
+TEST_F(RealWindow, AWindowMappedAgainShowsTheLastFrame) {
+    if (OnWayland()) {
+        GTEST_SKIP() << "the compositor keeps a surface's pixels";
+    }
+    ASSERT_NO_FATAL_FAILURE(RecordTheTone());
+    RunFor(800);
+    QTest::mouseClick(
+        frame->m_wndToolBar.Bar()->widgetForAction(frame->m_wndToolBar.Buttons().at(0)),
+        Qt::LeftButton);  // Pause
     EXPECT_EQ(view->GetDocument()->m_bRecording, 0);
     RunFor(300);
     frame->Widget()->hide();
     RunFor(300);
     frame->Widget()->show();
     RunFor(800);
-    const QImage again = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const std::string exposed = g_screenshotDir + "/real-window" + kind + "-exposed.png";
-    EXPECT_TRUE(again.save(QString::fromStdString(exposed))) << exposed;
-    EXPECT_GT(Count(again, 0xB4FFB4), 500) << "no trace in " << exposed;
-    EXPECT_GT(Count(again, 0x646464), 2000) << "no grid in " << exposed;
-    EXPECT_TRUE(boxes.empty());
+    const std::string name = "real-window" + Kind() + "-exposed";
+    const QImage again = Screenshot(name);
+    EXPECT_GT(Count(again, 0xB4FFB4), 500) << "no trace in " << name;
+    EXPECT_GT(Count(again, 0x646464), 2000) << "no grid in " << name;
+}
 
-    surface->SetShownHook({});
-    AfxDeliverCommand(frame, ID_APP_EXIT);
-    theApp.ExitInstance();
-    AfxSetMessageBoxHook({});
+// On Wayland the compositor knows the window by the desktop entry's name,
+// and a compositor that draws no title bars (weston) gets Qt's own: caption,
+// close and minimise around the window.
+TEST_F(RealWindow, OnWaylandTheWindowHasItsNameAndTitleBar) {
+    if (!OnWayland()) {
+        GTEST_SKIP() << "X11: the window manager's";
+    }
+    std::fflush(stderr);
+    EXPECT_NE(Slurp(g_waylandRequests).find("set_app_id(\"org.tonescribe.Tonescribe\")"),
+              std::string::npos)
+        << g_waylandRequests;
+    EXPECT_GE(frame->Widget()->windowHandle()->frameMargins().top(), 20)
+        << "no title bar on a compositor that draws none";
+}
+
+// A compositor that stalls for a moment releases nothing meanwhile: the user
+// interface goes on, frames are again attached as drawn afterwards, and the
+// buffers made meanwhile go.
+TEST_F(RealWindow, AStalledCompositorNeverHoldsTheUserInterface) {
+    WaylandPresenter* wayland = WaylandPresenter::Instance();
+    if (!OnWayland() || wayland == nullptr) {
+        GTEST_SKIP() << "the Wayland presenter's";
+    }
+    ASSERT_NO_FATAL_FAILURE(RecordTheTone());
+    RunFor(800);
+    const pid_t compositor = g_weston->Pid();
+    kill(compositor, SIGSTOP);
+    std::thread resume([compositor] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        kill(compositor, SIGCONT);
+    });
+    QElapsedTimer stalled;
+    stalled.start();
+    RunFor(700);
+    resume.join();
+    EXPECT_LT(stalled.elapsed(), 1500) << "the user interface waited for the compositor";
+    const int beforeResuming = shown;
+    const long copiedBeforeResuming = wayland->FramesCopied();
+    RunFor(1000);
+    EXPECT_GE(shown - beforeResuming, 5) << "frames shown after the stall";
+    EXPECT_LE(wayland->FramesCopied() - copiedBeforeResuming, 2)
+        << "frames still copied after the stall";
+    EXPECT_LE(wayland->Buffers(), 3u) << "buffers kept after the stall";
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(PlotScales, TheLevelStripSpansSixtyDecibelsAndClamps) {
         double y;
     };
     const Row rows[] = {
-        {"full_scale", 0.0, 1.0},    {"floor", -60.0, 101.0},   {"middle", -30.0, 51.0},
+        {"full_scale", 0.0, 1.0},    {"floor", -60.0, 101.0},         {"middle", -30.0, 51.0},
         {"above_clamped", 6.0, 1.0}, {"below_clamped", -90.0, 101.0},
     };
     for (const Row& row : rows) {
@@ -69,9 +69,9 @@ TEST(PlotScales, TheTimeAxisSteps) {
         double least;
         double step;
     };
-    const Row rows[] = {{0.003, 0.01}, {0.15, 0.2},   {0.7, 1.0},      {3.0, 5.0},
-                        {11.0, 15.0},  {45.0, 60.0},  {200.0, 300.0},  {2000.0, 3600.0},
-                        {5000.0, 7200.0}};
+    const Row rows[] = {{0.003, 0.01},  {0.15, 0.2},      {0.7, 1.0},
+                        {3.0, 5.0},     {11.0, 15.0},     {45.0, 60.0},
+                        {200.0, 300.0}, {2000.0, 3600.0}, {5000.0, 7200.0}};
     for (const Row& row : rows) {
         EXPECT_DOUBLE_EQ(PlotScales::TimeStep(row.least), row.step) << row.least;
     }
@@ -83,7 +83,7 @@ TEST(PlotScales, TimesAndDurationsInWords) {
         double step;
         const char* label;
     };
-    const Row labels[] = {{0.0, 1.0, "0 s"},     {1.5, 0.5, "1.5 s"},  {2.0, 0.5, "2 s"},
+    const Row labels[] = {{0.0, 1.0, "0 s"},      {1.5, 0.5, "1.5 s"},   {2.0, 0.5, "2 s"},
                           {0.25, 0.05, "0.25 s"}, {150.0, 60.0, "2:30"}, {12.0, 2.0, "12 s"}};
     for (const Row& row : labels) {
         EXPECT_EQ(PlotScales::TimeLabel(row.seconds, row.step), row.label) << row.seconds;
