@@ -149,9 +149,29 @@ PitchEstimator::~PitchEstimator() {
 PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
                                                std::optional<double> strongestHz) {
     Pitch pitch;
-    if (count < 256 || count > kMaxSamples) {
+    if (count < 256 || count > kMaxSamples || !Difference(samples, count)) {
+        return pitch;  // too short, too long, or silence
+    }
+    const int lag = BestLag(count / 2);
+    const std::vector<double>& d = m_plans->normalised;
+    const double dip = d[static_cast<std::size_t>(lag)];
+    pitch.confidence = std::clamp(1.0 - dip, 0.0, 1.0);
+    if (dip >= kVoicedBelow) {
         return pitch;
     }
+    double period = lag;
+    const double left = d[static_cast<std::size_t>(lag) - 1],
+                 right = d[static_cast<std::size_t>(lag) + 1];
+    const double bend = left - 2.0 * dip + right;
+    if (bend > 0.0) {
+        period += std::clamp(0.5 * (left - right) / bend, -0.5, 0.5);
+    }
+    // The strongest of the first harmonics, refined on the spectrum.
+    pitch.hz = OnTheSpectrum(samples, count, kRate / period, strongestHz);
+    return pitch;
+}
+
+bool PitchEstimator::Difference(const short* samples, int count) {
     Plans& p = *m_plans;
     std::vector<double>& squares = p.squares;
     squares[0] = 0.0;
@@ -161,7 +181,7 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
         squares[static_cast<std::size_t>(j) + 1] = squares[static_cast<std::size_t>(j)] + x * x;
     }
     if (squares[static_cast<std::size_t>(count)] == 0.0) {
-        return pitch;  // silence
+        return false;
     }
     std::fill(p.signal + count, p.signal + kPoints, 0.0);
     fftw_execute(p.forward);
@@ -185,7 +205,11 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
         running += diff;
         d[static_cast<std::size_t>(t)] = running > 0.0 ? diff * t / running : 1.0;
     }
+    return true;
+}
 
+int PitchEstimator::BestLag(int maxLag) const {
+    const std::vector<double>& d = m_plans->normalised;
     // The first dip below the threshold, followed to its minimum; else the
     // lowest d' of all.
     int lag = 0;
@@ -215,28 +239,10 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
         const int longer = BottomNear(d, k * lag, maxLag);
         if (longer > 0 && d[static_cast<std::size_t>(longer)] * kOctaveEvidence <
                               d[static_cast<std::size_t>(lag)]) {
-            lag = longer;
-            break;
+            return longer;
         }
     }
-    const double dip = d[static_cast<std::size_t>(lag)];
-    pitch.confidence = std::clamp(1.0 - dip, 0.0, 1.0);
-    if (dip >= kVoicedBelow) {
-        return pitch;
-    }
-    double period = lag;
-    const double left = d[static_cast<std::size_t>(lag) - 1],
-                 right = d[static_cast<std::size_t>(lag) + 1];
-    const double bend = left - 2.0 * dip + right;
-    if (bend > 0.0) {
-        period += std::clamp(0.5 * (left - right) / bend, -0.5, 0.5);
-    }
-    double hz = kRate / period;
-
-    // The strongest of the first harmonics, refined on the spectrum.
-    hz = OnTheSpectrum(samples, count, hz, strongestHz);
-    pitch.hz = hz;
-    return pitch;
+    return lag;
 }
 
 }  // namespace analysis

@@ -59,6 +59,11 @@ class PitchEstimator {
     Pitch Estimate(const short* samples, int count, std::optional<double> strongestHz = {});
 
   private:
+    // YIN's d' of the samples over lags 0 .. count/2, into the plans'
+    // `normalised`; false for silence.
+    bool Difference(const short* samples, int count);
+    // The period in whole lags from d' (see above).
+    int BestLag(int maxLag) const;
     // `hz` from the period, checked and refined on the windowed spectrum.
     double OnTheSpectrum(const short* samples, int count, double hz,
                          std::optional<double> strongestHz);
