@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -201,21 +202,24 @@ TEST_P(ApplicationOnPulse, ASessionManagerRestartIsRiddenOut) {
     ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
     QElapsedTimer sinceFirst;
     sinceFirst.start();
-    for (int restart = 0; restart < 5; ++restart) {
+    // Three restarts, each once the last one's session manager has settled
+    // (a desktop's updates come seconds apart, not while one is starting),
+    // all within the ride-out's bound.
+    for (int restart = 0; restart < 3; ++restart) {
         SCOPED_TRACE(restart);
         // Restarted beside the running window, as on a desktop: the user
         // interface goes on meanwhile.
         std::string why;
-        bool answered = false;
-        bool done = false;
+        bool answered = false;  // read once the thread is joined
+        std::atomic<bool> done{false};
         std::thread manager([&] {
             answered = server.RestartSessionManager(why);
             done = true;
         });
-        RunUntil([&done] { return done; }, 20000);
+        RunUntil([&done] { return done.load(); }, 20000);
         manager.join();
         ASSERT_TRUE(answered) << "the server was left wedged: " << why;
-        RunFor(300);
+        RunFor(1500);
         ASSERT_TRUE(boxes.empty()) << boxes.front() << " " << sinceFirst.elapsed() << " ms after";
     }
     const qint64 lastRestart = sinceFirst.elapsed();
