@@ -15,7 +15,8 @@ struct NearestNote {
     double cents = 0.0;  // how far the frequency lies from it, -50 to +50
 };
 
-// For a positive frequency in Hz.
+// For a positive, finite frequency in Hz (anything else is no note: the
+// caller asks only of a pitch it has).
 NearestNote NoteNearest(double hz);
 // "C4" for 60: the sharp names, the octave as MIDI writes it (60 is C4).
 std::string NoteName(long midi);

@@ -166,8 +166,13 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
     if (bend > 0.0) {
         period += std::clamp(0.5 * (left - right) / bend, -0.5, 0.5);
     }
-    // The strongest of the first harmonics, refined on the spectrum.
-    pitch.hz = OnTheSpectrum(samples, count, kRate / period, strongestHz);
+    // The strongest of the first harmonics, refined on the spectrum. A
+    // refinement that runs off the spectrum (a partial too faint to place,
+    // deep in a decay) leaves no frequency: no pitch, rather than 0 Hz.
+    const double hz = OnTheSpectrum(samples, count, kRate / period, strongestHz);
+    if (std::isfinite(hz) && hz > 0.0) {
+        pitch.hz = hz;
+    }
     return pitch;
 }
 

@@ -43,7 +43,8 @@ class PitchEstimator {
     static constexpr int kMaxSamples = 4096;
 
     struct Pitch {
-        std::optional<double> hz;          // none: unvoiced, silent or too short
+        std::optional<double> hz;          // Hz, finite and positive; none: unvoiced,
+                                           // silent, too short, or not placed
         std::optional<double> confidence;  // 0..1; none: silent or too short
     };
 

@@ -940,6 +940,85 @@ TEST_F(AnalyseTool, PlotsThatCannotBeMade) {
     }
 }
 
+// Sounds at the edges of what a pitch means: a low string a few LSB loud, a
+// low plucked string decaying to -100 dBFS, DC, clipped squares, a
+// least-significant-bit hiss, and the fuzz corpus. Every JSON line loads in a strict reader, a
+// pitch is a positive number or null (with its note and cents null too), and no format prints inf
+// or nan.
+TEST_F(AnalyseTool, EveryNumberIsFiniteOrAbsent) {
+    constexpr int kRate = 44100;
+    std::vector<short> decay(kRate * 6);
+    for (std::size_t t = 0; t < decay.size(); ++t) {
+        const double seconds = static_cast<double>(t) / kRate;
+        const double gain = 16000.0 * std::pow(10.0, -94.0 * seconds / 6.0 / 20.0);
+        double v = 0.0;
+        for (int k = 1; k <= 6; ++k) {
+            v += std::sin(2 * M_PI * 41.2 * k * seconds) / k;
+        }
+        decay[t] = static_cast<short>(std::lround(gain * v));
+    }
+    std::vector<short> square(kRate), clippedHigh(kRate), hiss(kRate);
+    std::uint32_t state = 7;
+    for (int t = 0; t < kRate; ++t) {
+        square[static_cast<std::size_t>(t)] = (t / 220) % 2 != 0 ? 32767 : -32768;
+        clippedHigh[static_cast<std::size_t>(t)] = (t / 22) % 2 != 0 ? 32767 : -32768;
+        state = state * 1664525u + 1013904223u;
+        hiss[static_cast<std::size_t>(t)] = static_cast<short>(static_cast<int>(state >> 30) - 2);
+    }
+    // A low string a few LSB loud on a DC offset: its pitch was refined to
+    // 0 Hz and printed as "C#-768614336404564646", -inf cents.
+    const auto quietLow = [](double f0) {
+        std::vector<short> out(kRate);
+        for (int t = 0; t < kRate; ++t) {
+            double v = 0.0;
+            for (int k = 1; k < 8; ++k) {
+                v += std::sin(2 * M_PI * f0 * k * t / kRate + 0.3 * k) / k;
+            }
+            out[static_cast<std::size_t>(t)] = static_cast<short>(std::lround(2 + 3 * v));
+        }
+        return out;
+    };
+    std::vector<fs::path> files = {
+        WriteMono16("quiet-low-20.wav", quietLow(20.0)),
+        WriteMono16("quiet-low-24.wav", quietLow(24.0)),
+        WriteMono16("quiet-low-27.wav", quietLow(27.5)),
+        WriteMono16("decay.wav", decay),
+        WriteMono16("dc.wav", std::vector<short>(kRate, 10000)),
+        WriteMono16("square-100.wav", square),
+        WriteMono16("square-1000.wav", clippedHigh),
+        WriteMono16("hiss.wav", hiss),
+    };
+    for (const auto& entry : fs::directory_iterator(TONESCRIBE_FUZZ_CORPUS)) {
+        files.push_back(entry.path());
+    }
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const Result jsonl = Run({"--format", "jsonl", file.string()});
+        std::istringstream lines(jsonl.out);
+        std::string line;
+        while (std::getline(lines, line)) {
+            QJsonParseError problem{};
+            const QJsonObject frame =
+                QJsonDocument::fromJson(QByteArray::fromStdString(line), &problem).object();
+            ASSERT_EQ(problem.error, QJsonParseError::NoError) << line;
+            const QJsonValue pitch = frame.value("pitch_hz");
+            if (pitch.isNull()) {
+                EXPECT_TRUE(frame.value("note").isNull()) << line;
+                EXPECT_TRUE(frame.value("cents").isNull()) << line;
+            } else {
+                EXPECT_GT(pitch.toDouble(), 0.0) << line;
+                EXPECT_LE(frame.value("note").toString().size(), 4) << line;
+            }
+        }
+        for (const char* format : {"text", "csv"}) {
+            const std::string out = Run({"--format", format, file.string()}).out;
+            for (const char* word : {"inf", "nan", "INF", "NAN"}) {
+                EXPECT_EQ(out.find(word), std::string::npos) << format << " prints " << word;
+            }
+        }
+    }
+}
+
 // Output that cannot be written (a full disk) is said on stderr, with exit
 // 2, whatever was being written; the analysis stops rather than carrying on.
 TEST_F(AnalyseTool, OutputThatCannotBeWrittenIsAnError) {

@@ -37,7 +37,7 @@ FrameMeasures FrameMeasures::Measure(const short* samples, int count, const doub
     }
     const analysis::PitchEstimator::Pitch heard = pitch.Estimate(samples, count, m.frequencyHz);
     m.pitchConfidence = heard.confidence;
-    if (heard.hz) {
+    if (heard.hz && std::isfinite(*heard.hz) && *heard.hz > 0.0) {
         m.pitchHz = heard.hz;
         const analysis::NearestNote note = analysis::NoteNearest(*m.pitchHz);
         m.note = analysis::NoteName(note.midi);

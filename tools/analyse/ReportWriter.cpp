@@ -1,5 +1,6 @@
 #include "tools/analyse/ReportWriter.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -140,7 +141,9 @@ std::unique_ptr<ReportWriter> ReportWriter::For(ReportFormat format) {
 }
 
 std::string ReportWriter::Number(const std::optional<double>& value, const char* layout) const {
-    if (!value) {
+    // A number that is not finite is no number: JSON has none, and a
+    // spreadsheet or script would stop at it.
+    if (!value || !std::isfinite(*value)) {
         return Text("");
     }
     char text[64];
