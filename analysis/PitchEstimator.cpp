@@ -16,6 +16,7 @@ constexpr double kRate = kSampleRate;
 constexpr int kPoints = 2 * PitchEstimator::kMaxSamples;  // no wrap-around in the autocorrelation
 constexpr int kHarmonics = 8;                             // looked at by the refinement
 constexpr int kSearchBins = 4;              // around each (times its number), either side, of 8192
+constexpr double kPeriodSlack = 0.03;       // and this share of its frequency, either side
 constexpr double kSpreadDb = 40.0;          // partials this far below the strongest count
 constexpr double kLowestHz = 20.0;          // nothing below is a partial
 constexpr double kHarmonicSlackBins = 3.0;  // how far from a multiple a partial may lie
@@ -97,7 +98,11 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
     double bestPower = 0.0;
     for (int h = 1; h <= kHarmonics; ++h) {
         const int centre = static_cast<int>(std::lround(h * hz / binHz));
-        const int reach = kSearchBins * h;
+        // A period of a few samples is placed to a percent or two (a 15 kHz
+        // tone's, 2.94 samples, 1.3 % off): its harmonics are looked for that
+        // far around where the period puts them, as well as kSearchBins.
+        const int reach =
+            std::max(kSearchBins * h, static_cast<int>(std::lround(kPeriodSlack * centre)));
         if (centre + reach >= bins) {
             break;
         }

@@ -210,3 +210,54 @@ TEST_F(AnalysePitch, NoPitchOnSilenceOrNoise) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pure tone's pitch is its frequency: a sine at any pitch the file's rate
+// holds, at source rates from 8 to 192 kHz, clean and in noise 30 dB down,
+// read within 0.1 Hz as pitch and as frequency on every whole buffer after
+// the first (where the rate converter's filter starts).
+TEST_F(AnalysePitch, APureTonesPitchIsItsFrequency) {
+    std::uint32_t state = 11;
+    const auto gauss = [&state] {  // Box-Muller over a small generator
+        const auto uniform = [&state] {
+            state = state * 1664525u + 1013904223u;
+            return (static_cast<double>(state >> 8) + 0.5) / 16777216.0;
+        };
+        return std::sqrt(-2.0 * std::log(uniform())) * std::cos(2 * M_PI * uniform());
+    };
+    for (const int rate : {8000, 44100, 48000, 192000}) {
+        for (const double hz :
+             {20.0, 30.0, 55.0, 440.0, 1000.0, 4000.0, 8000.0, 12000.0, 15000.4, 19000.0}) {
+            if (hz > 0.45 * rate) {
+                continue;
+            }
+            for (const bool noisy : {false, true}) {
+                SCOPED_TRACE(std::to_string(hz) + " Hz at " + std::to_string(rate) + " Hz" +
+                             (noisy ? ", noise 30 dB down" : ""));
+                const double amplitude = 10000.0;
+                const double noise = amplitude / std::sqrt(2.0) * std::pow(10.0, -30.0 / 20);
+                std::vector<short> tone(static_cast<std::size_t>(rate * 0.6));
+                for (std::size_t t = 0; t < tone.size(); ++t) {
+                    tone[t] = static_cast<short>(
+                        std::lround(amplitude * std::sin(2 * M_PI * hz * t / rate) +
+                                    (noisy ? noise * gauss() : 0.0)));
+                }
+                const fs::path file =
+                    Write("tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate, 1, tone);
+                const Result r = Run({"--format", "csv", file.string()});
+                ASSERT_EQ(r.status, 0) << r.err;
+                const auto rows = Rows(r.out);
+                ASSERT_GE(rows.size(), 3u);
+                for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
+                    const auto& row = rows[i];
+                    ASSERT_NE(row.at("pitch_hz"), "") << "frame " << i;
+                    EXPECT_NEAR(std::stod(row.at("pitch_hz")), hz, 0.1) << "frame " << i;
+                    EXPECT_NEAR(std::stod(row.at("frequency_hz")), hz, 0.1) << "frame " << i;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
