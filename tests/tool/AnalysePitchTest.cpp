@@ -261,3 +261,54 @@ TEST_F(AnalysePitch, APureTonesPitchIsItsFrequency) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clarinet-like series, the even harmonics 20 to 40 dB below the odd ones
+// (a cylindrical bore), with a slight vibrato, at notes across the
+// clarinet's range and at two levels: the note, never an octave below, on
+// every whole buffer.
+TEST_F(AnalysePitch, OddHarmonicSoundsKeepTheirOctave) {
+    constexpr int kRate = 44100;
+    std::uint32_t state = 5;
+    const auto phase = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return 2 * M_PI * static_cast<double>(state >> 8) / 16777216.0;
+    };
+    for (const int note : {50, 55, 58, 62, 65, 69, 74, 79}) {
+        const double hz = 440.0 * std::exp2((note - 69) / 12.0);
+        for (const double evenDb : {-20.0, -30.0, -40.0}) {
+            double offsets[16];
+            for (double& p : offsets) {
+                p = phase();
+            }
+            for (const double level : {0.5, 0.01}) {
+                SCOPED_TRACE("note " + std::to_string(note) + ", even harmonics " +
+                             std::to_string(evenDb) + " dB, level " + std::to_string(level));
+                std::vector<short> sound(static_cast<std::size_t>(kRate * 1.2));
+                for (std::size_t t = 0; t < sound.size(); ++t) {
+                    const double s = static_cast<double>(t) / kRate;
+                    const double vibrato = 1.0 + 0.003 * std::sin(2 * M_PI * 5 * s);
+                    double v = 0.0;
+                    for (int k = 1; k < 16 && hz * k < 20000; ++k) {
+                        const double a = (k % 2 != 0 ? 1.0 : std::pow(10.0, evenDb / 20)) / k;
+                        v += a * std::sin(2 * M_PI * hz * k * s + offsets[k]);
+                    }
+                    sound[t] = static_cast<short>(std::lround(level * 20000 * v * vibrato));
+                }
+                const Result r =
+                    Run({"--format", "csv", WriteMono16("clarinet.wav", sound).string()});
+                ASSERT_EQ(r.status, 0) << r.err;
+                const auto rows = Rows(r.out);
+                for (std::size_t i = 1; i + 1 < rows.size(); ++i) {
+                    ASSERT_NE(rows[i].at("pitch_hz"), "") << "frame " << i;
+                    const double midi =
+                        69.0 + 12.0 * std::log2(std::stod(rows[i].at("pitch_hz")) / 440.0);
+                    EXPECT_NEAR(midi, note, 0.1) << "frame " << i;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
