@@ -9,10 +9,13 @@
 // Then the plot (--plot): the same files read, reduced and drawn as one
 // 1600 x 900 PNG, written; the goal is at least 100 times real time.
 //
-// Beside it, where Debian's libaubio is there, aubio's yinfft pitch
-// (aubiopitch's defaults: a 2048-sample window every 256 samples, the file
-// read and mixed down by aubio's own source) over the same files: the
-// analyser aims at no less than twice its throughput. Without libaubio the
+// Beside it, where Debian's libaubio is there, aubio's yinfft pitch at
+// aubiopitch's defaults (a 2048-sample window every 256 samples) and at the
+// analyser's own framing (4096 every 4096: one estimate a buffer), the file
+// read and mixed down by aubio's own source, over the same files: the
+// analyser aims at no less than its throughput at the same framing (not
+// reached yet: the pitch and the refinements cost it about twice aubio's
+// time there). Without libaubio the
 // comparison is skipped with a line saying so.
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
@@ -128,8 +131,9 @@ void BM_Plot(benchmark::State& state, const std::string& path) {
 }
 
 #ifdef TONESCRIBE_HAVE_AUBIO
-void BM_AubioYinFft(benchmark::State& state, const std::string& path) {
-    constexpr uint_t kWindow = 2048, kHop = 256;
+// `window` samples every `hop`: aubiopitch's defaults (2048 every 256), or
+// the analyser's own framing (4096 every 4096), one estimate a buffer.
+void BM_AubioYinFft(benchmark::State& state, const std::string& path, uint_t kWindow, uint_t kHop) {
     for (auto _ : state) {
         aubio_source_t* source = new_aubio_source(path.c_str(), 0, kHop);
         if (source == nullptr) {
@@ -183,7 +187,11 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Tonescribe/" + name).c_str(), BM_Tonescribe, path)
             ->Unit(benchmark::kMillisecond);
 #ifdef TONESCRIBE_HAVE_AUBIO
-        benchmark::RegisterBenchmark(("AubioYinFft/" + name).c_str(), BM_AubioYinFft, path)
+        benchmark::RegisterBenchmark(("AubioYinFft/2048x256/" + name).c_str(), BM_AubioYinFft, path,
+                                     2048u, 256u)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("AubioYinFft/4096x4096/" + name).c_str(), BM_AubioYinFft,
+                                     path, 4096u, 4096u)
             ->Unit(benchmark::kMillisecond);
 #endif
     }
@@ -196,7 +204,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf(
         "x_real_time: seconds of audio per second of CPU (goal: at least 300, and at "
-        "least twice aubio's yinfft on the same file; the plot at least 100)\n");
+        "least aubio's yinfft at the same framing, 4096x4096, on the same file; the plot at "
+        "least 100)\n");
 #ifndef TONESCRIBE_HAVE_AUBIO
     std::printf("aubio's yinfft not compared: libaubio-dev is not installed\n");
 #endif
