@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <ctime>
+#include <filesystem>
 #include <string>
 
 #include "document/CTonescribeDoc.h"
@@ -20,13 +21,10 @@ constexpr const char* kFolderEntry = "Folder";
 // The extension of the path's last name, lower-case, without the dot; empty
 // when there is none (a leading dot names a hidden file, not a kind).
 std::string ExtensionOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || dot <= start || dot + 1 == path.size()) {
-        return {};
+    std::string extension = std::filesystem::path(path).extension().string();
+    if (!extension.empty()) {
+        extension.erase(0, 1);
     }
-    std::string extension = path.substr(dot + 1);
     for (char& c : extension) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
@@ -86,21 +84,21 @@ void CTonescribeDoc::OnSaveShown() {
         return;
     }
     const bool picture = kind != "wav";
-    const std::vector<unsigned char> bytes =
-        picture ? m_bmpBack.Encode(kind.c_str())
-                : SavedFile::Wave(m_recentSound.Samples(), RecentSound::kRate);
     if (picture && m_bmpBack.Width() == 0) {
         AfxMessageBox("There is no picture to save yet: press Play first.");
         return;
     }
+    if (!picture && m_recentSound.Size() == 0) {
+        AfxMessageBox("Nothing has been recorded yet: press Play first.");
+        return;
+    }
+    const std::vector<unsigned char> bytes =
+        picture ? m_bmpBack.Encode(kind.c_str())
+                : SavedFile::Wave(m_recentSound.Samples(), RecentSound::kRate);
     if (picture && bytes.empty()) {
         AfxMessageBox(
             ("Could not save " + path + ": the picture could not be made as " + kind + ".")
                 .c_str());
-        return;
-    }
-    if (!picture && m_recentSound.Size() == 0) {
-        AfxMessageBox("Nothing has been recorded yet: press Play first.");
         return;
     }
     std::string error;
