@@ -15,75 +15,111 @@ namespace {
 constexpr double kRate = kSampleRate;
 constexpr double kPi = 3.14159265358979323846;
 
-constexpr int kLanes = 4;  // independent rotations per frequency, so they overlap in the CPU
+constexpr int kLanes = 4;          // independent rotations, so they overlap in the CPU
+constexpr int kMostSteps = 5;      // Newton's steps; three reach a millionth of a bin
+constexpr double kSettled = 1e-2;  // a step this small (in bins) leaves ~1e-4 to go
+constexpr double kReach = 1.5;     // bins from the guess the maximum may lie
 
-// Log of the magnitude squared of the spectrum of the windowed samples `v`
-// at the three frequencies `hz`, in one pass: each frequency's phasor turns
-// in kLanes interleaved lanes (samples kLanes apart, started from exact
-// values), twelve chains that the processor runs side by side.
-TONESCRIBE_TARGET_CLONES void WindowedLogPowers(const double* v, int n, const double (&hz)[3],
-                                                double (&logPower)[3]) {
-    double stepRe[3], stepIm[3];
-    double c[3][kLanes], s[3][kLanes], re[3][kLanes] = {}, im[3][kLanes] = {};
-    for (int f = 0; f < 3; ++f) {
-        const double w = 2.0 * kPi * hz[f] / kRate;
-        stepRe[f] = std::cos(kLanes * w);
-        stepIm[f] = std::sin(kLanes * w);
-        for (int l = 0; l < kLanes; ++l) {
-            c[f][l] = std::cos(l * w);
-            s[f][l] = std::sin(l * w);
-        }
+// Three sums over the windowed samples v at one frequency, in one pass:
+// Y_k = sum_t tau^k v[t] e^(-i w t), k = 0, 1, 2, tau being t's distance
+// from the buffer's middle (`timed` holds tau v, `timed2` tau^2 v). The
+// phasor turns in kLanes interleaved lanes (samples kLanes apart, started
+// from exact values), so that they run side by side.
+TONESCRIBE_TARGET_CLONES void Moments(const double* v, const double* timed, const double* timed2,
+                                      int n, double hz, double (&re)[3], double (&im)[3]) {
+    const double w = 2.0 * kPi * hz / kRate;
+    const double stepRe = std::cos(kLanes * w), stepIm = std::sin(kLanes * w);
+    double c[kLanes], s[kLanes], r0[kLanes] = {}, i0[kLanes] = {}, r1[kLanes] = {}, i1[kLanes] = {},
+                                 r2[kLanes] = {}, i2[kLanes] = {};
+    for (int l = 0; l < kLanes; ++l) {
+        c[l] = std::cos(l * w);
+        s[l] = std::sin(l * w);
     }
     const int whole = n - n % kLanes;
     for (int t = 0; t < whole; t += kLanes) {
-        for (int f = 0; f < 3; ++f) {
-            for (int l = 0; l < kLanes; ++l) {
-                re[f][l] += v[t + l] * c[f][l];
-                im[f][l] -= v[t + l] * s[f][l];
-                const double nc = c[f][l] * stepRe[f] - s[f][l] * stepIm[f];
-                s[f][l] = s[f][l] * stepRe[f] + c[f][l] * stepIm[f];
-                c[f][l] = nc;
-            }
+        for (int l = 0; l < kLanes; ++l) {
+            r0[l] += v[t + l] * c[l];
+            i0[l] -= v[t + l] * s[l];
+            r1[l] += timed[t + l] * c[l];
+            i1[l] -= timed[t + l] * s[l];
+            r2[l] += timed2[t + l] * c[l];
+            i2[l] -= timed2[t + l] * s[l];
+            const double nc = c[l] * stepRe - s[l] * stepIm;
+            s[l] = s[l] * stepRe + c[l] * stepIm;
+            c[l] = nc;
         }
     }
-    for (int f = 0; f < 3; ++f) {
-        double sumRe = 0.0, sumIm = 0.0;
-        for (int l = 0; l < kLanes; ++l) {
-            sumRe += re[f][l];
-            sumIm += im[f][l];
-        }
-        const double w = 2.0 * kPi * hz[f] / kRate;
-        for (int t = whole; t < n; ++t) {
-            sumRe += v[t] * std::cos(w * t);
-            sumIm -= v[t] * std::sin(w * t);
-        }
-        logPower[f] = std::log(sumRe * sumRe + sumIm * sumIm + 1e-300);
+    double sums[6] = {};
+    for (int l = 0; l < kLanes; ++l) {
+        sums[0] += r0[l];
+        sums[1] += i0[l];
+        sums[2] += r1[l];
+        sums[3] += i1[l];
+        sums[4] += r2[l];
+        sums[5] += i2[l];
+    }
+    for (int t = whole; t < n; ++t) {
+        const double ct = std::cos(w * t), st = std::sin(w * t);
+        sums[0] += v[t] * ct;
+        sums[1] -= v[t] * st;
+        sums[2] += timed[t] * ct;
+        sums[3] -= timed[t] * st;
+        sums[4] += timed2[t] * ct;
+        sums[5] -= timed2[t] * st;
+    }
+    for (int k = 0; k < 3; ++k) {
+        re[k] = sums[2 * k];
+        im[k] = sums[2 * k + 1];
     }
 }
 
 }  // namespace
 
-// Three parabolas through the log power, each on points ten times closer
-// than the last (one bin, a tenth, a hundredth), centred on the previous
-// vertex: near a maximum the log power of this window is all but a parabola.
+// Newton's method on the log power L(w) = ln |Z(w)|^2 of the windowed
+// samples' spectrum, Z centred on the buffer's middle: with the sums Y_k,
+// P = |Y0|^2, P' = 2 Im(Y1 conj Y0), P'' = 2 |Y1|^2 - 2 Re(Y2 conj Y0),
+// L' = P'/P, L'' = P''/P - L'^2, and each step is -L'/L''. Near a maximum
+// this window's log power is all but a parabola, so a step from within a
+// bin lands within a hundredth, the next within a millionth. One pass over
+// the samples a step (the parabolas it replaced took three).
 double RefineFrequency(const short* samples, int count, double guess, double binWidth) {
     const std::vector<double>& window = BlackmanHarris(count);
-    thread_local std::vector<double> windowed;
+    thread_local std::vector<double> windowed, timed, timed2;
     windowed.resize(static_cast<std::size_t>(count));
+    timed.resize(static_cast<std::size_t>(count));
+    timed2.resize(static_cast<std::size_t>(count));
+    const double middle = 0.5 * (count - 1);
     for (int t = 0; t < count; ++t) {
-        windowed[static_cast<std::size_t>(t)] = window[static_cast<std::size_t>(t)] * samples[t];
+        const auto u = static_cast<std::size_t>(t);
+        const double tau = t - middle;
+        windowed[u] = window[u] * samples[t];
+        timed[u] = tau * windowed[u];
+        timed2[u] = tau * timed[u];
     }
+    const double toHz = kRate / (2.0 * kPi);
     double f = guess;
-    for (double spacing = binWidth; spacing > binWidth * 0.005; spacing /= 10.0) {
-        double logPower[3];
-        WindowedLogPowers(windowed.data(), count, {f - spacing, f, f + spacing}, logPower);
-        const auto [left, centre, right] = logPower;
-        const double bend = left - 2.0 * centre + right;
-        if (bend >= 0.0) {
+    for (int step = 0; step < kMostSteps; ++step) {
+        double re[3], im[3];
+        Moments(windowed.data(), timed.data(), timed2.data(), count, f, re, im);
+        const double power = re[0] * re[0] + im[0] * im[0];
+        if (!(power > 0.0)) {
+            break;
+        }
+        const double slope = 2.0 * (im[1] * re[0] - re[1] * im[0]) / power;
+        const double bend =
+            2.0 * (re[1] * re[1] + im[1] * im[1] - re[2] * re[0] - im[2] * im[0]) / power -
+            slope * slope;
+        if (!(bend < 0.0)) {
             break;  // no maximum here: keep what we have
         }
-        const double offset = 0.5 * (left - right) / bend;
-        f += std::clamp(offset, -1.0, 1.0) * spacing;
+        const double move = std::clamp(-slope / bend * toHz, -binWidth, binWidth);
+        if (std::abs(f + move - guess) > kReach * binWidth) {
+            break;  // running off to another peak: keep what we have
+        }
+        f += move;
+        if (std::abs(move) < kSettled * binWidth) {
+            break;
+        }
     }
     return std::clamp(f, 0.0, kRate / 2);
 }

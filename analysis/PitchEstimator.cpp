@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "analysis/Analysis.h"
 #include "analysis/FrequencyRefinement.h"
+#include "analysis/TargetClones.h"
 #include "analysis/Windows.h"
 
 namespace analysis {
@@ -19,8 +22,28 @@ constexpr int kSearchBins = 4;              // around each (times its number), e
 constexpr double kPeriodSlack = 0.03;       // and this share of its frequency, either side
 constexpr double kSpreadDb = 40.0;          // partials this far below the strongest count
 constexpr double kLowestHz = 20.0;          // nothing below is a partial
+constexpr double kLowestPitchHz = 15.0;     // nor a pitch (with room for a 20 Hz tone's)
 constexpr double kHarmonicSlackBins = 3.0;  // how far from a multiple a partial may lie
 constexpr double kOctaveEvidence = 8.0;     // see Estimate
+constexpr double kStillBelow = 1.0;         // variance, in steps squared, of what is silent
+
+// The largest of `count` non-negative numbers: four at a time in a vector (one
+// running maximum would wait on itself at every number).
+TONESCRIBE_TARGET_CLONES double Largest(const double* values, int count) {
+    using Four = double __attribute__((vector_size(4 * sizeof(double))));
+    Four largest = {0.0, 0.0, 0.0, 0.0};
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        Four four;
+        std::memcpy(&four, values + k, sizeof four);
+        largest = largest < four ? four : largest;
+    }
+    double result = std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]));
+    for (; k < count; ++k) {
+        result = std::max(result, values[k]);
+    }
+    return result;
+}
 
 // The lag of the lowest d' within two lags of `around`, or 0 when that lies
 // beyond `maxLag`.
@@ -39,32 +62,181 @@ int BottomNear(const std::vector<double>& d, int around, int maxLag) {
 
 }  // namespace
 
+// The samples' spectrum (`spectrum`, of the buffer zero-padded to kPoints)
+// serves both the autocorrelation (its power, transformed back out of
+// place, so that it is kept) and the windowed spectrum: a four-term window
+// of period kMaxSamples is, on a grid of 2 kMaxSamples points, a sum of
+// shifts by 2, 4 and 6 bins, so one forward transform does for both.
 struct PitchEstimator::Plans {
-    double* signal = nullptr;
-    fftw_complex* spectrum = nullptr;
-    fftw_plan forward = nullptr;
-    fftw_plan backward = nullptr;
-    std::vector<double> squares;     // running sums of x^2
-    std::vector<double> normalised;  // d'
-    std::vector<double> power;       // of the windowed spectrum
-    std::vector<int> peaks;          // its bins that stand out
+    double* signal = nullptr;          // the samples, zero from kMaxSamples on
+    double* lags = nullptr;            // the autocorrelation
+    fftw_complex* spectrum = nullptr;  // of the samples, zero-padded
+    fftw_complex* squared = nullptr;   // its power, destroyed by the backward plan
+    fftw_plan forward = nullptr;       // signal -> spectrum
+    fftw_plan backward = nullptr;      // squared -> lags
+    std::vector<double> squares;       // running sums of x^2
+    std::vector<double> diff;          // YIN's d(t), then its running sum
+    std::vector<double> normalised;    // d'
+    std::vector<double> power;         // of the windowed spectrum
+    std::vector<int> peaks;            // its bins that stand out
 };
 
 PitchEstimator::PitchEstimator() : m_plans(new Plans) {
     m_plans->signal = fftw_alloc_real(kPoints);
+    m_plans->lags = fftw_alloc_real(kPoints);
+    std::fill(m_plans->signal, m_plans->signal + kPoints, 0.0);
     m_plans->spectrum = fftw_alloc_complex(kPoints / 2 + 1);
+    m_plans->squared = fftw_alloc_complex(kPoints / 2 + 1);
     m_plans->forward =
         fftw_plan_dft_r2c_1d(kPoints, m_plans->signal, m_plans->spectrum, FFTW_ESTIMATE);
     m_plans->backward =
-        fftw_plan_dft_c2r_1d(kPoints, m_plans->spectrum, m_plans->signal, FFTW_ESTIMATE);
+        fftw_plan_dft_c2r_1d(kPoints, m_plans->squared, m_plans->lags, FFTW_ESTIMATE);
     m_plans->squares.resize(kMaxSamples + 1);
+    m_plans->diff.resize(kMaxSamples / 2 + 2);
     m_plans->normalised.resize(kMaxSamples / 2 + 2);
     m_plans->power.resize(kPoints / 2 + 1);
     m_plans->peaks.reserve(kPoints / 2);
 }
 
-double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
-                                     std::optional<double> strongestHz) {
+namespace {
+
+// The four-term Blackman-Harris window of period kMaxSamples applied to the
+// samples whose kPoints-point spectrum is `x`: bin k of the windowed
+// spectrum is a0 x[k] - a1/2 (x[k-2] + x[k+2]) + a2/2 (x[k-4] + x[k+4])
+// - a3/2 (x[k-6] + x[k+6]), x[-m] being conj(x[m]) and x[kPoints/2 + m]
+// conj(x[kPoints/2 - m]). Its power into `power` (kPoints/2 + 1 bins).
+TONESCRIBE_TARGET_CLONES void WindowedPowerFromSpectrum(const fftw_complex* x, double* power) {
+    constexpr int kHalf = kPoints / 2;
+    constexpr int kReach = 6;  // bins either side
+    constexpr double a0 = 0.35875, b1 = 0.48829 / 2, b2 = 0.14128 / 2, b3 = 0.01168 / 2;
+    const double* const v = &x[0][0];  // v[2k], v[2k+1]: bin k
+    for (int k = kReach; k <= kHalf - kReach; ++k) {
+        const int i = 2 * k;
+        const double re = a0 * v[i] - b1 * (v[i - 4] + v[i + 4]) + b2 * (v[i - 8] + v[i + 8]) -
+                          b3 * (v[i - 12] + v[i + 12]);
+        const double im = a0 * v[i + 1] - b1 * (v[i - 3] + v[i + 5]) + b2 * (v[i - 7] + v[i + 9]) -
+                          b3 * (v[i - 11] + v[i + 13]);
+        power[k] = re * re + im * im;
+    }
+    // Within kReach of either end, the neighbours past it mirrored.
+    const auto bin = [x](int k) {
+        const bool mirrored = k < 0 || k > kHalf;
+        const int m = k < 0 ? -k : (k > kHalf ? kPoints - k : k);
+        return std::pair<double, double>(x[m][0], mirrored ? -x[m][1] : x[m][1]);
+    };
+    const auto edge = [&](int k) {
+        double re = 0.0, im = 0.0;
+        const double weight[] = {-b3, b2, -b1, a0, -b1, b2, -b3};
+        for (int s = -3; s <= 3; ++s) {
+            const auto [r, i] = bin(k + 2 * s);
+            re += weight[s + 3] * r;
+            im += weight[s + 3] * i;
+        }
+        power[k] = re * re + im * im;
+    };
+    for (int k = 0; k < kReach; ++k) {
+        edge(k);
+        edge(kHalf - k);
+    }
+}
+
+// The samples as doubles into `signal`, and the running sums of their
+// squares into `squares` (count + 1 of them, from 0). Every sum is a whole
+// number below 2^43, so exact in any order: four quarters are summed side
+// by side (one chain of adds would wait on itself at every sample), then
+// joined. False when all are zero.
+TONESCRIBE_TARGET_CLONES bool RunningSquares(const short* samples, int count,
+                                             double* __restrict signal,
+                                             double* __restrict squares) {
+    for (int j = 0; j < count; ++j) {
+        const double x = samples[j];
+        signal[j] = x;
+        squares[j + 1] = x * x;
+    }
+    squares[0] = 0.0;
+    const int quarter = count / 4;
+    double run[4] = {};
+    for (int i = 1; i <= quarter; ++i) {
+        for (int q = 0; q < 4; ++q) {
+            run[q] += squares[q * quarter + i];
+            squares[q * quarter + i] = run[q];
+        }
+    }
+    double offset = run[0];
+    for (int q = 1; q < 4; ++q) {
+        for (int i = 1; i <= quarter; ++i) {
+            squares[q * quarter + i] += offset;
+        }
+        offset += run[q];
+    }
+    for (int j = 4 * quarter + 1; j <= count; ++j) {
+        offset += squares[j];
+        squares[j] = offset;
+    }
+    return offset > 0.0;
+}
+
+// |x[k]|^2 + 0i for `count` complex numbers, interleaved.
+TONESCRIBE_TARGET_CLONES void SquaredMagnitudes(const double* __restrict x, double* __restrict out,
+                                                int count) {
+    for (int i = 0; i < 2 * count; i += 2) {
+        out[i] = x[i] * x[i] + x[i + 1] * x[i + 1];
+        out[i + 1] = 0.0;
+    }
+}
+
+// YIN's d' from the running sums of squares and the autocorrelation (times
+// kPoints) of `count` samples, over lags 0 .. count/2, into `normalised`;
+// `diff` is room for the same lags.
+TONESCRIBE_TARGET_CLONES void NormalisedDifference(const double* squares,
+                                                   const double* autocorrelation, int count,
+                                                   double* __restrict diff,
+                                                   double* __restrict normalised) {
+    const int maxLag = count / 2;
+    const double total = squares[count];
+    for (int t = 1; t <= maxLag; ++t) {
+        diff[t] = squares[count - t];  // x[0 .. N-t); apart, as it runs backwards
+    }
+    for (int t = 1; t <= maxLag; ++t) {
+        const double tail = total - squares[t];  // x[t .. N)
+        const double r = autocorrelation[t] * (1.0 / kPoints);
+        diff[t] = std::max(0.0, diff[t] + tail - 2.0 * r) / (count - t);
+    }
+    // The running sum of d(1 .. t), in four quarters side by side (one chain
+    // of adds would wait on itself at every lag), then joined.
+    const int quarter = maxLag / 4;
+    double run[4] = {};
+    for (int i = 1; i <= quarter; ++i) {
+        for (int q = 0; q < 4; ++q) {
+            run[q] += diff[q * quarter + i];
+            normalised[q * quarter + i] = run[q];
+        }
+    }
+    double offset = run[0];
+    for (int q = 1; q < 4; ++q) {
+        for (int i = 1; i <= quarter; ++i) {
+            normalised[q * quarter + i] += offset;
+        }
+        offset += run[q];
+    }
+    for (int t = 4 * quarter + 1; t <= maxLag; ++t) {
+        offset += diff[t];
+        normalised[t] = offset;
+    }
+    normalised[0] = 1.0;
+    for (int t = 1; t <= maxLag; ++t) {
+        // Without a branch (nor a division by zero), so that it vectorises.
+        const double running = normalised[t];
+        const double quotient = diff[t] * t / (running > 0.0 ? running : 1.0);
+        normalised[t] = running > 0.0 ? quotient : 1.0;
+    }
+}
+
+}  // namespace
+
+// A buffer shorter than kMaxSamples: the window stretched over it, and a
+// transform of its own (the samples' spectrum is not needed after).
+void PitchEstimator::WindowedPowerDirect(const short* samples, int count) {
     Plans& p = *m_plans;
     const std::vector<double>& window = BlackmanHarris(kMaxSamples);
     const double scale = static_cast<double>(kMaxSamples) / count;
@@ -73,20 +245,28 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
             static_cast<std::size_t>(std::min(kMaxSamples - 1, static_cast<int>(j * scale)));
         p.signal[j] = samples[j] * window[w];
     }
-    std::fill(p.signal + count, p.signal + kPoints, 0.0);
+    std::fill(p.signal + count, p.signal + kMaxSamples, 0.0);
     fftw_execute(p.forward);
-    const int bins = kPoints / 2;
-    double strongest = 0.0;
-    for (int k = 0; k <= bins; ++k) {
+    for (int k = 0; k <= kPoints / 2; ++k) {
         const double re = p.spectrum[k][0], im = p.spectrum[k][1];
         p.power[static_cast<std::size_t>(k)] = re * re + im * im;
-        strongest = std::max(strongest, p.power[static_cast<std::size_t>(k)]);
+    }
+}
+
+double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
+                                     std::optional<double> strongestHz) {
+    Plans& p = *m_plans;
+    const int bins = kPoints / 2;
+    if (count == kMaxSamples) {
+        WindowedPowerFromSpectrum(p.spectrum, p.power.data());
+    } else {
+        WindowedPowerDirect(samples, count);
     }
     const double binHz = kRate / kPoints;
     const auto P = [&p](int k) { return p.power[static_cast<std::size_t>(k)]; };
     // What stands out: local maxima within kSpreadDb of the strongest.
     p.peaks.clear();
-    const double floor = strongest * std::pow(10.0, -kSpreadDb / 10.0);
+    const double floor = Largest(p.power.data(), bins + 1) * std::pow(10.0, -kSpreadDb / 10.0);
     for (int k = std::max(2, static_cast<int>(kLowestHz / binHz)); k < bins - 1; ++k) {
         if (P(k) > floor && P(k) > P(k - 1) && P(k) >= P(k + 1)) {
             p.peaks.push_back(k);
@@ -127,10 +307,13 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
     // a weak fundamental still stands out and keeps the octave down.
     for (int m = 1; m <= best; ++m) {
         const double f0 = harmonic / m;
+        if (f0 < kLowestPitchHz) {
+            break;  // no pitch lies down there (nor does the period)
+        }
         bool all = true;
         for (const int k : p.peaks) {
             const double f = k * binHz;
-            const double n = std::round(f / f0);
+            const double n = std::nearbyint(f / f0);  // a tie is as far either way
             if (n < 1.0 || std::abs(f - n * f0) > std::max(kHarmonicSlackBins * binHz, 0.01 * f)) {
                 all = false;
                 break;
@@ -147,7 +330,9 @@ PitchEstimator::~PitchEstimator() {
     fftw_destroy_plan(m_plans->forward);
     fftw_destroy_plan(m_plans->backward);
     fftw_free(m_plans->signal);
+    fftw_free(m_plans->lags);
     fftw_free(m_plans->spectrum);
+    fftw_free(m_plans->squared);
     delete m_plans;
 }
 
@@ -173,9 +358,10 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
     }
     // The strongest of the first harmonics, refined on the spectrum. A
     // refinement that runs off the spectrum (a partial too faint to place,
-    // deep in a decay) leaves no frequency: no pitch, rather than 0 Hz.
+    // deep in a decay, walked down to DC) leaves no frequency a pitch can
+    // have: no pitch, rather than 0 Hz.
     const double hz = OnTheSpectrum(samples, count, kRate / period, strongestHz);
-    if (std::isfinite(hz) && hz > 0.0) {
+    if (std::isfinite(hz) && hz >= kLowestPitchHz && hz <= kRate / 2) {
         pitch.hz = hz;
     }
     return pitch;
@@ -183,38 +369,25 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
 
 bool PitchEstimator::Difference(const short* samples, int count) {
     Plans& p = *m_plans;
-    std::vector<double>& squares = p.squares;
-    squares[0] = 0.0;
-    for (int j = 0; j < count; ++j) {
-        const double x = samples[j];
-        p.signal[j] = x;
-        squares[static_cast<std::size_t>(j) + 1] = squares[static_cast<std::size_t>(j)] + x * x;
-    }
-    if (squares[static_cast<std::size_t>(count)] == 0.0) {
+    if (!RunningSquares(samples, count, p.signal, p.squares.data())) {
         return false;
     }
-    std::fill(p.signal + count, p.signal + kPoints, 0.0);
+    // A constant repeats at every lag, and the transforms' rounding would
+    // make one of them a period: what wobbles by a step or less about its
+    // mean is as silent as silence.
+    long long sum = 0;
+    for (int j = 0; j < count; ++j) {
+        sum += samples[j];
+    }
+    const double mean = static_cast<double>(sum) / count;
+    if (p.squares[static_cast<std::size_t>(count)] / count - mean * mean <= kStillBelow) {
+        return false;
+    }
+    std::fill(p.signal + count, p.signal + kMaxSamples, 0.0);
     fftw_execute(p.forward);
-    for (int k = 0; k <= kPoints / 2; ++k) {
-        const double re = p.spectrum[k][0], im = p.spectrum[k][1];
-        p.spectrum[k][0] = re * re + im * im;
-        p.spectrum[k][1] = 0.0;
-    }
-    fftw_execute(p.backward);  // p.signal[t] = kPoints * sum_j x[j] x[j + t]
-
-    const int maxLag = count / 2;
-    std::vector<double>& d = p.normalised;
-    d[0] = 1.0;
-    double running = 0.0;
-    const double total = squares[static_cast<std::size_t>(count)];
-    for (int t = 1; t <= maxLag; ++t) {
-        const double head = squares[static_cast<std::size_t>(count - t)];  // x[0 .. N-t)
-        const double tail = total - squares[static_cast<std::size_t>(t)];  // x[t .. N)
-        const double r = p.signal[t] / kPoints;
-        const double diff = std::max(0.0, head + tail - 2.0 * r) / (count - t);
-        running += diff;
-        d[static_cast<std::size_t>(t)] = running > 0.0 ? diff * t / running : 1.0;
-    }
+    SquaredMagnitudes(&p.spectrum[0][0], &p.squared[0][0], kPoints / 2 + 1);
+    fftw_execute(p.backward);  // p.lags[t] = kPoints * sum_j x[j] x[j + t]
+    NormalisedDifference(p.squares.data(), p.lags, count, p.diff.data(), p.normalised.data());
     return true;
 }
 

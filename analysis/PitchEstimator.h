@@ -13,11 +13,13 @@
 // has a weak fundamental and that longer lag is the period (an oboe whose
 // fundamental is 20 dB down nearly repeats at half its period). The period
 // is refined by a parabola through its neighbours. Voiced when its d' is
-// below kVoicedBelow; confidence = 1 - d', clipped to 0..1. Silence and
-// noise are unvoiced.
+// below kVoicedBelow; confidence = 1 - d', clipped to 0..1. Noise is
+// unvoiced; silence, and a constant that wobbles by at most a step (a DC
+// offset), is silent: neither pitch nor confidence.
 //
 // On a voiced buffer the pitch is then refined on the spectrum (Blackman-
-// Harris window, 8192 points): the strongest of its first eight harmonics is
+// Harris window of period 4096, 8192 points, made from the transform the
+// autocorrelation already took): the strongest of its first eight harmonics is
 // refined between bins (RefineFrequency), and the pitch is
 // the highest fundamental of which it and every partial within 40 dB of it
 // are harmonics (a period of a few samples is first found at a multiple of
@@ -28,8 +30,9 @@
 // one partial, within a cent or two on a steady note.
 //
 // Samples are signed 16-bit at kSampleRate (44100). FFTW does the
-// transforms; no Qt, no sound library. Not thread-safe (FFTW plans): one
-// object per thread.
+// transforms (two of 8192 points a voiced buffer: most of its cost, about
+// 35 us a buffer on a 2.1 GHz core); no Qt, no sound library. Not
+// thread-safe (FFTW plans): one object per thread.
 #pragma once
 
 #include <optional>
@@ -61,10 +64,13 @@ class PitchEstimator {
 
   private:
     // YIN's d' of the samples over lags 0 .. count/2, into the plans'
-    // `normalised`; false for silence.
+    // `normalised`; false for silence or a constant.
     bool Difference(const short* samples, int count);
     // The period in whole lags from d' (see above).
     int BestLag(int maxLag) const;
+    // The windowed power of a buffer shorter than kMaxSamples into the
+    // plans' `power`.
+    void WindowedPowerDirect(const short* samples, int count);
     // `hz` from the period, checked and refined on the windowed spectrum.
     double OnTheSpectrum(const short* samples, int count, double hz,
                          std::optional<double> strongestHz);

@@ -1,6 +1,11 @@
 // The whole analysis of one 4096-sample buffer (transform, power, smoothing,
 // peaks) against FFTW's real-to-complex transform of the same samples plus the
 // power of each bin. Prints the ratio of the two medians.
+//
+// Then the measures beside it, per buffer of the same samples: the pitch
+// (analysis::PitchEstimator, given the strongest component as the analyser
+// gives it) and the refinement of the strongest component's frequency: what
+// a display that shows the pitch of every buffer pays for it.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -14,6 +19,8 @@
 #include <vector>
 
 #include "analysis/BufferAnalysis.h"
+#include "analysis/FrequencyRefinement.h"
+#include "analysis/PitchEstimator.h"
 
 namespace {
 
@@ -65,6 +72,26 @@ void BM_FftwRealToComplexWithPower(benchmark::State& state) {
     fftw_free(in);
 }
 BENCHMARK(BM_FftwRealToComplexWithPower)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_PitchEstimate(benchmark::State& state) {
+    const auto x = Signal();
+    analysis::PitchEstimator pitch;
+    const double strongest = analysis::RefineFrequency(x.data(), kN, 220.0, 44100.0 / kN);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pitch.Estimate(x.data(), kN, strongest));
+    }
+}
+BENCHMARK(BM_PitchEstimate)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_RefineFrequency(benchmark::State& state) {
+    const auto x = Signal();
+    for (auto _ : state) {
+        // The strongest bin's centre, 0.45 bins from the tone.
+        benchmark::DoNotOptimize(
+            analysis::RefineFrequency(x.data(), kN, 20 * 44100.0 / kN, 44100.0 / kN));
+    }
+}
+BENCHMARK(BM_RefineFrequency)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // Prints as usual and keeps the median real time of each benchmark.
 class MedianReporter : public benchmark::ConsoleReporter {

@@ -138,4 +138,47 @@ TEST(PitchEstimator, SilenceNoiseAndShortBuffersHaveNoPitch) {
     EXPECT_FALSE(estimator.Estimate(tone.data(), 255).hz.has_value()) << "below 256 samples";
 }
 
+// A constant (a microphone's offset, an 8-bit file of zeros: full-scale DC)
+// repeats at every lag, and the transform's rounding used to make one of
+// them look like a period: a pitch of 5 kHz, confidence 1. It has no pitch,
+// as silence has none; nor has a constant with less than a step of wobble.
+// A tone over an offset keeps its pitch.
+TEST(PitchEstimator, AConstantHasNoPitch) {
+    struct Row {
+        const char* name;
+        short level;
+        int wobble;  // every other sample this much higher
+        bool pitched;
+    };
+    const Row rows[] = {
+        {"full_scale_below", -32768, 0, false},
+        {"full_scale_above", 32767, 0, false},
+        {"small_offset", 3, 0, false},
+        {"offset_with_a_step_of_wobble_at_nyquist", -20000, 1, false},
+        {"offset_under_a_tone", 9000, 0, true},
+    };
+    analysis::PitchEstimator estimator;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<short> samples(4096, row.level);
+        if (row.pitched) {
+            const std::vector<short> tone = Harmonics(440.0, 1, 3, 4096, 0.2);
+            for (std::size_t t = 0; t < samples.size(); ++t) {
+                samples[t] = static_cast<short>(samples[t] + tone[t]);
+            }
+        }
+        for (std::size_t t = 1; t < samples.size(); t += 2) {
+            samples[t] = static_cast<short>(samples[t] + row.wobble);
+        }
+        const analysis::PitchEstimator::Pitch pitch = estimator.Estimate(samples.data(), 4096);
+        if (row.pitched) {
+            ASSERT_TRUE(pitch.hz.has_value());
+            EXPECT_NEAR(*pitch.hz, 440.0, 0.5);
+        } else {
+            EXPECT_FALSE(pitch.hz.has_value());
+            EXPECT_FALSE(pitch.confidence.has_value()) << "as silent as silence";
+        }
+    }
+}
+
 }  // namespace

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/TargetClones.h"
+
 namespace {
 
 constexpr int kTargetRate = 44100;
@@ -208,12 +210,25 @@ sf_count_t ChunkFrames(const SF_INFO& info) {
 
 }  // namespace
 
-short AudioFileReader::ToSample16(double normalised) {
-    if (std::isnan(normalised)) {
-        return 0;
+TONESCRIBE_TARGET_CLONES void AudioFileReader::ToSamples16(const double* normalised,
+                                                           std::size_t count, short* samples) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const double value = normalised[i];
+        const double finite = value == value ? value : 0.0;
+        // Clipped just past the ends first, so that the conversion to int is
+        // defined; truncated, then the exact remainder decides the rounding.
+        const double scaled = std::min(std::max(finite * 32768.0, -32769.0), 32768.0);
+        const int whole = static_cast<int>(scaled);
+        const double rest = scaled - whole;
+        const int rounded = whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+        samples[i] = static_cast<short>(std::min(std::max(rounded, -32768), 32767));
     }
-    const double scaled = std::round(normalised * 32768.0);
-    return static_cast<short>(std::clamp(scaled, -32768.0, 32767.0));
+}
+
+short AudioFileReader::ToSample16(double normalised) {
+    short sample = 0;
+    ToSamples16(&normalised, 1, &sample);
+    return sample;
 }
 
 bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::string& error,
@@ -249,31 +264,55 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
     bool stopped = false;
     const auto deliver = [&](const double* values, std::size_t count) {
         converted.resize(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            converted[i] = ToSample16(values[i]);
-        }
+        ToSamples16(values, count, converted.data());
         if (count > 0 && !stopped) {
             stopped = !sink(converted.data(), static_cast<int>(count));
         }
     };
+    // What the steps would give back unchanged is read as it is.
+    const bool asIs =
+        (info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16 && info.channels == 1 && !converter;
+    std::vector<short> raw(asIs ? static_cast<std::size_t>(chunkFrames) : 0);
     sf_count_t total = 0;
     for (;;) {
+        if (asIs) {
+            const sf_count_t got = sf_readf_short(file.get(), raw.data(), chunkFrames);
+            if (got <= 0) {
+                break;
+            }
+            total += got;
+            if (!sink(raw.data(), static_cast<int>(got))) {
+                return false;
+            }
+            if (progress) {
+                progress(total, info.frames, info.samplerate);
+            }
+            continue;
+        }
         const sf_count_t got = sf_readf_double(file.get(), frames.data(), chunkFrames);
         if (got <= 0) {
             break;
         }
         total += got;
-        for (sf_count_t f = 0; f < got; ++f) {
-            double sum = 0.0;
-            for (int c = 0; c < info.channels; ++c) {
-                sum += frames[static_cast<size_t>(f * info.channels + c)];
+        const double* block = frames.data();
+        if (info.channels > 1) {
+            // Divided by a power of two as multiplied by its inverse (the
+            // same number, without a division a frame).
+            const bool exact = (info.channels & (info.channels - 1)) == 0;
+            const double inverse = 1.0 / info.channels;
+            for (sf_count_t f = 0; f < got; ++f) {
+                double sum = 0.0;
+                for (int c = 0; c < info.channels; ++c) {
+                    sum += frames[static_cast<size_t>(f * info.channels + c)];
+                }
+                mono[static_cast<size_t>(f)] = exact ? sum * inverse : sum / info.channels;
             }
-            mono[static_cast<size_t>(f)] = sum / info.channels;
+            block = mono.data();
         }
         if (converter) {
-            converter->Process(mono.data(), static_cast<std::size_t>(got), deliver);
+            converter->Process(block, static_cast<std::size_t>(got), deliver);
         } else {
-            deliver(mono.data(), static_cast<std::size_t>(got));
+            deliver(block, static_cast<std::size_t>(got));
         }
         if (stopped) {
             return false;

@@ -10,7 +10,8 @@
 //      by block as the file is read;
 //   4. each value is multiplied by 32768, rounded half away from zero and
 //      clipped to -32768..32767 (NaN becomes 0).
-// A 16-bit mono 44100 Hz file therefore yields its samples unchanged.
+// A 16-bit mono 44100 Hz file therefore yields its samples unchanged, and
+// is read as they are, without the round trip through doubles.
 //
 // The file is opened read-only and never written. "-" reads standard input,
 // and a named pipe is read as it is written (what libsndfile can read without
@@ -20,6 +21,7 @@
 // thread.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -57,6 +59,10 @@ class AudioFileReader {
     static bool Read(const std::string& path, const Sink& sink, std::string& error,
                      const Progress& progress = {}, Format* format = nullptr);
 
-    // The rounding and clipping of step 4, for one normalised value.
+    // The rounding and clipping of step 4, for one normalised value: half
+    // away from zero, as std::round, NaN as 0.
     static short ToSample16(double normalised);
+    // The same for `count` values into `samples`, vectorised (one library
+    // call a sample was a tenth of the analyser's time).
+    static void ToSamples16(const double* normalised, std::size_t count, short* samples);
 };

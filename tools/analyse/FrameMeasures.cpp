@@ -13,15 +13,15 @@ FrameMeasures FrameMeasures::Measure(const short* samples, int count, const doub
     if (count <= 0) {
         return m;
     }
-    double sumSquares = 0.0;
+    long long sumSquares = 0;  // exact, as a double's sum of these would be
     int largest = 0;
     for (int t = 0; t < count; ++t) {
-        sumSquares += static_cast<double>(samples[t]) * samples[t];
+        sumSquares += static_cast<long long>(samples[t]) * samples[t];
         largest = std::max(largest, std::abs(static_cast<int>(samples[t])));
     }
     if (largest > 0) {
         m.peakDbfs = 20.0 * std::log10(largest / 32768.0);
-        m.rmsDbfs = 20.0 * std::log10(std::sqrt(sumSquares / count) / 32768.0);
+        m.rmsDbfs = 20.0 * std::log10(std::sqrt(static_cast<double>(sumSquares) / count) / 32768.0);
     }
     if (count < kFullBuffer) {
         return m;  // levels only (see the header)
