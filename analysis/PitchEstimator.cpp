@@ -62,6 +62,34 @@ int BottomNear(const std::vector<double>& d, int around, int maxLag) {
 
 }  // namespace
 
+namespace {
+
+// The two transforms, planned once for the process: FFTW's planner is not
+// thread-safe and works out a transform's twiddles anew for each plan (most
+// of an estimator's construction, which the fuzz target does thousands of
+// times a second). Every estimator executes them on its own arrays, as FFTW
+// allows for arrays of the same alignment (fftw_alloc's); execution is
+// thread-safe. Never destroyed: they live as long as the process.
+struct SharedPlans {
+    fftw_plan forward;   // kPoints reals -> kPoints/2 + 1 complex
+    fftw_plan backward;  // kPoints/2 + 1 complex -> kPoints reals, input destroyed
+};
+
+const SharedPlans& Shared() {
+    static const SharedPlans plans = [] {
+        double* real = fftw_alloc_real(kPoints);
+        fftw_complex* complex = fftw_alloc_complex(kPoints / 2 + 1);
+        const SharedPlans made{fftw_plan_dft_r2c_1d(kPoints, real, complex, FFTW_ESTIMATE),
+                               fftw_plan_dft_c2r_1d(kPoints, complex, real, FFTW_ESTIMATE)};
+        fftw_free(complex);
+        fftw_free(real);
+        return made;
+    }();
+    return plans;
+}
+
+}  // namespace
+
 // The samples' spectrum (`spectrum`, of the buffer zero-padded to kPoints)
 // serves both the autocorrelation (its power, transformed back out of
 // place, so that it is kept) and the windowed spectrum: a four-term window
@@ -72,8 +100,6 @@ struct PitchEstimator::Plans {
     double* lags = nullptr;            // the autocorrelation
     fftw_complex* spectrum = nullptr;  // of the samples, zero-padded
     fftw_complex* squared = nullptr;   // its power, destroyed by the backward plan
-    fftw_plan forward = nullptr;       // signal -> spectrum
-    fftw_plan backward = nullptr;      // squared -> lags
     std::vector<double> squares;       // running sums of x^2
     std::vector<double> diff;          // YIN's d(t), then its running sum
     std::vector<double> normalised;    // d'
@@ -87,10 +113,6 @@ PitchEstimator::PitchEstimator() : m_plans(new Plans) {
     std::fill(m_plans->signal, m_plans->signal + kPoints, 0.0);
     m_plans->spectrum = fftw_alloc_complex(kPoints / 2 + 1);
     m_plans->squared = fftw_alloc_complex(kPoints / 2 + 1);
-    m_plans->forward =
-        fftw_plan_dft_r2c_1d(kPoints, m_plans->signal, m_plans->spectrum, FFTW_ESTIMATE);
-    m_plans->backward =
-        fftw_plan_dft_c2r_1d(kPoints, m_plans->squared, m_plans->lags, FFTW_ESTIMATE);
     m_plans->squares.resize(kMaxSamples + 1);
     m_plans->diff.resize(kMaxSamples / 2 + 2);
     m_plans->normalised.resize(kMaxSamples / 2 + 2);
@@ -246,7 +268,7 @@ void PitchEstimator::WindowedPowerDirect(const short* samples, int count) {
         p.signal[j] = samples[j] * window[w];
     }
     std::fill(p.signal + count, p.signal + kMaxSamples, 0.0);
-    fftw_execute(p.forward);
+    fftw_execute_dft_r2c(Shared().forward, p.signal, p.spectrum);
     for (int k = 0; k <= kPoints / 2; ++k) {
         const double re = p.spectrum[k][0], im = p.spectrum[k][1];
         p.power[static_cast<std::size_t>(k)] = re * re + im * im;
@@ -327,8 +349,6 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
 }
 
 PitchEstimator::~PitchEstimator() {
-    fftw_destroy_plan(m_plans->forward);
-    fftw_destroy_plan(m_plans->backward);
     fftw_free(m_plans->signal);
     fftw_free(m_plans->lags);
     fftw_free(m_plans->spectrum);
@@ -384,9 +404,9 @@ bool PitchEstimator::Difference(const short* samples, int count) {
         return false;
     }
     std::fill(p.signal + count, p.signal + kMaxSamples, 0.0);
-    fftw_execute(p.forward);
+    fftw_execute_dft_r2c(Shared().forward, p.signal, p.spectrum);
     SquaredMagnitudes(&p.spectrum[0][0], &p.squared[0][0], kPoints / 2 + 1);
-    fftw_execute(p.backward);  // p.lags[t] = kPoints * sum_j x[j] x[j + t]
+    fftw_execute_dft_c2r(Shared().backward, p.squared, p.lags);  // kPoints sum_j x[j] x[j + t]
     NormalisedDifference(p.squares.data(), p.lags, count, p.diff.data(), p.normalised.data());
     return true;
 }

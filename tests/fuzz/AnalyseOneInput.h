@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "tools/analyse/AudioFileReader.h"
@@ -29,8 +28,10 @@ inline int AnalyseOneInput(const std::uint8_t* data, std::size_t size) {
         }
         written += static_cast<std::size_t>(n);
     }
-    // Made at the first samples, as most inputs are refused at their header.
-    std::optional<FramePrinter> printer;
+    // One printer for every input, restarted: making one (its analysis and
+    // estimator, some 600 KiB) was most of the fuzzer's time.
+    static FramePrinter printer(nullptr, nullptr, PictureChoice());
+    printer.Restart();
     long long taken = 0;
     std::string error;
     // Enough after the first full buffer: an input is about its header and
@@ -40,16 +41,13 @@ inline int AnalyseOneInput(const std::uint8_t* data, std::size_t size) {
     const bool read = AudioFileReader::Read(
         "/proc/self/fd/" + std::to_string(fd),
         [&](const short* samples, int count) {
-            if (!printer) {
-                printer.emplace(nullptr, nullptr, PictureChoice());
-            }
             taken += count;
-            return printer->Add(samples, count) && taken < 1LL * analysis::kMaxSamples;
+            return printer.Add(samples, count) && taken < 1LL * analysis::kMaxSamples;
         },
         error);
-    if (read && printer) {
-        printer->Flush();
+    if (read) {
+        printer.Flush();
     }
     close(fd);
-    return printer ? printer->Summary().frames : 0;
+    return printer.Summary().frames;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "display/OscilloscopeReadout.h"
@@ -79,6 +80,23 @@ bool FramePrinter::Flush() {
     ++m_frame;
     m_fill = 0;
     return true;
+}
+
+void FramePrinter::Restart() {
+    m_chosen = 0;
+    m_drawn = 0;
+    m_error.clear();
+    std::fill(std::begin(m_buffer), std::end(m_buffer), short{0});
+    m_fill = 0;
+    m_frame = 0;
+    m_seconds = 0.0;
+    m_lowestRms.reset();
+    m_highestRms.reset();
+    m_highestPeak.reset();
+    m_readouts.clear();
+    if (m_writer != nullptr) {
+        m_writer->Begin();
+    }
 }
 
 SummaryReport FramePrinter::Summary() const {

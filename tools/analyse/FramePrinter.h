@@ -48,6 +48,13 @@ class FramePrinter {
     // The whole file so far.
     SummaryReport Summary() const;
 
+    // Forgets the file so far, as if the printer were made anew with the
+    // same writer (begun again) and choice, keeping the memory of its
+    // analysis and pitch estimator: the fuzz target reads thousands of
+    // inputs a second through one printer. The application's read-outs keep
+    // their memory, as they do in the application from one Play to the next.
+    void Restart();
+
   private:
     std::unique_ptr<analysis::BufferAnalysis> m_analysis;
     ReportWriter* const m_writer;
