@@ -92,10 +92,16 @@ clean:
 	rm -rf build
 
 FUZZ_SECONDS ?= 60
-# New inputs go to build/fuzz/corpus; the repository's corpus is only read.
+# Each target runs FUZZ_SECONDS. New inputs go to build/fuzz/corpus and
+# build/fuzz/encoded-corpus; the repository's corpora are only read. An input
+# is at most a buffer's worth of file (16 KiB; its makings, 32 KiB).
 fuzz: deps
 	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz --target analyse_fuzz
-	mkdir -p build/fuzz/corpus
-	build/fuzz/tests/analyse_fuzz -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 \
-	  -rss_limit_mb=1024 -print_final_stats=1 build/fuzz/corpus tests/fuzz/corpus
+	cmake --build --preset fuzz --target analyse_fuzz analyse_encoded_fuzz
+	mkdir -p build/fuzz/corpus build/fuzz/encoded-corpus
+	build/fuzz/tests/analyse_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+	  -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=1 \
+	  build/fuzz/corpus tests/fuzz/corpus
+	build/fuzz/tests/analyse_encoded_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=32770 \
+	  -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=1 \
+	  build/fuzz/encoded-corpus tests/fuzz/encoded-corpus

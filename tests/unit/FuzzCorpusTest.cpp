@@ -1,6 +1,7 @@
-// The fuzz target's corpus, replayed: every input the fuzzer kept (headers
-// that claim odd rates, channels or lengths; broken files) is read and
-// measured without a fault, here under every build's sanitizers.
+// The fuzz targets' corpora, replayed: every input the fuzzers kept (headers
+// that claim odd rates, channels or lengths; broken files; the makings of
+// files in every kind libsndfile encodes) is read and measured without a
+// fault, here under every build's sanitizers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,19 +9,52 @@
 #include <iterator>
 #include <vector>
 
+#include "AnalyseEncodedInput.h"
 #include "AnalyseOneInput.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<char> Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST(FuzzCorpus, EveryInputIsReadAndMeasuredWithoutAFault) {
     int inputs = 0;
     for (const auto& entry : fs::directory_iterator(TONESCRIBE_FUZZ_CORPUS)) {
         SCOPED_TRACE(entry.path().filename().string());
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                                      std::istreambuf_iterator<char>());
+        const std::vector<char> bytes = Bytes(entry.path());
         AnalyseOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         ++inputs;
     }
     EXPECT_GT(inputs, 0);
 }
+
+// The encoded target's seeds hold a tone in every kind: each must come back
+// through its encoder and decoder as a whole buffer at least, or the fuzzer
+// would be exploring the WAV fallback (or nothing) instead.
+TEST(FuzzCorpus, EveryEncodedSeedIsDecodedAndMeasured) {
+    int inputs = 0;
+    for (const auto& entry : fs::directory_iterator(TONESCRIBE_ENCODED_CORPUS)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const std::vector<char> bytes = Bytes(entry.path());
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        encoded_input::MemoryFile file{encoded_input::Encode(data, bytes.size())};
+        SF_VIRTUAL_IO io{&encoded_input::MemoryFile::Length, &encoded_input::MemoryFile::Seek,
+                         &encoded_input::MemoryFile::Read, &encoded_input::MemoryFile::Write,
+                         &encoded_input::MemoryFile::Tell};
+        SF_INFO info{};
+        SNDFILE* in = sf_open_virtual(&io, SFM_READ, &info, &file);
+        ASSERT_NE(in, nullptr) << sf_strerror(nullptr);
+        sf_close(in);
+        EXPECT_EQ(info.format, encoded_input::kKinds[data[0] % std::size(encoded_input::kKinds)])
+            << "written as another kind";
+        EXPECT_GE(AnalyseEncodedInput(data, bytes.size()), 1);
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0);
+}
+
+}  // namespace
