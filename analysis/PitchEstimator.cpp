@@ -369,22 +369,62 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
     if (dip >= kVoicedBelow) {
         return pitch;
     }
-    double period = lag;
-    const double left = d[static_cast<std::size_t>(lag) - 1],
-                 right = d[static_cast<std::size_t>(lag) + 1];
-    const double bend = left - 2.0 * dip + right;
-    if (bend > 0.0) {
-        period += std::clamp(0.5 * (left - right) / bend, -0.5, 0.5);
-    }
     // The strongest of the first harmonics, refined on the spectrum. A
     // refinement that runs off the spectrum (a partial too faint to place,
     // deep in a decay, walked down to DC) leaves no frequency a pitch can
     // have: no pitch, rather than 0 Hz.
-    const double hz = OnTheSpectrum(samples, count, kRate / period, strongestHz);
-    if (std::isfinite(hz) && hz >= kLowestPitchHz && hz <= kRate / 2) {
-        pitch.hz = hz;
+    const double hz = OnTheSpectrum(samples, count, kRate / Period(lag), strongestHz);
+    if (!std::isfinite(hz) || hz < kLowestPitchHz || hz > kRate / 2) {
+        return pitch;
     }
+    // A buffer across two notes in turn (a melody's change of note) repeats,
+    // as a whole, only at a period common to both, and every partial of
+    // both is a harmonic of it: two notes a major third apart make the C two
+    // octaves below them. Such a pitch has no partial of its own. Where the
+    // pitch has none (a missing fundamental, or this), each half of the
+    // buffer must repeat at it too, or an octave either side; when one does
+    // not, the buffer holds two pitches, and has none.
+    if (!PartialNear(hz) && !HalvesAgree(samples, count, hz)) {
+        return pitch;
+    }
+    pitch.hz = hz;
     return pitch;
+}
+
+double PitchEstimator::Period(int lag) const {
+    const std::vector<double>& d = m_plans->normalised;
+    const auto u = static_cast<std::size_t>(lag);
+    const double bend = d[u - 1] - 2.0 * d[u] + d[u + 1];
+    return bend > 0.0 ? lag + std::clamp(0.5 * (d[u - 1] - d[u + 1]) / bend, -0.5, 0.5) : lag;
+}
+
+bool PitchEstimator::PartialNear(double hz) const {
+    const double binHz = kRate / kPoints;
+    const double reach = std::max(kHarmonicSlackBins * binHz, kPeriodSlack * hz);
+    return std::any_of(m_plans->peaks.begin(), m_plans->peaks.end(),
+                       [&](int k) { return std::abs(k * binHz - hz) <= reach; });
+}
+
+bool PitchEstimator::HalvesAgree(const short* samples, int count, double hz) {
+    const int half = count / 2;
+    if (half < 512) {
+        return true;  // too short to tell
+    }
+    for (const int start : {0, count - half}) {
+        if (!Difference(samples + start, half)) {
+            continue;  // silent: the other half holds the sound
+        }
+        // Where the half first repeats: a half of one note repeats at that
+        // note's period, well before the period the whole has in common.
+        const int lag = FirstDip(half / 2);
+        if (lag == 0) {
+            continue;  // no pitch of its own to disagree with
+        }
+        if (std::abs(kRate / Period(lag) / hz - 1.0) > kPeriodSlack) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool PitchEstimator::Difference(const short* samples, int count) {
@@ -411,21 +451,25 @@ bool PitchEstimator::Difference(const short* samples, int count) {
     return true;
 }
 
-int PitchEstimator::BestLag(int maxLag) const {
+int PitchEstimator::FirstDip(int maxLag) const {
     const std::vector<double>& d = m_plans->normalised;
-    // The first dip below the threshold, followed to its minimum; else the
-    // lowest d' of all.
-    int lag = 0;
     for (int t = 2; t < maxLag; ++t) {
         if (d[static_cast<std::size_t>(t)] < kThreshold) {
             while (t + 1 < maxLag &&
                    d[static_cast<std::size_t>(t) + 1] < d[static_cast<std::size_t>(t)]) {
                 ++t;
             }
-            lag = t;
-            break;
+            return t;
         }
     }
+    return 0;
+}
+
+int PitchEstimator::BestLag(int maxLag) const {
+    const std::vector<double>& d = m_plans->normalised;
+    // The first dip below the threshold, followed to its minimum; else the
+    // lowest d' of all.
+    int lag = FirstDip(maxLag);
     if (lag == 0) {
         lag = 2;
         for (int t = 3; t < maxLag; ++t) {

@@ -29,6 +29,12 @@
 // sound), the period's own frequency is the pitch: steadier there than any
 // one partial, within a cent or two on a steady note.
 //
+// A pitch with no partial of its own is checked on the buffer's halves:
+// across a change of note a buffer repeats only at a period common to both
+// notes (a major third makes the C two octaves below), so each half that
+// has a pitch must have that one, or there is no pitch. A buffer across
+// two notes therefore has one of them, or none.
+//
 // Samples are signed 16-bit at kSampleRate (44100). FFTW does the
 // transforms (two of 8192 points a voiced buffer: most of its cost, about
 // 35 us a buffer on a 2.1 GHz core); no Qt, no sound library. Not
@@ -66,8 +72,19 @@ class PitchEstimator {
     // YIN's d' of the samples over lags 0 .. count/2, into the plans'
     // `normalised`; false for silence or a constant.
     bool Difference(const short* samples, int count);
+    // The first lag whose d' falls below kThreshold, followed down to its
+    // local minimum; 0 when none does.
+    int FirstDip(int maxLag) const;
     // The period in whole lags from d' (see above).
     int BestLag(int maxLag) const;
+    // The period, in samples, at the whole lag `lag` of the plans' d',
+    // refined by a parabola through its neighbours.
+    double Period(int lag) const;
+    // Whether a partial that stands out in the windowed spectrum lies at `hz`.
+    bool PartialNear(double hz) const;
+    // Whether each half of the samples that has a pitch of its own has `hz`
+    // (see Estimate). Overwrites the plans.
+    bool HalvesAgree(const short* samples, int count, double hz);
     // The windowed power of a buffer shorter than kMaxSamples into the
     // plans' `power`.
     void WindowedPowerDirect(const short* samples, int count);

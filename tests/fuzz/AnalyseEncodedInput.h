@@ -29,14 +29,14 @@
 namespace encoded_input {
 
 constexpr int kKinds[] = {
-    SF_FORMAT_FLAC | SF_FORMAT_PCM_16,      SF_FORMAT_FLAC | SF_FORMAT_PCM_24,
-    SF_FORMAT_FLAC | SF_FORMAT_PCM_S8,      SF_FORMAT_OGG | SF_FORMAT_VORBIS,
-    SF_FORMAT_OGG | SF_FORMAT_OPUS,         SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III,
-    SF_FORMAT_CAF | SF_FORMAT_ALAC_16,      SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM,
-    SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM,     SF_FORMAT_WAV | SF_FORMAT_GSM610,
-    SF_FORMAT_WAV | SF_FORMAT_FLOAT,        SF_FORMAT_W64 | SF_FORMAT_DOUBLE,
-    SF_FORMAT_AIFF | SF_FORMAT_PCM_24,      SF_FORMAT_AU | SF_FORMAT_ULAW,
-    SF_FORMAT_RF64 | SF_FORMAT_PCM_32,      SF_FORMAT_WAV | SF_FORMAT_G721_32,
+    SF_FORMAT_FLAC | SF_FORMAT_PCM_16,  SF_FORMAT_FLAC | SF_FORMAT_PCM_24,
+    SF_FORMAT_FLAC | SF_FORMAT_PCM_S8,  SF_FORMAT_OGG | SF_FORMAT_VORBIS,
+    SF_FORMAT_OGG | SF_FORMAT_OPUS,     SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III,
+    SF_FORMAT_CAF | SF_FORMAT_ALAC_16,  SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM,
+    SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, SF_FORMAT_WAV | SF_FORMAT_GSM610,
+    SF_FORMAT_WAV | SF_FORMAT_FLOAT,    SF_FORMAT_W64 | SF_FORMAT_DOUBLE,
+    SF_FORMAT_AIFF | SF_FORMAT_PCM_24,  SF_FORMAT_AU | SF_FORMAT_ULAW,
+    SF_FORMAT_RF64 | SF_FORMAT_PCM_32,  SF_FORMAT_WAV | SF_FORMAT_G721_32,
 };
 constexpr int kRates[] = {8000, 11025, 16000, 22050, 32000, 44100, 48000, 96000, 192000};
 constexpr std::size_t kMostFrames = 8192;
@@ -94,8 +94,8 @@ inline std::vector<std::uint8_t> Encode(const std::uint8_t* data, std::size_t si
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<short>(data[2 + 2 * i] | (data[3 + 2 * i] << 8));
     }
-    SF_VIRTUAL_IO io{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read,
-                     &MemoryFile::Write, &MemoryFile::Tell};
+    SF_VIRTUAL_IO io{&MemoryFile::Length, &MemoryFile::Seek, &MemoryFile::Read, &MemoryFile::Write,
+                     &MemoryFile::Tell};
     MemoryFile file;
     SNDFILE* out = sf_open_virtual(&io, SFM_WRITE, &info, &file);
     if (out == nullptr) {

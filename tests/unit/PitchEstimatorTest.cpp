@@ -181,4 +181,45 @@ TEST(PitchEstimator, AConstantHasNoPitch) {
     }
 }
 
+// A buffer that straddles two notes (a melody's change of note) repeats,
+// as a whole, only at a period common to both: two notes a third apart make
+// a C two octaves below them, which the plot drew as a dive. Its pitch is
+// one of the two notes, or none; never a third.
+TEST(PitchEstimator, ABufferAcrossTwoNotesHasOneOfThemOrNone) {
+    struct Row {
+        const char* name;
+        int from, to;  // MIDI numbers
+    };
+    const Row rows[] = {
+        {"major_third_up", 60, 64}, {"major_third_down", 64, 60}, {"fourth_down", 67, 62},
+        {"fifth_up", 57, 64},       {"tone_up", 60, 62},          {"semitone_down", 65, 64},
+        {"sixth_up", 60, 69},       {"octave_up", 60, 72},        {"minor_third_low", 45, 48},
+    };
+    analysis::PitchEstimator estimator;
+    for (const Row& row : rows) {
+        for (const int change : {1024, 2048, 3072}) {
+            SCOPED_TRACE(std::string(row.name) + " at sample " + std::to_string(change));
+            // A bowed string's series (1/k, eight harmonics), its phase
+            // running on across the change, as a legato melody's does.
+            std::vector<short> samples(4096);
+            double phase = 0.0;
+            for (int t = 0; t < 4096; ++t) {
+                const int midi = t < change ? row.from : row.to;
+                phase += 2 * M_PI * 440.0 * std::exp2((midi - 69) / 12.0) / kRate;
+                double v = 0.0;
+                for (int k = 1; k <= 8; ++k) {
+                    v += std::sin(k * phase) / k;
+                }
+                samples[static_cast<std::size_t>(t)] = static_cast<short>(std::lround(6000 * v));
+            }
+            const analysis::PitchEstimator::Pitch pitch = estimator.Estimate(samples.data(), 4096);
+            if (pitch.hz) {
+                const double midi = 69 + 12 * std::log2(*pitch.hz / 440.0);
+                EXPECT_TRUE(std::abs(midi - row.from) < 0.5 || std::abs(midi - row.to) < 0.5)
+                    << "a third pitch: " << *pitch.hz << " Hz";
+            }
+        }
+    }
+}
+
 }  // namespace
