@@ -84,6 +84,44 @@ std::optional<double> RowOf(const QImage& image, int x, int top, int bottom, QRg
     return (rows.front() + rows.back()) / 2.0;
 }
 
+// A bowed series (1/k, six harmonics) through `midi(t)` semitones, phase
+// running on (legato), for `seconds`.
+template <typename Midi>
+std::vector<short> Bowed(double seconds, Midi midi) {
+    std::vector<short> out;
+    double phase = 0;
+    const int n = static_cast<int>(seconds * kRate);
+    for (int k = 0; k < n; ++k) {
+        phase += 2 * M_PI * HzOf(midi(static_cast<double>(k) / kRate)) / kRate;
+        double v = 0;
+        for (int h = 1; h <= 6; ++h) {
+            v += std::sin(h * phase) / h;
+        }
+        out.push_back(static_cast<short>(std::lround(6000 * v)));
+    }
+    return out;
+}
+
+// The x, y and text of every text element of an SVG the plot wrote.
+struct SvgText {
+    int x, y;
+    std::string text;
+};
+std::vector<SvgText> TextsOf(const std::string& svg) {
+    std::vector<SvgText> texts;
+    for (std::size_t at = svg.find("<text "); at != std::string::npos;
+         at = svg.find("<text ", at + 1)) {
+        const std::size_t x = svg.find(" x=\"", at), y = svg.find(" y=\"", at);
+        const std::size_t open = svg.find('>', at), close = svg.find("</text>", at);
+        if (x == std::string::npos || y == std::string::npos || close == std::string::npos) {
+            break;
+        }
+        texts.push_back({std::stoi(svg.substr(x + 4)), std::stoi(svg.substr(y + 4)),
+                         svg.substr(open + 1, close - open - 1)});
+    }
+    return texts;
+}
+
 class AnalysePlot : public AnalyseTool {
   protected:
     void SetUp() override {
@@ -232,6 +270,139 @@ TEST_F(AnalysePlot, ASpanIsPlottedWithItsOwnTimes) {
     EXPECT_EQ(text.find(">D4 "), std::string::npos);   // before the span
     EXPECT_NE(text.find(">2 s<"), std::string::npos);  // the file's own time
     EXPECT_EQ(text.find(">0 s<"), std::string::npos);
+}
+
+// The notes panel reads like a score: the scale fills its height on an axis
+// linear in semitones (a whole tone twice a semitone), every natural from C4
+// to C5 is named beside it, and each note held is named with its cents.
+TEST_F(AnalysePlot, TheNotesPanelReadsLikeAScore) {
+    const fs::path png = dir / "scale.png", svg = dir / "scale.svg";
+    ASSERT_EQ(Run({"--plot", png.string(), scale.string()}).status, 0);
+    ASSERT_EQ(Run({"--plot", svg.string(), scale.string()}).status, 0);
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(png.string())));
+    const PlotWriter::Layout layout = DefaultLayout();
+    const CRect& notes = layout.notes;
+    ASSERT_LT(notes.bottom, layout.spectrogram.top);
+
+    std::vector<double> rows;
+    for (int i = 0; i < 8; ++i) {
+        const auto y = RowOf(picture, ColumnAt(notes, Middle(i)), notes.top + 1, notes.bottom - 1,
+                             qRgb(0, 0, 0));
+        ASSERT_TRUE(y.has_value()) << "note " << i;
+        rows.push_back(*y);
+    }
+    const double perSemitone = (rows[0] - rows[7]) / 12;
+    EXPECT_GT(rows[0] - rows[7], 0.6 * notes.Height()) << "the tune fills the panel";
+    for (int i = 1; i < 8; ++i) {
+        EXPECT_NEAR(rows[i - 1] - rows[static_cast<std::size_t>(i)],
+                    (kScale[i] - kScale[i - 1]) * perSemitone, 0.4 * perSemitone)
+            << "step " << i;
+    }
+    const std::vector<SvgText> texts = TextsOf(Slurp(svg));
+    const auto namedInPanel = [&](const std::string& name) {
+        return std::any_of(texts.begin(), texts.end(), [&](const SvgText& t) {
+            return t.text == name && t.y >= notes.top - layout.textHeight && t.y <= notes.bottom &&
+                   (t.x >= notes.right || t.x < notes.left);
+        });
+    };
+    for (const char* name : {"C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5"}) {
+        EXPECT_TRUE(namedInPanel(name)) << name;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                [&](const SvgText& t) {
+                                    return t.text.rfind(std::string(name) + " ", 0) == 0 &&
+                                           t.y >= notes.top && t.y <= notes.bottom;
+                                }))
+            << name << " held, with its cents, in the panel";
+    }
+}
+
+// Text a class reads from the back of the room: its cells at least 2 % of
+// the picture's height (12 pixels at the least), at every size.
+TEST(PlotLayout, TextGrowsWithThePicture) {
+    struct Row {
+        const char* name;
+        int width, height;
+    };
+    const Row rows[] = {
+        {"default", 1600, 900}, {"full_hd", 1920, 1080}, {"small", 800, 450},
+        {"4k", 3840, 2160},     {"smallest", 480, 270},  {"tall", 900, 1600},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlotWriter::Options options;
+        options.width = row.width;
+        options.height = row.height;
+        const PlotWriter::Layout layout = PlotWriter(options).GetLayout();
+        EXPECT_GE(layout.textHeight,
+                  std::min(std::max(12.0, 0.02 * row.height), std::max(12.0, 0.0125 * row.width)));
+        EXPECT_GT(layout.notes.Height(), 3 * layout.textHeight);
+        EXPECT_GT(layout.spectrogram.Height(), 3 * layout.textHeight);
+    }
+}
+
+// A legato tune: at each change of note the track steps from one note to
+// the next (a gap, never a dive to the period the two have in common); a
+// glide is a line, not stairs, and is not named as a note held.
+TEST_F(AnalysePlot, ChangesBreakTheLineAndGlidesAreLines) {
+    // C4 E4 C4 G4 (0.5 s each), then a glide from G4 up to G5 in 2 s, held
+    // 0.6 s.
+    const auto tune = [](double t) {
+        const int steps[] = {60, 64, 60, 67};
+        if (t < 2.0) {
+            return static_cast<double>(steps[static_cast<int>(t / 0.5)]);
+        }
+        return t < 4.0 ? 67 + 12 * (t - 2.0) / 2.0 : 79.0;
+    };
+    const std::vector<short> samples = Bowed(4.6, tune);
+    const fs::path file = WriteMono16("tune.wav", samples);
+    const fs::path png = dir / "tune.png", svg = dir / "tune.svg";
+    ASSERT_EQ(Run({"--plot", png.string(), file.string()}).status, 0);
+    ASSERT_EQ(Run({"--plot", svg.string(), file.string()}).status, 0);
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(png.string())));
+    const PlotWriter::Layout layout = DefaultLayout();
+    const CRect& spectrogram = layout.spectrogram;
+    const CRect& notes = layout.notes;
+    const double seconds = static_cast<double>(samples.size()) / kRate;
+    const auto column = [&](const CRect& area, double t) {
+        return area.left + static_cast<int>(t / seconds * area.Width());
+    };
+    // No white track in the spectrogram below C4's fundamental at a change.
+    const double belowC4 = PlotScales::YOfHz(spectrogram, kRate / 2.0, HzOf(60 - 1));
+    for (const double change : {0.5, 1.0, 1.5}) {
+        for (int dx = -12; dx <= 12; ++dx) {
+            const int x = column(spectrogram, change) + dx;
+            EXPECT_FALSE(RowOf(picture, x, static_cast<int>(belowC4), spectrogram.bottom, kTrack))
+                << "a dive at " << change << " s, column " << x;
+        }
+    }
+    // Along the glide (its middle 1.6 s) the notes panel's track climbs a
+    // pixel or two a column, never a stair.
+    std::optional<double> last;
+    int steps = 0;
+    for (int x = column(notes, 2.2); x <= column(notes, 3.8); ++x) {
+        const auto y = RowOf(picture, x, notes.top + 1, notes.bottom - 1, qRgb(0, 0, 0));
+        ASSERT_TRUE(y.has_value()) << "column " << x;
+        if (last) {
+            EXPECT_LE(*y, *last + 0.5) << "column " << x;
+            EXPECT_LE(*last - *y, 3.0) << "a stair at column " << x;
+            steps += *y < *last ? 1 : 0;
+        }
+        last = y;
+    }
+    EXPECT_GT(steps, 20);
+    // Held: the four tune notes and G5 at the end; nothing on the glide.
+    int held = 0;
+    for (const SvgText& t : TextsOf(Slurp(svg))) {
+        if (t.text.find("\u00a2") != std::string::npos) {
+            ++held;
+            EXPECT_TRUE(t.text.rfind("C4 ", 0) == 0 || t.text.rfind("E4 ", 0) == 0 ||
+                        t.text.rfind("G4 ", 0) == 0 || t.text.rfind("G5 ", 0) == 0)
+                << t.text;
+        }
+    }
+    EXPECT_EQ(held, 5);
 }
 
 }  // namespace

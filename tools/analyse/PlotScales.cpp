@@ -55,6 +55,20 @@ double PlotScales::HzOfMidi(double midi) {
     return 440.0 * std::exp2((midi - 69.0) / 12.0);
 }
 
+PlotScales::NoteSpan PlotScales::SpanOfNotes(double lowest, double highest) {
+    NoteSpan span{std::min(lowest, highest) - kNoteMargin, std::max(lowest, highest) + kNoteMargin};
+    const double missing = kLeastSemitones - (span.high - span.low);
+    if (missing > 0) {
+        span.low -= missing / 2;
+        span.high += missing / 2;
+    }
+    return span;
+}
+
+double PlotScales::YOfMidi(const CRect& area, const NoteSpan& span, double midi) {
+    return area.top + 0.5 + (span.high - midi) / (span.high - span.low) * (area.Height() - 1);
+}
+
 // "4.2 s", "3:07", "1:02:03".
 std::string PlotScales::Duration(double seconds) {
     char text[32];

@@ -1,6 +1,7 @@
 // PlotScales — how the plot turns numbers into places, colours and words,
 // apart from the painting (PlotWriter): the spectrogram's logarithmic
-// frequency axis from RecordingPlot::kLowestHz, the level strip's dBFS axis,
+// frequency axis from RecordingPlot::kLowestHz, the notes panel's axis in
+// semitones over the notes played, the level strip's dBFS axis,
 // the colour of a level (viridis from kBottomDb to kTopDb), the time axis's
 // steps and labels and the heading's duration.
 //
@@ -33,6 +34,20 @@ struct PlotScales {
     static uint32_t ColourOfDb(double db);
     // The frequency of a MIDI number (69 is A4 at 440 Hz), fractional too.
     static double HzOfMidi(double midi);
+
+    // The notes panel's axis: MIDI numbers from `low` (its bottom row) to
+    // `high` (its top row), linear in semitones.
+    struct NoteSpan {
+        double low = 59.0;
+        double high = 73.0;
+    };
+    static constexpr double kNoteMargin = 1.5;     // semitones beyond the notes played
+    static constexpr double kLeastSemitones = 12;  // the narrowest span: an octave
+    // The span for pitches from `lowest` to `highest`: kNoteMargin beyond
+    // either, widened evenly to kLeastSemitones.
+    static NoteSpan SpanOfNotes(double lowest, double highest);
+    // The y of `midi` in `area` on `span`: the row's centre, fractional.
+    static double YOfMidi(const CRect& area, const NoteSpan& span, double midi);
 
     // "4.2 s", "3:07", "1:02:03".
     static std::string Duration(double seconds);

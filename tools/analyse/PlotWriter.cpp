@@ -34,6 +34,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kInk = RGB(0, 0, 0);
 constexpr COLORREF kMutedInk = RGB(80, 80, 80);
 constexpr COLORREF kRule = RGB(200, 200, 200);
+constexpr COLORREF kFaintRule = RGB(232, 232, 232);
 constexpr COLORREF kDecade = RGB(150, 150, 150);
 // Okabe and Ito's colours, told apart in every kind of colour blindness.
 constexpr COLORREF kPeak = RGB(230, 159, 0);
@@ -55,16 +56,24 @@ void DrawPixels(CDC& dc, const CRect& where, const std::vector<uint32_t>& pixels
 
 // Draws a line through one height per column of `width` from `left` (none:
 // a gap), each height held across its column, a step going up or down
-// within the column it reaches. A run at one height is one segment: the
-// same pixels as a segment a column, a fraction of the segments in an SVG.
-template <typename HeightAt>
-void DrawColumns(CDC& dc, int left, int width, HeightAt heightAt) {
+// within the column it reaches, unless `joins(x)` says column x does not
+// continue from the one before (the line breaks there). A run at one height
+// is one segment: the same pixels as a segment a column, a fraction of the
+// segments in an SVG.
+template <typename HeightAt, typename Joins>
+void DrawColumns(CDC& dc, int left, int width, HeightAt heightAt, Joins joins) {
     bool drawing = false;  // the pen is down
     bool pending = false;  // a run ends at (runEnd, runY), not drawn yet
     int runY = 0, runEnd = 0;
     for (int x = 0; x < width; ++x) {
         const std::optional<int> y = heightAt(x);
         const int px = left + x;
+        if (y && drawing && !joins(x)) {
+            if (pending) {
+                dc.LineTo(runEnd, runY);
+            }
+            drawing = pending = false;
+        }
         if (!y) {
             if (pending) {
                 dc.LineTo(runEnd, runY);
@@ -104,8 +113,9 @@ PlotWriter::PlotWriter(const Options& options) : m_options(options), m_svg(IsSvg
     const int height = m_options.height;
     const double scale = std::min(width / double(kDefaultWidth), height / double(kDefaultHeight));
     Layout& l = m_layout;
-    l.textHeight = std::max(12, static_cast<int>(std::lround(16 * scale)));
-    l.titleHeight = std::max(16, static_cast<int>(std::lround(26 * scale)));
+    l.textHeight =
+        std::max(12, static_cast<int>(std::lround(std::min(0.022 * height, 0.0125 * width))));
+    l.titleHeight = std::max(16, static_cast<int>(std::lround(1.55 * l.textHeight)));
     m_text.CreateFont(l.textHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
     m_bold.CreateFont(l.textHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -123,10 +133,15 @@ PlotWriter::PlotWriter(const Options& options) : m_options(options), m_svg(IsSvg
     const int timeAxis = 6 + l.textHeight + margin;
     const int strip = std::max(48, height * 16 / 100);
     const int levelTop = height - timeAxis - strip;
-    l.spectrogram = CRect(left, top, right, levelTop - margin);
+    // The notes take 45 % of what the two plots share: a tune of an octave
+    // and a half keeps every semitone's name apart at any size.
+    const int shared = levelTop - margin - top;
+    const int notesHeight = std::max(l.textHeight * 3, (shared - margin) * 45 / 100);
+    l.notes = CRect(left, top, right, top + notesHeight);
+    l.spectrogram = CRect(left, l.notes.bottom + margin, right, levelTop - margin);
     l.level = CRect(left, levelTop, right, levelTop + strip);
     const int barLeft = width - margin - legend;
-    l.legend = CRect(barLeft, top, barLeft + kBarWidth, l.spectrogram.bottom);
+    l.legend = CRect(barLeft, l.spectrogram.top, barLeft + kBarWidth, l.spectrogram.bottom);
 }
 
 PlotWriter::~PlotWriter() {
@@ -243,6 +258,16 @@ struct PlotWriter::Scene {
     double YOfMidi(const CRect& area, double midi) const {
         return PlotScales::YOfHz(area, highHz, PlotScales::HzOfMidi(midi));
     }
+    // Whether column x's pitch continues the line from column x - 1: not
+    // across a change of note.
+    bool Joins(int x) const {
+        if (x <= 0) {
+            return false;
+        }
+        const RecordingPlot::Column& a = columns[static_cast<size_t>(x) - 1];
+        const RecordingPlot::Column& b = columns[static_cast<size_t>(x)];
+        return a.voiced && b.voiced && std::abs(a.midi - b.midi) <= RecordingPlot::kJoinSemitones;
+    }
 };
 
 void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading) {
@@ -260,6 +285,7 @@ void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading
     DrawSpectrogram(scene);
     DrawFrequencyAxis(scene);
     DrawPitch(scene);
+    DrawNotes(scene);
     DrawLegend(scene);
     DrawLevel(scene);
     DrawTimeAxis(scene);
@@ -372,14 +398,17 @@ void PlotWriter::DrawPitch(Scene& scene) {
     track.CreatePen(PS_SOLID, 3, kWhite);
     for (CPen* pen : {&outline, &track}) {
         dc.SelectObject(pen);
-        DrawColumns(dc, area.left, pw, [&](int x) -> std::optional<int> {
-            const RecordingPlot::Column& c = scene.columns[static_cast<size_t>(x)];
-            const double y = c.voiced ? scene.YOfMidi(area, c.midi) : -1;
-            if (!c.voiced || y < area.top || y > area.bottom) {
-                return std::nullopt;
-            }
-            return static_cast<int>(std::lround(y));
-        });
+        DrawColumns(
+            dc, area.left, pw,
+            [&](int x) -> std::optional<int> {
+                const RecordingPlot::Column& c = scene.columns[static_cast<size_t>(x)];
+                const double y = c.voiced ? scene.YOfMidi(area, c.midi) : -1;
+                if (!c.voiced || y < area.top || y > area.bottom) {
+                    return std::nullopt;
+                }
+                return static_cast<int>(std::lround(y));
+            },
+            [&](int x) { return scene.Joins(x); });
     }
 
     // The musical axis: every note held, then each C where there is room.
@@ -413,6 +442,125 @@ void PlotWriter::DrawPitch(Scene& scene) {
     for (int midi = 0; midi <= 132; midi += 12) {
         noteLabel(midi, &m_text);
     }
+}
+
+// The notes panel: a rule for every semitone of the span, the names where
+// there is room, the pitch track, and each held note's cents.
+void PlotWriter::DrawNotes(Scene& scene) {
+    CDC& dc = scene.dc;
+    const CRect& area = m_layout.notes;
+    const int th = m_layout.textHeight;
+    const int pw = area.Width();
+    if (pw <= 0 || area.Height() <= 0) {
+        return;
+    }
+    // The notes played: the voiced columns' pitches, but for the outermost
+    // hundredth either side (a stray octave does not stretch the axis), and
+    // the notes held.
+    std::vector<double> pitches;
+    for (const RecordingPlot::Column& c : scene.columns) {
+        if (c.voiced) {
+            pitches.push_back(c.midi);
+        }
+    }
+    std::sort(pitches.begin(), pitches.end());
+    double lowest = 60, highest = 72;  // none: middle C's octave, empty
+    if (!pitches.empty()) {
+        lowest = pitches[pitches.size() / 100];
+        highest = pitches[pitches.size() - 1 - pitches.size() / 100];
+    }
+    for (const RecordingPlot::Note& n : scene.plot.Notes()) {
+        lowest = std::min(lowest, n.midi + n.cents / 100);
+        highest = std::max(highest, n.midi + n.cents / 100);
+    }
+    const PlotScales::NoteSpan span = PlotScales::SpanOfNotes(lowest, highest);
+    const auto yOf = [&](double midi) { return PlotScales::YOfMidi(area, span, midi); };
+
+    // Rules: the naturals darker than the sharps, a frame around.
+    CPen natural, sharp;
+    natural.CreatePen(PS_SOLID, 1, kRule);
+    sharp.CreatePen(PS_SOLID, 1, kFaintRule);
+    const int first = static_cast<int>(std::ceil(span.low)), last = static_cast<int>(span.high);
+    for (int midi = first; midi <= last; ++midi) {
+        const bool isSharp = analysis::NoteName(midi).find('#') != std::string::npos;
+        dc.SelectObject(isSharp ? &sharp : &natural);
+        const int y = static_cast<int>(std::lround(yOf(midi)));
+        dc.MoveTo(area.left, y);
+        dc.LineTo(area.right, y);
+    }
+    dc.SelectObject(&scene.tick);
+    dc.MoveTo(area.left, area.top);
+    dc.LineTo(area.left, area.bottom - 1);
+    dc.LineTo(area.right - 1, area.bottom - 1);
+    dc.LineTo(area.right - 1, area.top);
+    dc.LineTo(area.left, area.top);
+
+    // Names either side, where each has room: the notes held (bold), the
+    // naturals, the rest; the right side first. Two sides name neighbouring
+    // semitones (E and F) when a semitone is less than a line of text.
+    std::vector<int> held;
+    for (const RecordingPlot::Note& n : scene.plot.Notes()) {
+        if (std::find(held.begin(), held.end(), n.midi) == held.end()) {
+            held.push_back(n.midi);
+        }
+    }
+    std::vector<int> taken[2];  // rows named on the right, on the left
+    std::vector<int> named;     // MIDI numbers
+    dc.SetTextColor(kInk);
+    const auto name = [&](int midi, CFont* font) {
+        const int y = static_cast<int>(std::lround(yOf(midi)));
+        if (midi < first || midi > last ||
+            std::find(named.begin(), named.end(), midi) != named.end()) {
+            return;
+        }
+        for (const int side : {0, 1}) {
+            std::vector<int>& rows = taken[side];
+            if (std::any_of(rows.begin(), rows.end(),
+                            [&](int t) { return std::abs(t - y) < th; })) {
+                continue;
+            }
+            rows.push_back(y);
+            named.push_back(midi);
+            const std::string text = analysis::NoteName(midi);
+            const int edge = side == 0 ? area.right : area.left;
+            dc.MoveTo(side == 0 ? edge : edge - 5, y);
+            dc.LineTo(side == 0 ? edge + 5 : edge, y);
+            dc.SelectObject(font);
+            dc.TextOut(side == 0 ? edge + 7 : edge - 7 - Advance(*font, text),
+                       std::clamp(y - th / 2, area.top - th / 2, area.bottom - th / 2),
+                       text.c_str());
+            return;
+        }
+    };
+    for (const int midi : held) {
+        name(midi, &m_bold);
+    }
+    for (const bool sharps : {false, true}) {
+        for (int midi = first; midi <= last; ++midi) {
+            if ((analysis::NoteName(midi).find('#') != std::string::npos) == sharps) {
+                name(midi, &m_text);
+            }
+        }
+    }
+
+    // The track: ink, broken at each change of note.
+    CPen track;
+    track.CreatePen(PS_SOLID, 3, kInk);
+    dc.SelectObject(&track);
+    DrawColumns(
+        dc, area.left, pw,
+        [&](int x) -> std::optional<int> {
+            const RecordingPlot::Column& c = scene.columns[static_cast<size_t>(x)];
+            if (!c.voiced) {
+                return std::nullopt;
+            }
+            const double y = yOf(c.midi);
+            if (y < area.top || y > area.bottom) {
+                return std::nullopt;
+            }
+            return static_cast<int>(std::lround(y));
+        },
+        [&](int x) { return scene.Joins(x); });
 
     // Each held note's median cents, above where it starts, where there is room.
     dc.SelectObject(&m_bold);
@@ -430,9 +578,10 @@ void PlotWriter::DrawPitch(Scene& scene) {
                       std::labs(cents));
         const int x = area.left + static_cast<int>(static_cast<double>(n.start) / perPixel);
         const int width = Advance(m_bold, text);
-        const int y =
-            static_cast<int>(std::lround(scene.YOfMidi(area, n.midi + n.cents / 100))) - th - 6;
-        if (x < freeFrom || x + width > area.right || y < area.top) {
+        // Above the note, or below it at the top of the panel.
+        const int line = static_cast<int>(std::lround(yOf(n.midi + n.cents / 100)));
+        const int y = line - th - 6 >= area.top ? line - th - 6 : line + 6;
+        if (x < freeFrom || x + width > area.right || y + th > area.bottom) {
             continue;
         }
         dc.TextOut(x, y, text);
@@ -501,14 +650,17 @@ void PlotWriter::DrawLevel(Scene& scene) {
     dc.LineTo(strip.right - 1, strip.top);
     for (const bool peak : {true, false}) {
         dc.SelectObject(peak ? &peakPen : &rmsPen);
-        DrawColumns(dc, strip.left, strip.Width(), [&](int x) -> std::optional<int> {
-            const RecordingPlot::Column& c = scene.columns[static_cast<size_t>(x)];
-            if (!c.any) {
-                return std::nullopt;
-            }
-            return static_cast<int>(
-                std::lround(PlotScales::YOfLevel(strip, peak ? c.peakDb : c.rmsDb)));
-        });
+        DrawColumns(
+            dc, strip.left, strip.Width(),
+            [&](int x) -> std::optional<int> {
+                const RecordingPlot::Column& c = scene.columns[static_cast<size_t>(x)];
+                if (!c.any) {
+                    return std::nullopt;
+                }
+                return static_cast<int>(
+                    std::lround(PlotScales::YOfLevel(strip, peak ? c.peakDb : c.rmsDb)));
+            },
+            [](int) { return true; });
     }
     dc.SelectObject(&scene.tick);
     dc.SelectObject(&m_bold);

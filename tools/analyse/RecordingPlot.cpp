@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -303,27 +305,32 @@ void RecordingPlot::EndNote() {
     if (m_lastVoiced + kPitchEvery - m_noteStart < kMinNoteFrames) {
         return;
     }
-    if (m_centsTotal == 0) {  // fewer voiced frames than a cycle: their mean
-        double sum = 0;
-        for (int i = 0; i < m_recentCount; ++i) {
-            sum += m_recent[static_cast<size_t>(i)];
-        }
-        CountCents(sum / std::max(1, m_recentCount));
+    if (m_centsTotal < kHeldCycles) {
+        return;  // too few cycles to tell a held note from a glide through it
     }
-    // The median: the step where half the frames have been counted.
-    long long seen = 0;
-    int step = 0;
-    for (; step < kCentsSteps; ++step) {
-        seen += m_centsCount[static_cast<size_t>(step)];
-        if (2 * seen >= m_centsTotal) {
-            break;
+    // The median, and the spread of the middle four fifths: a glide through
+    // the note sweeps its cycle-averaged pitch across the whole window; a
+    // held note, even with a wide vibrato, stays within kHeldSpreadCents.
+    const auto centsAt = [this](double share) {
+        long long seen = 0;
+        int step = 0;
+        for (; step < kCentsSteps - 1; ++step) {
+            seen += m_centsCount[static_cast<size_t>(step)];
+            if (static_cast<double>(seen) >= share * static_cast<double>(m_centsTotal)) {
+                break;
+            }
         }
+        return step / 10.0 - kHoldSemitones * 100.0;
+    };
+    if (centsAt(0.9) - centsAt(0.1) > kHeldSpreadCents) {
+        return;
     }
+    const double median = centsAt(0.5);
     Note note;
     note.start = m_noteStart * kHop;
     note.end = (m_lastVoiced + kPitchEvery) * kHop;
     note.midi = m_noteMidi;
-    note.cents = step / 10.0 - kHoldSemitones * 100.0;
+    note.cents = median;
     if (note.end - note.start >= m_slotSamples) {
         m_notes.push_back(note);
     }
@@ -342,20 +349,51 @@ RecordingPlot::Column RecordingPlot::ColumnAt(int x, int width) const {
     for (int i = c.first; i <= c.last; ++i) {
         sum.Add(SlotAt(i));
     }
-    double pitch = sum.pitchSum;
-    int voiced = sum.voiced, estimates = sum.estimates;
-    // Slots one frame long hold a pitch estimate every other slot: a
-    // column over one without takes its neighbours'.
-    for (int i = c.first - 1; estimates == 0 && i <= c.last + 1; i += c.last - c.first + 2) {
-        if (i >= 0 && i < SlotCount()) {
-            pitch += SlotAt(i).pitchSum;
-            voiced += SlotAt(i).voiced;
-            estimates += SlotAt(i).estimates;
+    c.any = sum.frames > 0;
+    if (sum.estimates > 1 || c.last > c.first) {
+        // Several estimates under the column: their mean, where most are voiced.
+        c.voiced = sum.voiced > 0 && 2 * sum.voiced >= sum.estimates;
+        c.midi = sum.voiced > 0 ? sum.pitchSum / sum.voiced : 0.0;
+    } else {
+        // A short recording: a column narrower than the estimates are apart.
+        // The pitch at the column's middle, along the line between the
+        // estimates either side (a glide is a line, not stairs), where both
+        // are voiced and within kJoinSemitones; beside a change of note,
+        // the nearer one's.
+        const double middle = (static_cast<double>(from) + static_cast<double>(to)) / 2;
+        const auto estimateAt = [&](int i) -> std::optional<std::pair<double, double>> {
+            const Slot& s = SlotAt(i);
+            if (s.voiced == 0 || 2 * s.voiced < s.estimates) {
+                return std::nullopt;
+            }
+            return std::pair<double, double>((i + 0.5) * static_cast<double>(per),
+                                             s.pitchSum / s.voiced);
+        };
+        int before = c.first, after = c.first;
+        while (before >= 0 && (SlotAt(before).estimates == 0 ||
+                               (before + 0.5) * static_cast<double>(per) > middle)) {
+            --before;
+        }
+        while (after < SlotCount() && (SlotAt(after).estimates == 0 ||
+                                       (after + 0.5) * static_cast<double>(per) < middle)) {
+            ++after;
+        }
+        const auto a = before >= 0 ? estimateAt(before) : std::nullopt;
+        const auto b = after < SlotCount() ? estimateAt(after) : std::nullopt;
+        const double reach = kPitchEvery * static_cast<double>(kHop);  // one estimate apart
+        if (a && b && std::abs(a->second - b->second) <= kJoinSemitones && b->first > a->first) {
+            c.voiced = true;
+            c.midi =
+                a->second + (b->second - a->second) * (middle - a->first) / (b->first - a->first);
+        } else if (a && (!b || middle - a->first <= b->first - middle) &&
+                   middle - a->first <= reach) {
+            c.voiced = true;
+            c.midi = a->second;
+        } else if (b && b->first - middle <= reach) {
+            c.voiced = true;
+            c.midi = b->second;
         }
     }
-    c.any = sum.frames > 0;
-    c.voiced = voiced > 0 && 2 * voiced >= estimates;
-    c.midi = voiced > 0 ? pitch / voiced : 0.0;
     if (sum.peak > 0) {
         c.peakDb = 20 * std::log10(sum.peak);
     }

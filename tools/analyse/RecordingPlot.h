@@ -27,7 +27,9 @@
 // Held notes are found on the pitch estimates themselves: consecutive voiced
 // ones within kHoldSemitones of one equal-tempered note (A4 = 440 Hz), with
 // gaps of at most kGapFrames frames, over at least kMinNoteFrames frames
-// (about 160 ms). Each keeps its start, its end and its cents from the note:
+// (about 160 ms), whose cycle-averaged pitch (below) stays within
+// kHeldSpreadCents over at least kHeldCycles averages (a glide passing
+// through is no held note). Each keeps its start, its end and its cents from the note:
 // the median of the pitch averaged over kCycleEstimates estimates (186 ms, one
 // cycle of a singer's vibrato), so that vibrato averages out (a median of
 // single frames would land anywhere within it: a vibrato spends least time
@@ -64,6 +66,14 @@ class RecordingPlot {
     static constexpr int kGapFrames = 4;
     static constexpr int kMinNoteFrames = 7;
     static constexpr int kCycleEstimates = 4;
+    // A held note's cycle-averaged pitch spreads over at most this (its
+    // middle four fifths): a glide through a note does not hold it.
+    static constexpr double kHeldSpreadCents = 60.0;
+    // ... over at least this many cycle averages (about 280 ms of estimates).
+    static constexpr int kHeldCycles = 3;
+    // Neighbouring estimates further apart than this are a change of note:
+    // a column between them is not drawn on a line joining them.
+    static constexpr double kJoinSemitones = 0.75;
 
     struct Slot {
         float peak = 0.0f;        // highest |sample| / 32768
@@ -80,7 +90,10 @@ class RecordingPlot {
     // What the pixels of one column of a plot `width` columns wide show: the
     // slots under column `x` taken together (levels in dBFS, -200 for none;
     // the pitch as a MIDI number where at least half the estimates are
-    // voiced; a slot without an estimate borrows its neighbours').
+    // voiced). A column narrower than the estimates are apart (a recording
+    // of a minute or less) takes the pitch at its middle on the line joining
+    // the voiced estimates either side, unless they are a change of note
+    // apart (kJoinSemitones).
     struct Column {
         bool any = false;
         bool voiced = false;
