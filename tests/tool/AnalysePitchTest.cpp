@@ -113,14 +113,74 @@ std::vector<std::map<std::string, std::string>> Rows(const std::string& csv) {
 
 class AnalysePitch : public AnalyseTool {};
 
-// Each note, at each level, on its steady frames (the whole buffer inside
-// the held key, from 0.2 s, within 12 dB of the note's loudest such buffer):
-// at least 95 % get the right note within 10 cents. Among them the sounds
-// whose fundamental is weak (cello, violin, guitar, oboe) or that the old
-// peak-table pitch lost at ordinary levels (piano).
-TEST_F(AnalysePitch, SoundfontNotesGetTheirNoteAtAnyLevel) {
-    ASSERT_TRUE(fs::exists(kFluidsynth) && fs::exists(kSoundfont))
-        << "fluidsynth and timgm6mb-soundfont are needed (scripts/install-deps.sh installs them)";
+// A General MIDI note rendered by fluidsynth, read at several levels: of its
+// steady buffers (the whole buffer inside the held key, from 0.2 s, within
+// 12 dB of the note's loudest such buffer), how many get the note within
+// `cents`, and which do not.
+struct SteadyCount {
+    int steady = 0;
+    int right = 0;
+    std::string wrong;  // " time:pitch" of each that missed
+};
+
+class AnalyseSoundfont : public AnalysePitch {
+  protected:
+    // The note rendered once, then `Count` at each level.
+    void Render(int program, int note) {
+        ASSERT_TRUE(fs::exists(kFluidsynth) && fs::exists(kSoundfont))
+            << "fluidsynth and timgm6mb-soundfont are needed (scripts/install-deps.sh installs "
+               "them)";
+        { std::ofstream(dir / "note.mid", std::ios::binary) << OneNote(program, note); }
+        const std::string render = Quote(kFluidsynth) + " -ni -q -R 0 -C 0 -r 44100 -F " +
+                                   Quote(dir / "rendered.wav") + " " + Quote(kSoundfont) + " " +
+                                   Quote(dir / "note.mid") + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(render.c_str()), 0) << render;
+        sound = ReadMono(dir / "rendered.wav");
+        this->note = note;
+    }
+
+    SteadyCount Count(double level, double cents) {
+        SteadyCount count;
+        const Result r =
+            Run({"--format", "csv", WriteMono16("note.wav", AtPeak(sound, level)).string()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::vector<std::map<std::string, std::string>> steady;
+        for (auto& frame : Rows(r.out)) {
+            const double start = std::stod(frame["time_s"]);
+            if (start >= 0.2 && start + 4096 / 44100.0 <= kHeldS && !frame["rms_dbfs"].empty()) {
+                steady.push_back(frame);
+            }
+        }
+        double loudest = -200.0;
+        for (auto& frame : steady) {
+            loudest = std::max(loudest, std::stod(frame["rms_dbfs"]));
+        }
+        std::erase_if(steady,
+                      [&](auto& frame) { return std::stod(frame["rms_dbfs"]) < loudest - 12; });
+        EXPECT_GE(steady.size(), 5u) << r.out;
+        for (auto& frame : steady) {
+            const bool voiced = !frame["pitch_hz"].empty();
+            const double midi =
+                voiced ? 69.0 + 12.0 * std::log2(std::stod(frame["pitch_hz"]) / 440.0) : 0.0;
+            if (voiced && std::abs(midi - note) <= cents / 100) {
+                ++count.right;
+            } else {
+                count.wrong += " " + frame["time_s"] + "s:" + (voiced ? frame["pitch_hz"] : "-");
+            }
+        }
+        count.steady = static_cast<int>(steady.size());
+        return count;
+    }
+
+    std::vector<double> sound;
+    int note = 0;
+};
+
+// Each note, at each level: at least 95 % of its steady buffers get the
+// right note within 10 cents. Among them the sounds whose fundamental is
+// weak (cello, violin, guitar, oboe) or that the old peak-table pitch lost
+// at ordinary levels (piano).
+TEST_F(AnalyseSoundfont, NotesGetTheirNoteAtAnyLevel) {
     struct Row {
         const char* name;
         int program;
@@ -135,46 +195,43 @@ TEST_F(AnalysePitch, SoundfontNotesGetTheirNoteAtAnyLevel) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        { std::ofstream(dir / "note.mid", std::ios::binary) << OneNote(row.program, row.note); }
-        const std::string render = Quote(kFluidsynth) + " -ni -q -R 0 -C 0 -r 44100 -F " +
-                                   Quote(dir / "rendered.wav") + " " + Quote(kSoundfont) + " " +
-                                   Quote(dir / "note.mid") + " >/dev/null 2>&1";
-        ASSERT_EQ(std::system(render.c_str()), 0) << render;
-        const std::vector<double> sound = ReadMono(dir / "rendered.wav");
+        Render(row.program, row.note);
         for (const double level : {-3.0, -20.0, -40.0, -60.0}) {
             SCOPED_TRACE("peak " + std::to_string(level) + " dBFS");
-            const Result r =
-                Run({"--format", "csv", WriteMono16("note.wav", AtPeak(sound, level)).string()});
-            ASSERT_EQ(r.status, 0) << r.err;
-            std::vector<std::map<std::string, std::string>> steady;
-            for (auto& frame : Rows(r.out)) {
-                const double start = std::stod(frame["time_s"]);
-                if (start >= 0.2 && start + 4096 / 44100.0 <= kHeldS &&
-                    !frame["rms_dbfs"].empty()) {
-                    steady.push_back(frame);
-                }
-            }
-            double loudest = -200.0;
-            for (auto& frame : steady) {
-                loudest = std::max(loudest, std::stod(frame["rms_dbfs"]));
-            }
-            std::erase_if(steady,
-                          [&](auto& frame) { return std::stod(frame["rms_dbfs"]) < loudest - 12; });
-            ASSERT_GE(steady.size(), 5u) << r.out;
-            int right = 0;
-            std::string wrong;
-            for (auto& frame : steady) {
-                const bool voiced = !frame["pitch_hz"].empty();
-                const double midi =
-                    voiced ? 69.0 + 12.0 * std::log2(std::stod(frame["pitch_hz"]) / 440.0) : 0.0;
-                if (voiced && std::abs(midi - row.note) <= 0.10) {
-                    ++right;
-                } else {
-                    wrong += " " + frame["time_s"] + "s:" + (voiced ? frame["pitch_hz"] : "-");
-                }
-            }
-            EXPECT_GE(right, 0.95 * static_cast<double>(steady.size()))
-                << right << " of " << steady.size() << " right; wrong:" << wrong;
+            const SteadyCount count = Count(level, 10);
+            EXPECT_GE(count.right, 0.95 * count.steady)
+                << count.right << " of " << count.steady << " right; wrong:" << count.wrong;
+        }
+    }
+}
+
+// Reeds, whose even harmonics are weak (the clarinet's most of all) and
+// whose pitch an estimator most easily puts an octave low: every steady
+// buffer gets its note (the nearest, never an octave or a fifth away),
+// across the clarinet's range and at two levels. (Some of the soundfont's
+// reeds bend their pitch by 10-12 cents after a second: their note is still
+// theirs.)
+TEST_F(AnalyseSoundfont, ReedsGetTheirNoteOnEverySteadyBuffer) {
+    struct Row {
+        const char* name;
+        int program;
+        int note;
+    };
+    const Row rows[] = {
+        {"clarinet_d3", 71, 50},     {"clarinet_g3", 71, 55},     {"clarinet_d4", 71, 62},
+        {"clarinet_a4", 71, 69},     {"clarinet_e5", 71, 76},     {"clarinet_c6", 71, 84},
+        {"oboe_d4", 68, 62},         {"oboe_a#4", 68, 70},        {"bassoon_d2", 70, 38},
+        {"bassoon_a#2", 70, 46},     {"bassoon_f3", 70, 53},      {"soprano_sax_c#4", 64, 61},
+        {"soprano_sax_g#4", 64, 68}, {"alto_sax_g#3", 65, 56},    {"alto_sax_d#4", 65, 63},
+        {"english_horn_a3", 69, 57}, {"english_horn_e4", 69, 64},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Render(row.program, row.note);
+        for (const double level : {-3.0, -40.0}) {
+            SCOPED_TRACE("peak " + std::to_string(level) + " dBFS");
+            const SteadyCount count = Count(level, 50);
+            EXPECT_EQ(count.right, count.steady) << "wrong:" << count.wrong;
         }
     }
 }
