@@ -367,7 +367,11 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
     const double dip = d[static_cast<std::size_t>(lag)];
     pitch.confidence = std::clamp(1.0 - dip, 0.0, 1.0);
     if (dip >= kVoicedBelow) {
-        return pitch;
+        // Speech glides: over a whole buffer (93 ms) a voice can move by a
+        // tone, and no one period fits. Its middle half, where the
+        // intonation has moved a quarter as far, may still repeat clearly:
+        // then that is the buffer's pitch.
+        return Middle(samples, count, pitch);
     }
     // The strongest of the first harmonics, refined on the spectrum. A
     // refinement that runs off the spectrum (a partial too faint to place,
@@ -389,6 +393,23 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
     }
     pitch.hz = hz;
     return pitch;
+}
+
+PitchEstimator::Pitch PitchEstimator::Middle(const short* samples, int count, Pitch whole) {
+    const int half = count / 2;
+    if (half < 512 || !Difference(samples + count / 4, half)) {
+        return whole;
+    }
+    const int lag = BestLag(half / 2);
+    const double dip = m_plans->normalised[static_cast<std::size_t>(lag)];
+    if (dip >= kVoicedBelow) {
+        return whole;
+    }
+    const double hz = kRate / Period(lag);
+    if (hz < kLowestPitchHz) {
+        return whole;
+    }
+    return Pitch{hz, std::clamp(1.0 - dip, 0.0, 1.0)};
 }
 
 double PitchEstimator::Period(int lag) const {

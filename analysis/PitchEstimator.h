@@ -77,6 +77,9 @@ class PitchEstimator {
     int FirstDip(int maxLag) const;
     // The period in whole lags from d' (see above).
     int BestLag(int maxLag) const;
+    // A buffer that does not repeat as a whole (`whole`, unvoiced): the
+    // pitch of its middle half where that repeats clearly, else `whole`.
+    Pitch Middle(const short* samples, int count, Pitch whole);
     // The period, in samples, at the whole lag `lag` of the plans' d',
     // refined by a parabola through its neighbours.
     double Period(int lag) const;

@@ -19,7 +19,7 @@ test=(
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
   xvfb xauth weston at-spi2-core python3-pyatspi libxcb-xtest0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fluidsynth timgm6mb-soundfont libaubio-dev
+  fluidsynth timgm6mb-soundfont libaubio-dev praat espeak-ng alsa-utils
   clang-format clang libclang-rt-dev
   desktop-file-utils appstream man-db lintian dpkg-dev
 )

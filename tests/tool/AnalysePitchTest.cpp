@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -366,6 +367,116 @@ TEST_F(AnalysePitch, OddHarmonicSoundsKeepTheirOctave) {
             }
         }
     }
+}
+
+// Speech beside Praat's pitch tracker (To Pitch, autocorrelation, 75-600
+// Hz, a frame every 10 ms), the phoneticians' reference: six espeak-ng
+// voices and alsa-utils' recordings of a speaker. Each of our buffers is
+// compared with Praat's frames inside it: voiced when most of them are, at
+// the median of their pitches. Where both call it voiced, the pitch agrees
+// within a semitone on 95 % of the buffers; and on the buffers whose frames
+// Praat itself calls alike (four in five voiced, or unvoiced: a buffer lasts
+// 93 ms, and across a boundary between a vowel and a consonant it is both),
+// the decisions agree on 90 %. Skipped, saying so, without Praat, espeak-ng
+// or the recordings (scripts/install-deps.sh installs them).
+TEST_F(AnalysePitch, SpeechAgreesWithPraat) {
+    const fs::path recordings = "/usr/share/sounds/alsa";
+    if (!fs::exists("/usr/bin/praat") || !fs::exists("/usr/bin/espeak-ng") ||
+        !fs::exists(recordings / "Front_Center.wav")) {
+        GTEST_SKIP() << "praat, espeak-ng and alsa-utils are needed for the comparison";
+    }
+    {
+        std::ofstream script(dir / "pitch.praat");
+        script << "form Pitch\n  sentence file\nendform\n"
+                  "Read from file: file$\n"
+                  "To Pitch: 0.01, 75, 600\n"
+                  "n = Get number of frames\n"
+                  "for i to n\n"
+                  "  t = Get time from frame number: i\n"
+                  "  f = Get value in frame: i, \"Hertz\"\n"
+                  "  appendInfoLine: fixed$(t, 6), \" \", fixed$(f, 3)\n"
+                  "endfor\n";
+    }
+    std::vector<fs::path> files;
+    for (const char* voice : {"en", "en+f3", "en-us+m3", "de", "fr", "es"}) {
+        const fs::path file = dir / (std::string("speech-") + voice + ".wav");
+        const std::string say = "/usr/bin/espeak-ng -v " + Quote(voice) + " -w " + Quote(file) +
+                                " 'The quick brown fox jumps over the lazy dog. A teacher plays "
+                                "a tone and the class sings along with her, slowly at first.'";
+        ASSERT_EQ(std::system(say.c_str()), 0) << say;
+        files.push_back(file);
+    }
+    for (const char* name : {"Front_Center", "Front_Left", "Front_Right", "Rear_Center",
+                             "Rear_Left", "Rear_Right", "Side_Left", "Side_Right"}) {
+        files.push_back(recordings / (std::string(name) + ".wav"));
+    }
+    int bothVoiced = 0, pitchAgrees = 0, clear = 0, clearAgrees = 0, all = 0, allAgrees = 0;
+    std::string misses;
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string praat = "/usr/bin/praat --run " + Quote(dir / "pitch.praat") + " " +
+                                  Quote(file) + " >" + Quote(dir / "praat.txt") + " 2>/dev/null";
+        ASSERT_EQ(std::system(praat.c_str()), 0) << praat;
+        std::vector<std::pair<double, double>> frames;  // time, Hz (0: unvoiced)
+        std::istringstream lines(Slurp(dir / "praat.txt"));
+        for (std::string time, hz; lines >> time >> hz;) {
+            frames.emplace_back(std::stod(time),
+                                hz.find("undefined") == std::string::npos ? std::stod(hz) : 0.0);
+        }
+        ASSERT_FALSE(frames.empty());
+        const Result r = Run({"--format", "csv", file.string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        for (auto& row : Rows(r.out)) {
+            if (row["samples"] != "4096") {
+                continue;
+            }
+            const double start = std::stod(row["time_s"]), end = start + 4096 / 44100.0;
+            std::vector<double> voiced;
+            int inside = 0;
+            for (const auto& [t, hz] : frames) {
+                if (t >= start && t < end) {
+                    ++inside;
+                    if (hz > 0) {
+                        voiced.push_back(hz);
+                    }
+                }
+            }
+            if (inside == 0) {
+                continue;
+            }
+            const double share = static_cast<double>(voiced.size()) / inside;
+            const bool theirs = 2 * voiced.size() >= static_cast<std::size_t>(inside);
+            const bool ours = !row["pitch_hz"].empty();
+            ++all;
+            allAgrees += theirs == ours ? 1 : 0;
+            if (share >= 0.8 || share <= 0.2) {
+                ++clear;
+                clearAgrees += theirs == ours ? 1 : 0;
+            }
+            if (theirs && ours) {
+                std::nth_element(voiced.begin(), voiced.begin() + voiced.size() / 2, voiced.end());
+                const double median = voiced[voiced.size() / 2];
+                const double semitones = 12 * std::log2(std::stod(row["pitch_hz"]) / median);
+                ++bothVoiced;
+                if (std::abs(semitones) <= 1.0) {
+                    ++pitchAgrees;
+                } else {
+                    misses += " " + file.filename().string() + "@" + row["time_s"] + ":" +
+                              row["pitch_hz"] + "/" + std::to_string(median);
+                }
+            }
+        }
+    }
+    ASSERT_GT(bothVoiced, 100);
+    EXPECT_GE(pitchAgrees, 0.95 * bothVoiced)
+        << pitchAgrees << " of " << bothVoiced << " within a semitone:" << misses;
+    EXPECT_GE(clearAgrees, 0.90 * clear)
+        << clearAgrees << " of " << clear << " clear buffers agree on voicing (of all buffers, "
+        << allAgrees << " of " << all << ")";
+    std::printf(
+        "speech beside Praat: pitch within a semitone on %d of %d buffers both call "
+        "voiced; voicing agrees on %d of %d clear buffers, %d of %d in all\n",
+        pitchAgrees, bothVoiced, clearAgrees, clear, allAgrees, all);
 }
 
 }  // namespace
