@@ -13,10 +13,10 @@
 // aubiopitch's defaults (a 2048-sample window every 256 samples) and at the
 // analyser's own framing (4096 every 4096: one estimate a buffer), the file
 // read and mixed down by aubio's own source, over the same files: the
-// analyser aims at no less than its throughput at the same framing (not
-// reached yet: the pitch and the refinements cost it about twice aubio's
-// time there). Without libaubio the
-// comparison is skipped with a line saying so.
+// analyser aims at no less than its throughput at the same framing (at
+// 44.1 kHz it is within a tenth or two of it, computing far more; a 48 kHz
+// file costs it the conversion to 44100 Hz, which aubio does not do).
+// Without libaubio the comparison is skipped with a line saying so.
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
 #include <unistd.h>
