@@ -8,6 +8,7 @@
 #   make package  a Debian package in build/release, checked with lintian
 #   make asan / make tsan   the tests under the sanitizers
 #   make fuzz   fuzz the analyser's reading and measures (FUZZ_SECONDS, 60)
+#   make fuzz-long  FUZZ_RUNS (ten million) inputs on both cores, then replayed
 #   make format / make format-check   format the sources / check that they are
 #               (clang-format 14; CLANG_FORMAT= names another binary of it)
 
@@ -15,7 +16,7 @@ PRESET ?= release
 BUILD  := build/$(PRESET)
 
 
-.PHONY: run test bench deps deps-run programs build install package asan tsan fuzz format format-check clean
+.PHONY: run test bench deps deps-run programs build install package asan tsan fuzz fuzz-long format format-check clean
 
 # The benchmarks are built where they measure something: not under the
 # sanitizers.
@@ -105,3 +106,21 @@ fuzz: deps
 	build/fuzz/tests/analyse_encoded_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=32770 \
 	  -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=1 \
 	  build/fuzz/encoded-corpus tests/fuzz/encoded-corpus
+
+FUZZ_RUNS ?= 10000000
+# A long run of the file target: built at -O2 with UndefinedBehaviorSanitizer
+# alone (AddressSanitizer's cost would stretch ten million inputs over many
+# hours), on both cores, FUZZ_RUNS inputs in all of at most 8 KiB (a header
+# and up to a buffer); then every input it kept is replayed under
+# AddressSanitizer by the fuzz build. Logs in build/fuzz-long/fuzz-*.log.
+fuzz-long: deps
+	cmake --preset fuzz-long >/dev/null
+	cmake --build --preset fuzz-long --target analyse_fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz --target analyse_fuzz
+	mkdir -p build/fuzz-long/corpus
+	cd build/fuzz-long && tests/analyse_fuzz -jobs=2 -workers=2 -runs=$$(( $(FUZZ_RUNS) / 2 )) \
+	  -max_len=8192 -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=1 \
+	  corpus ../../tests/fuzz/corpus
+	build/fuzz/tests/analyse_fuzz -runs=0 -malloc_limit_mb=64 -rss_limit_mb=1024 \
+	  build/fuzz-long/corpus
