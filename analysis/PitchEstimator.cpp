@@ -162,11 +162,37 @@ TONESCRIBE_TARGET_CLONES void WindowedPowerFromSpectrum(const fftw_complex* x, d
     }
 }
 
+// values[1 .. count] replaced by their running sums (values[0] is left
+// alone); returns the last. Four quarters are summed side by side (one chain
+// of adds would wait on itself at every value), then joined: the same sums
+// as in order where the values are whole numbers below 2^53, within
+// rounding elsewhere.
+inline double RunningSum(double* values, int count) {
+    const int quarter = count / 4;
+    double run[4] = {};
+    for (int i = 1; i <= quarter; ++i) {
+        for (int q = 0; q < 4; ++q) {
+            run[q] += values[q * quarter + i];
+            values[q * quarter + i] = run[q];
+        }
+    }
+    double offset = run[0];
+    for (int q = 1; q < 4; ++q) {
+        for (int i = 1; i <= quarter; ++i) {
+            values[q * quarter + i] += offset;
+        }
+        offset += run[q];
+    }
+    for (int j = 4 * quarter + 1; j <= count; ++j) {
+        offset += values[j];
+        values[j] = offset;
+    }
+    return offset;
+}
+
 // The samples as doubles into `signal`, and the running sums of their
-// squares into `squares` (count + 1 of them, from 0). Every sum is a whole
-// number below 2^43, so exact in any order: four quarters are summed side
-// by side (one chain of adds would wait on itself at every sample), then
-// joined. False when all are zero.
+// squares into `squares` (count + 1 of them, from 0; whole numbers below
+// 2^43, so exact). False when all are zero.
 TONESCRIBE_TARGET_CLONES bool RunningSquares(const short* samples, int count,
                                              double* __restrict signal,
                                              double* __restrict squares) {
@@ -176,26 +202,7 @@ TONESCRIBE_TARGET_CLONES bool RunningSquares(const short* samples, int count,
         squares[j + 1] = x * x;
     }
     squares[0] = 0.0;
-    const int quarter = count / 4;
-    double run[4] = {};
-    for (int i = 1; i <= quarter; ++i) {
-        for (int q = 0; q < 4; ++q) {
-            run[q] += squares[q * quarter + i];
-            squares[q * quarter + i] = run[q];
-        }
-    }
-    double offset = run[0];
-    for (int q = 1; q < 4; ++q) {
-        for (int i = 1; i <= quarter; ++i) {
-            squares[q * quarter + i] += offset;
-        }
-        offset += run[q];
-    }
-    for (int j = 4 * quarter + 1; j <= count; ++j) {
-        offset += squares[j];
-        squares[j] = offset;
-    }
-    return offset > 0.0;
+    return RunningSum(squares, count) > 0.0;
 }
 
 // |x[k]|^2 + 0i for `count` complex numbers, interleaved.
@@ -224,27 +231,8 @@ TONESCRIBE_TARGET_CLONES void NormalisedDifference(const double* squares,
         const double r = autocorrelation[t] * (1.0 / kPoints);
         diff[t] = std::max(0.0, diff[t] + tail - 2.0 * r) / (count - t);
     }
-    // The running sum of d(1 .. t), in four quarters side by side (one chain
-    // of adds would wait on itself at every lag), then joined.
-    const int quarter = maxLag / 4;
-    double run[4] = {};
-    for (int i = 1; i <= quarter; ++i) {
-        for (int q = 0; q < 4; ++q) {
-            run[q] += diff[q * quarter + i];
-            normalised[q * quarter + i] = run[q];
-        }
-    }
-    double offset = run[0];
-    for (int q = 1; q < 4; ++q) {
-        for (int i = 1; i <= quarter; ++i) {
-            normalised[q * quarter + i] += offset;
-        }
-        offset += run[q];
-    }
-    for (int t = 4 * quarter + 1; t <= maxLag; ++t) {
-        offset += diff[t];
-        normalised[t] = offset;
-    }
+    std::copy(diff + 1, diff + maxLag + 1, normalised + 1);
+    RunningSum(normalised, maxLag);
     normalised[0] = 1.0;
     for (int t = 1; t <= maxLag; ++t) {
         // Without a branch (nor a division by zero), so that it vectorises.
