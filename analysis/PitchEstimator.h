@@ -13,9 +13,11 @@
 // has a weak fundamental and that longer lag is the period (an oboe whose
 // fundamental is 20 dB down nearly repeats at half its period). The period
 // is refined by a parabola through its neighbours. Voiced when its d' is
-// below kVoicedBelow; confidence = 1 - d', clipped to 0..1. Noise is
-// unvoiced; silence, and a constant that wobbles by at most a step (a DC
-// offset), is silent: neither pitch nor confidence.
+// below kVoicedBelow; confidence = 1 - d', clipped to 0..1. A buffer that
+// is not, but whose middle half is (speech glides a tone in a buffer's 93
+// ms; the middle half a quarter as far), has the middle half's period and
+// confidence. Noise is unvoiced; silence, and a constant that wobbles by at
+// most a step (a DC offset), is silent: neither pitch nor confidence.
 //
 // On a voiced buffer the pitch is then refined on the spectrum (Blackman-
 // Harris window of period 4096, 8192 points, made from the transform the
@@ -37,8 +39,9 @@
 //
 // Samples are signed 16-bit at kSampleRate (44100). FFTW does the
 // transforms (two of 8192 points a voiced buffer: most of its cost, about
-// 35 us a buffer on a 2.1 GHz core); no Qt, no sound library. Not
-// thread-safe (FFTW plans): one object per thread.
+// 35 us a buffer on a 2.1 GHz core); no Qt, no sound library. An object
+// serves one thread at a time (its arrays are its own); objects on any
+// threads share two FFTW plans, made once for the process.
 #pragma once
 
 #include <optional>
