@@ -102,7 +102,7 @@ fuzz: deps
 	mkdir -p build/fuzz/corpus build/fuzz/encoded-corpus
 	build/fuzz/tests/analyse_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
 	  -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=1 \
-	  build/fuzz/corpus tests/fuzz/corpus
+	  build/fuzz/corpus tests/fuzz/corpus tests/fuzz/kept-corpus
 	build/fuzz/tests/analyse_encoded_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=32770 \
 	  -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=1 \
 	  build/fuzz/encoded-corpus tests/fuzz/encoded-corpus
@@ -121,6 +121,6 @@ fuzz-long: deps
 	mkdir -p build/fuzz-long/corpus
 	cd build/fuzz-long && tests/analyse_fuzz -jobs=2 -workers=2 -runs=$$(( $(FUZZ_RUNS) / 2 )) \
 	  -max_len=8192 -malloc_limit_mb=64 -rss_limit_mb=1024 -print_final_stats=1 \
-	  corpus ../../tests/fuzz/corpus
+	  corpus ../../tests/fuzz/corpus ../../tests/fuzz/kept-corpus
 	build/fuzz/tests/analyse_fuzz -runs=0 -malloc_limit_mb=64 -rss_limit_mb=1024 \
 	  build/fuzz-long/corpus

@@ -21,15 +21,19 @@ std::vector<char> Bytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The hand-made seeds, and the inputs long runs kept because they reached
+// code nothing else did (kept-corpus: a libFuzzer merge).
 TEST(FuzzCorpus, EveryInputIsReadAndMeasuredWithoutAFault) {
-    int inputs = 0;
-    for (const auto& entry : fs::directory_iterator(TONESCRIBE_FUZZ_CORPUS)) {
-        SCOPED_TRACE(entry.path().filename().string());
-        const std::vector<char> bytes = Bytes(entry.path());
-        AnalyseOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-        ++inputs;
+    for (const char* folder : {TONESCRIBE_FUZZ_CORPUS, TONESCRIBE_KEPT_CORPUS}) {
+        int inputs = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            SCOPED_TRACE(entry.path().filename().string());
+            const std::vector<char> bytes = Bytes(entry.path());
+            AnalyseOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            ++inputs;
+        }
+        EXPECT_GT(inputs, 0) << folder;
     }
-    EXPECT_GT(inputs, 0);
 }
 
 // The encoded target's seeds hold a tone in every kind: each must come back
