@@ -135,6 +135,17 @@ class AnalysePlot : public AnalyseTool {
         return PlotWriter(options).GetLayout();
     }
 
+    // `file` plotted as `name`.png and `name`.svg at the default size; the
+    // PNG's pixels.
+    QImage PlotBoth(const fs::path& file, const std::string& name) {
+        const fs::path png = dir / (name + ".png"), svg = dir / (name + ".svg");
+        EXPECT_EQ(Run({"--plot", png.string(), file.string()}).status, 0);
+        EXPECT_EQ(Run({"--plot", svg.string(), file.string()}).status, 0);
+        QImage picture;
+        EXPECT_TRUE(picture.load(QString::fromStdString(png.string())));
+        return picture;
+    }
+
     // The column of the plot at `seconds` from the start.
     int ColumnAt(const CRect& area, double seconds) const {
         return area.left + static_cast<int>(seconds / duration * area.Width());
@@ -276,11 +287,9 @@ TEST_F(AnalysePlot, ASpanIsPlottedWithItsOwnTimes) {
 // linear in semitones (a whole tone twice a semitone), every natural from C4
 // to C5 is named beside it, and each note held is named with its cents.
 TEST_F(AnalysePlot, TheNotesPanelReadsLikeAScore) {
-    const fs::path png = dir / "scale.png", svg = dir / "scale.svg";
-    ASSERT_EQ(Run({"--plot", png.string(), scale.string()}).status, 0);
-    ASSERT_EQ(Run({"--plot", svg.string(), scale.string()}).status, 0);
-    QImage picture;
-    ASSERT_TRUE(picture.load(QString::fromStdString(png.string())));
+    const QImage picture = PlotBoth(scale, "scale");
+    ASSERT_FALSE(picture.isNull());
+    const fs::path svg = dir / "scale.svg";
     const PlotWriter::Layout layout = DefaultLayout();
     const CRect& notes = layout.notes;
     ASSERT_LT(notes.bottom, layout.spectrogram.top);
@@ -356,11 +365,9 @@ TEST_F(AnalysePlot, ChangesBreakTheLineAndGlidesAreLines) {
     };
     const std::vector<short> samples = Bowed(4.6, tune);
     const fs::path file = WriteMono16("tune.wav", samples);
-    const fs::path png = dir / "tune.png", svg = dir / "tune.svg";
-    ASSERT_EQ(Run({"--plot", png.string(), file.string()}).status, 0);
-    ASSERT_EQ(Run({"--plot", svg.string(), file.string()}).status, 0);
-    QImage picture;
-    ASSERT_TRUE(picture.load(QString::fromStdString(png.string())));
+    const QImage picture = PlotBoth(file, "tune");
+    ASSERT_FALSE(picture.isNull());
+    const fs::path svg = dir / "tune.svg";
     const PlotWriter::Layout layout = DefaultLayout();
     const CRect& spectrogram = layout.spectrogram;
     const CRect& notes = layout.notes;

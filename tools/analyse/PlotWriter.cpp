@@ -253,6 +253,7 @@ struct PlotWriter::Scene {
     const Heading& heading;
     double highHz;                               // the frequency axis' top
     std::vector<RecordingPlot::Column> columns;  // one per pixel of the plots' width
+    std::vector<int> held;                       // the notes held, once each, in order
     CPen tick;                                   // axes' ticks, in ink
 
     double YOfMidi(const CRect& area, double midi) const {
@@ -271,10 +272,15 @@ struct PlotWriter::Scene {
 };
 
 void PlotWriter::Draw(CDC& dc, const RecordingPlot& plot, const Heading& heading) {
-    Scene scene{dc, plot, heading, std::min(heading.rate, 44100) / 2.0, {}, {}};
+    Scene scene{dc, plot, heading, std::min(heading.rate, 44100) / 2.0, {}, {}, {}};
     const int pw = m_layout.spectrogram.Width();
     for (int x = 0; x < pw; ++x) {
         scene.columns.push_back(plot.ColumnAt(x, pw));
+    }
+    for (const RecordingPlot::Note& n : plot.Notes()) {
+        if (std::find(scene.held.begin(), scene.held.end(), n.midi) == scene.held.end()) {
+            scene.held.push_back(n.midi);
+        }
     }
     scene.tick.CreatePen(PS_SOLID, 1, kInk);
     dc.FillSolidRect(0, 0, m_options.width, m_options.height, kWhite);
@@ -430,13 +436,7 @@ void PlotWriter::DrawPitch(Scene& scene) {
         dc.TextOut(area.right + 7, std::clamp(iy - th / 2, area.top, area.bottom - th),
                    analysis::NoteName(midi).c_str());
     };
-    std::vector<int> held;
-    for (const RecordingPlot::Note& n : scene.plot.Notes()) {
-        if (std::find(held.begin(), held.end(), n.midi) == held.end()) {
-            held.push_back(n.midi);
-        }
-    }
-    for (int midi : held) {
+    for (int midi : scene.held) {
         noteLabel(midi, &m_bold);
     }
     for (int midi = 0; midi <= 132; midi += 12) {
@@ -498,12 +498,6 @@ void PlotWriter::DrawNotes(Scene& scene) {
     // Names either side, where each has room: the notes held (bold), the
     // naturals, the rest; the right side first. Two sides name neighbouring
     // semitones (E and F) when a semitone is less than a line of text.
-    std::vector<int> held;
-    for (const RecordingPlot::Note& n : scene.plot.Notes()) {
-        if (std::find(held.begin(), held.end(), n.midi) == held.end()) {
-            held.push_back(n.midi);
-        }
-    }
     std::vector<int> taken[2];  // rows named on the right, on the left
     std::vector<int> named;     // MIDI numbers
     dc.SetTextColor(kInk);
@@ -532,7 +526,7 @@ void PlotWriter::DrawNotes(Scene& scene) {
             return;
         }
     };
-    for (const int midi : held) {
+    for (const int midi : scene.held) {
         name(midi, &m_bold);
     }
     for (const bool sharps : {false, true}) {
