@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -361,13 +360,27 @@ RecordingPlot::Column RecordingPlot::ColumnAt(int x, int width) const {
         // are voiced and within kJoinSemitones; beside a change of note,
         // the nearer one's.
         const double middle = (static_cast<double>(from) + static_cast<double>(to)) / 2;
-        const auto estimateAt = [&](int i) -> std::optional<std::pair<double, double>> {
+        // A plain struct rather than std::optional: GCC's -O1 (the
+        // ThreadSanitizer build) wrongly calls an optional pair's members
+        // maybe-uninitialized here.
+        struct Estimate {
+            bool voiced = false;
+            double at = 0;    // samples from the start
+            double midi = 0;  // MIDI note number, fractional
+        };
+        const auto estimateAt = [&](int i) {
+            Estimate e;
+            if (i < 0 || i >= SlotCount()) {
+                return e;
+            }
             const Slot& s = SlotAt(i);
             if (s.voiced == 0 || 2 * s.voiced < s.estimates) {
-                return std::nullopt;
+                return e;
             }
-            return std::pair<double, double>((i + 0.5) * static_cast<double>(per),
-                                             s.pitchSum / s.voiced);
+            e.voiced = true;
+            e.at = (i + 0.5) * static_cast<double>(per);
+            e.midi = s.pitchSum / s.voiced;
+            return e;
         };
         int before = c.first, after = c.first;
         while (before >= 0 && (SlotAt(before).estimates == 0 ||
@@ -378,20 +391,19 @@ RecordingPlot::Column RecordingPlot::ColumnAt(int x, int width) const {
                                        (after + 0.5) * static_cast<double>(per) < middle)) {
             ++after;
         }
-        const auto a = before >= 0 ? estimateAt(before) : std::nullopt;
-        const auto b = after < SlotCount() ? estimateAt(after) : std::nullopt;
+        const Estimate a = estimateAt(before);
+        const Estimate b = estimateAt(after);
         const double reach = kPitchEvery * static_cast<double>(kHop);  // one estimate apart
-        if (a && b && std::abs(a->second - b->second) <= kJoinSemitones && b->first > a->first) {
+        if (a.voiced && b.voiced && std::abs(a.midi - b.midi) <= kJoinSemitones && b.at > a.at) {
             c.voiced = true;
-            c.midi =
-                a->second + (b->second - a->second) * (middle - a->first) / (b->first - a->first);
-        } else if (a && (!b || middle - a->first <= b->first - middle) &&
-                   middle - a->first <= reach) {
+            c.midi = a.midi + (b.midi - a.midi) * (middle - a.at) / (b.at - a.at);
+        } else if (a.voiced && (!b.voiced || middle - a.at <= b.at - middle) &&
+                   middle - a.at <= reach) {
             c.voiced = true;
-            c.midi = a->second;
-        } else if (b && b->first - middle <= reach) {
+            c.midi = a.midi;
+        } else if (b.voiced && b.at - middle <= reach) {
             c.voiced = true;
-            c.midi = b->second;
+            c.midi = b.midi;
         }
     }
     if (sum.peak > 0) {
