@@ -1,7 +1,5 @@
 #include "tools/analyse/RecordingPlot.h"
 
-#include <fftw3.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,99 +7,15 @@
 
 namespace {
 
-constexpr int kBins = RecordingPlot::kWindow / 2 + 1;
-constexpr int kCentsSteps = 2 * 600 + 1;  // tenths of a cent, -kHoldSemitones to +kHoldSemitones
 // The first frame is due once the window reaches its end: half a window
 // and half a hop past the start.
 constexpr int kFirstFrameSamples = RecordingPlot::kWindow / 2 + RecordingPlot::kHop / 2;
 
-uint8_t ToStep(double db) {
-    const double step = std::round((db - RecordingPlot::kFloorDb) / RecordingPlot::kDbStep);
-    return static_cast<uint8_t>(std::clamp(step, 0.0, 255.0));
-}
-
 }  // namespace
-
-struct RecordingPlot::Transform {
-    double* signal = nullptr;
-    fftw_complex* spectrum = nullptr;
-    fftw_plan plan = nullptr;
-    std::vector<double> window;    // Hann
-    std::vector<double> binPower;  // of the last frame
-    std::vector<double> binDb;     // of its lowest bins, as the narrow bands need them
-    // Band j is the strongest bin from first[j] to last[j]; a band with no
-    // bin of its own (first > last) interpolates at `at` (in bins).
-    std::array<int, kBands> first{}, last{};
-    std::array<double, kBands> at{};
-
-    Transform() {
-        signal = fftw_alloc_real(kWindow);
-        spectrum = fftw_alloc_complex(kBins);
-        plan = fftw_plan_dft_r2c_1d(kWindow, signal, spectrum, FFTW_ESTIMATE);
-        window.resize(kWindow);
-        for (int i = 0; i < kWindow; ++i) {
-            window[static_cast<size_t>(i)] = 0.5 - 0.5 * std::cos(2 * M_PI * i / kWindow);
-        }
-        binPower.resize(kBins);
-        binDb.resize(kBins);
-        const double binHz = 44100.0 / kWindow;
-        for (int j = 0; j < kBands; ++j) {
-            const auto u = static_cast<size_t>(j);
-            first[u] = static_cast<int>(std::ceil(BandHz(j) / binHz));
-            last[u] = std::min(kBins - 1, static_cast<int>(std::ceil(BandHz(j + 1) / binHz)) - 1);
-            at[u] = std::min(kBins - 1.001, BandHz(j + 0.5) / binHz);
-        }
-    }
-    ~Transform() {
-        fftw_destroy_plan(plan);
-        fftw_free(spectrum);
-        fftw_free(signal);
-    }
-    Transform(const Transform&) = delete;
-    Transform& operator=(const Transform&) = delete;
-
-    void Bands(const short* samples, std::array<uint8_t, kBands>& out) {
-        for (int i = 0; i < kWindow; ++i) {
-            signal[i] = samples[i] * window[static_cast<size_t>(i)];
-        }
-        fftw_execute(plan);
-        // A full-scale sine (amplitude 32768) peaks at 32768 x 1024 under
-        // this window (its sum is 2048, half of it per side). Logarithms
-        // only where a band needs one: a band's strongest bin, and the bins
-        // the narrow bands below 1 kHz interpolate between.
-        static const double fullScale = 20 * std::log10(32768.0 * (kWindow / 4));
-        for (int k = 0; k < kBins; ++k) {
-            binPower[static_cast<size_t>(k)] =
-                spectrum[k][0] * spectrum[k][0] + spectrum[k][1] * spectrum[k][1];
-        }
-        const auto dbOf = [&](double power) { return 10 * std::log10(power + 1e-30) - fullScale; };
-        int logged = -1;  // bins up to here have binDb
-        for (int j = 0; j < kBands; ++j) {
-            const auto u = static_cast<size_t>(j);
-            double db;
-            if (first[u] <= last[u]) {
-                db = dbOf(
-                    *std::max_element(binPower.begin() + first[u], binPower.begin() + last[u] + 1));
-            } else {
-                const int i = static_cast<int>(at[u]);
-                for (; logged < i + 1; ++logged) {
-                    binDb[static_cast<size_t>(logged + 1)] =
-                        dbOf(binPower[static_cast<size_t>(logged + 1)]);
-                }
-                const double f = at[u] - i;
-                db =
-                    (1 - f) * binDb[static_cast<size_t>(i)] + f * binDb[static_cast<size_t>(i + 1)];
-            }
-            out[u] = ToStep(db);
-        }
-    }
-};
 
 RecordingPlot::RecordingPlot(int columns)
     : m_capacity(2 * std::max(1, columns)),
-      m_window(kWindow, 0),
-      m_transform(std::make_unique<Transform>()),
-      m_centsCount(kCentsSteps, 0) {
+      m_window(kWindow, 0) {
     m_slots.reserve(static_cast<size_t>(m_capacity));
     // Notes are at least a slot long and do not overlap: no more of them
     // than slots (and the one that ends in the last).
@@ -112,7 +26,7 @@ RecordingPlot::RecordingPlot(int columns)
 RecordingPlot::~RecordingPlot() = default;
 
 double RecordingPlot::BandHz(double band) {
-    return kLowestHz * std::exp2(band / kBandsPerOctave);
+    return analysis::BandSpectrum::BandHz(band);
 }
 
 double RecordingPlot::BandDb(int slot, int band) const {
@@ -122,8 +36,7 @@ double RecordingPlot::BandDb(int slot, int band) const {
 std::size_t RecordingPlot::Bytes() const {
     return sizeof *this + m_slots.capacity() * sizeof(Slot) + m_bands.capacity() +
            m_window.capacity() * sizeof(short) + m_notes.capacity() * sizeof(Note) +
-           m_centsCount.capacity() * sizeof(uint32_t) + sizeof(Transform) +
-           (kWindow + 2 * kBins) * sizeof(double) + kBins * sizeof(fftw_complex);
+           analysis::BandSpectrum::Bytes() + (2 * 600 + 1) * sizeof(uint32_t);
 }
 
 void RecordingPlot::Add(const short* samples, int count) {
@@ -166,12 +79,12 @@ void RecordingPlot::Finish() {
     while (m_frame * kHop < m_samples) {
         Push(nullptr, (m_frame == 0 ? kFirstFrameSamples : kHop) - m_pending);
     }
-    EndNote();
+    KeepNote(m_tracker.Finish());
 }
 
 void RecordingPlot::AnalyseFrame() {
     std::array<uint8_t, kBands> bands;
-    m_transform->Bands(m_window.data(), bands);
+    m_spectrum.Analyse(m_window.data(), bands);
 
     // The frame's own samples sit in the middle of the window; after the
     // end of the recording, only those before it count.
@@ -207,7 +120,7 @@ void RecordingPlot::AnalyseFrame() {
     }
     PlaceFrame(bands, frame);
     if (estimate) {
-        TrackNote(frame.voiced != 0, midi);
+        KeepNote(m_tracker.Take(m_frame, frame.voiced != 0, midi));
     }
 }
 
@@ -264,72 +177,15 @@ void RecordingPlot::MergeSlots() {
                   m_notes.end());
 }
 
-void RecordingPlot::TrackNote(bool voiced, double midi) {
-    if (voiced) {
-        if (!m_holding || std::abs(midi - m_noteMidi) > kHoldSemitones) {
-            EndNote();
-            m_holding = true;
-            m_noteMidi = static_cast<int>(std::lround(midi));
-            m_noteStart = m_frame;
-            std::fill(m_centsCount.begin(), m_centsCount.end(), 0u);
-            m_centsTotal = 0;
-            m_recentCount = 0;
-        }
-        m_lastVoiced = m_frame;
-        m_recent[static_cast<size_t>(m_recentCount % kCycleEstimates)] = (midi - m_noteMidi) * 100;
-        ++m_recentCount;
-        if (m_recentCount >= kCycleEstimates) {
-            double sum = 0;
-            for (const double c : m_recent) {
-                sum += c;
-            }
-            CountCents(sum / kCycleEstimates);
-        }
-    } else if (m_holding && m_frame - m_lastVoiced > kGapFrames) {
-        EndNote();
-    }
-}
-
-void RecordingPlot::CountCents(double cents) {
-    const long step = std::lround((cents + kHoldSemitones * 100) * 10);
-    ++m_centsCount[static_cast<size_t>(std::clamp<long>(step, 0, kCentsSteps - 1))];
-    ++m_centsTotal;
-}
-
-void RecordingPlot::EndNote() {
-    if (!m_holding) {
+void RecordingPlot::KeepNote(const std::optional<analysis::HeldNoteTracker::Note>& held) {
+    if (!held) {
         return;
     }
-    m_holding = false;
-    if (m_lastVoiced + kPitchEvery - m_noteStart < kMinNoteFrames) {
-        return;
-    }
-    if (m_centsTotal < kHeldCycles) {
-        return;  // too few cycles to tell a held note from a glide through it
-    }
-    // The median, and the spread of the middle four fifths: a glide through
-    // the note sweeps its cycle-averaged pitch across the whole window; a
-    // held note, even with a wide vibrato, stays within kHeldSpreadCents.
-    const auto centsAt = [this](double share) {
-        long long seen = 0;
-        int step = 0;
-        for (; step < kCentsSteps - 1; ++step) {
-            seen += m_centsCount[static_cast<size_t>(step)];
-            if (static_cast<double>(seen) >= share * static_cast<double>(m_centsTotal)) {
-                break;
-            }
-        }
-        return step / 10.0 - kHoldSemitones * 100.0;
-    };
-    if (centsAt(0.9) - centsAt(0.1) > kHeldSpreadCents) {
-        return;
-    }
-    const double median = centsAt(0.5);
     Note note;
-    note.start = m_noteStart * kHop;
-    note.end = (m_lastVoiced + kPitchEvery) * kHop;
-    note.midi = m_noteMidi;
-    note.cents = median;
+    note.start = held->startFrame * kHop;
+    note.end = held->endFrame * kHop;
+    note.midi = held->midi;
+    note.cents = held->cents;
     if (note.end - note.start >= m_slotSamples) {
         m_notes.push_back(note);
     }

@@ -5,10 +5,8 @@
 // cut into frames kHop (1024) samples apart; frame k stands for the samples
 // from k * kHop to (k + 1) * kHop and is analysed over the kWindow (4096)
 // samples centred on them (zeros before the start and after the end):
-//   - the spectrum: Hann window, FFTW, in dBFS (a full-scale sine's bin reads
-//     0), kept in kBandsPerOctave bands per octave from kLowestHz up to
-//     22050 Hz, each band the strongest bin in it (or, for bands narrower
-//     than a bin, the two nearest bins interpolated);
+//   - the spectrum: analysis::BandSpectrum (Hann window, dBFS, kBandsPerOctave
+//     bands per octave from kLowestHz up to 22050 Hz);
 //   - the pitch: analysis::PitchEstimator, the analyser's own, on every kPitchEvery-th
 //     frame (46 ms apart: the estimator costs six times the spectrum, and
 //     a sung note's pitch moves more slowly than that); a window quieter
@@ -24,19 +22,10 @@
 // the same for any length: about 2 x columns x (kBands + 80) bytes, the
 // notes included.
 //
-// Held notes are found on the pitch estimates themselves: consecutive voiced
-// ones within kHoldSemitones of one equal-tempered note (A4 = 440 Hz), with
-// gaps of at most kGapFrames frames, over at least kMinNoteFrames frames
-// (about 160 ms), whose cycle-averaged pitch (below) stays within
-// kHeldSpreadCents over at least kHeldCycles averages (a glide passing
-// through is no held note). Each keeps its start, its end and its cents from the note:
-// the median of the pitch averaged over kCycleEstimates estimates (186 ms, one
-// cycle of a singer's vibrato), so that vibrato averages out (a median of
-// single frames would land anywhere within it: a vibrato spends least time
-// at its centre) and a scoop into the note does not pull it. The median
-// comes from a histogram in tenths of a cent, so that a note held for an
-// hour costs no more. Notes shorter than a slot are dropped when the slots
-// merge (they would not be seen).
+// Held notes are found on the pitch estimates by analysis::HeldNoteTracker
+// (the window's spectrogram names them alike); each keeps its start, its end
+// and its cents from the note. Notes shorter than a slot are dropped when
+// the slots merge (they would not be seen).
 //
 // Not thread-safe (FFTW plans, the pitch estimator); one object per thread.
 #pragma once
@@ -44,33 +33,29 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "analysis/BandSpectrum.h"
+#include "analysis/HeldNoteTracker.h"
 #include "analysis/PitchEstimator.h"
 
 class RecordingPlot {
   public:
-    static constexpr int kWindow = 4096;
+    static constexpr int kWindow = analysis::BandSpectrum::kWindow;
     static constexpr int kHop = 1024;
-    static constexpr double kLowestHz = 20.0;
-    static constexpr int kBandsPerOctave = 64;
+    static constexpr double kLowestHz = analysis::BandSpectrum::kLowestHz;
+    static constexpr int kBandsPerOctave = analysis::BandSpectrum::kBandsPerOctave;
     // Bands from kLowestHz to 22050 Hz.
-    static constexpr int kBands = 647;
+    static constexpr int kBands = analysis::BandSpectrum::kBands;
     // The spectrum is kept in steps of kDbStep dB from kFloorDb (stored 0)
     // to 0 dBFS.
-    static constexpr double kFloorDb = -127.5;
-    static constexpr double kDbStep = 0.5;
-    static constexpr double kHoldSemitones = 0.6;
+    static constexpr double kFloorDb = analysis::BandSpectrum::kFloorDb;
+    static constexpr double kDbStep = analysis::BandSpectrum::kDbStep;
     static constexpr int kPitchEvery = 2;
     static constexpr double kPitchGateDb = -60.0;
-    static constexpr int kGapFrames = 4;
-    static constexpr int kMinNoteFrames = 7;
-    static constexpr int kCycleEstimates = 4;
-    // A held note's cycle-averaged pitch spreads over at most this (its
-    // middle four fifths): a glide through a note does not hold it.
-    static constexpr double kHeldSpreadCents = 60.0;
-    // ... over at least this many cycle averages (about 280 ms of estimates).
-    static constexpr int kHeldCycles = 3;
+    // A held note's cycle-averaged pitch spreads over at most this.
+    static constexpr double kHeldSpreadCents = analysis::HeldNoteTracker::kHeldSpreadCents;
     // Neighbouring estimates further apart than this are a change of note:
     // a column between them is not drawn on a line joining them.
     static constexpr double kJoinSemitones = 0.75;
@@ -148,8 +133,8 @@ class RecordingPlot {
     void AnalyseFrame();
     void PlaceFrame(const std::array<uint8_t, kBands>& bands, const Slot& frame);
     void MergeSlots();
-    void TrackNote(bool voiced, double midi);
-    void EndNote();
+    // Keeps a held note the tracker gives, in samples, if a slot is long enough to show it.
+    void KeepNote(const std::optional<analysis::HeldNoteTracker::Note>& note);
 
     const int m_capacity;  // slots at most
     long long m_slotSamples = kHop;
@@ -163,22 +148,8 @@ class RecordingPlot {
     long long m_frame = 0;  // the next frame to analyse
     bool m_finished = false;
 
-    struct Transform;
-    std::unique_ptr<Transform> m_transform;
+    analysis::BandSpectrum m_spectrum;
     analysis::PitchEstimator m_pitch;
-
-    // The note being held, if any.
-    bool m_holding = false;
-    int m_noteMidi = 0;
-    long long m_noteStart = 0;   // frame
-    long long m_lastVoiced = 0;  // frame
-    // Its averaged cents from the note, in tenths from -kHoldSemitones up:
-    // the median without keeping the frames.
-    std::vector<uint32_t> m_centsCount;
-    long long m_centsTotal = 0;
-    // The cents of its last kCycleEstimates voiced estimates, for the average.
-    std::array<double, kCycleEstimates> m_recent{};
-    int m_recentCount = 0;
-    void CountCents(double cents);
+    analysis::HeldNoteTracker m_tracker{kPitchEvery};
     std::vector<Note> m_notes;
 };

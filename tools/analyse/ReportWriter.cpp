@@ -160,7 +160,7 @@ std::string ReportWriter::Text(const std::string& value) const {
 }
 
 ReportWriter::Values ReportWriter::ValuesOf(const FrameReport& r) const {
-    const FrameMeasures& m = r.measures;
+    const analysis::FrameMeasures& m = r.measures;
     Values v;
     v.readout =
         Number(r.frequency.kind == FrequencyReadout::None ? std::nullopt

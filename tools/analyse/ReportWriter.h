@@ -14,7 +14,7 @@
 #include <string>
 
 #include "display/OscilloscopeReadout.h"
-#include "tools/analyse/FrameMeasures.h"
+#include "analysis/FrameMeasures.h"
 
 // Json: one JSON document ({"frames": [...]}, or the summary object);
 // JsonLines: one object per buffer and line (JSON Lines).
@@ -33,7 +33,7 @@ struct FrameReport {
     int peaks = 0;
     FrequencyReadout frequency;  // the oscilloscope's frequency read-out
     int levelDb = 0;             // its level read-out
-    FrameMeasures measures;
+    analysis::FrameMeasures measures;
 };
 
 // The whole file in one line: its duration, how many buffers it had, the

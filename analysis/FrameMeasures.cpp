@@ -1,4 +1,4 @@
-#include "tools/analyse/FrameMeasures.h"
+#include "analysis/FrameMeasures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,10 @@
 #include "analysis/FrequencyRefinement.h"
 #include "analysis/NoteNames.h"
 
+namespace analysis {
+
 FrameMeasures FrameMeasures::Measure(const short* samples, int count, const double* power, int bins,
-                                     double binWidth, analysis::PitchEstimator& pitch) {
+                                     double binWidth, PitchEstimator& pitch) {
     FrameMeasures m;
     if (count <= 0) {
         return m;
@@ -45,3 +47,5 @@ FrameMeasures FrameMeasures::Measure(const short* samples, int count, const doub
     }
     return m;
 }
+
+}  // namespace analysis

@@ -1,5 +1,7 @@
 // FrameMeasures — numbers a teacher can explain, for one buffer, beside the
-// application's own read-outs (which they do not change):
+// application's own read-outs (which they do not change). The analyser prints
+// them and the window's tuner and descriptions show them, so both give the
+// same numbers for the same buffer:
 //
 //   frequency_hz  the strongest component's frequency, refined between bins
 //                 (analysis::RefineFrequency) from the strongest bin of the
@@ -29,6 +31,8 @@
 
 #include "analysis/PitchEstimator.h"
 
+namespace analysis {
+
 struct FrameMeasures {
     static constexpr int kFullBuffer = 4096;
 
@@ -45,5 +49,7 @@ struct FrameMeasures {
     // its peak table (`peaks` rows, Hz, rising).
     // `pitch` estimates the pitch.
     static FrameMeasures Measure(const short* samples, int count, const double* power, int bins,
-                                 double binWidth, analysis::PitchEstimator& pitch);
+                                 double binWidth, PitchEstimator& pitch);
 };
+
+}  // namespace analysis
