@@ -98,7 +98,8 @@ void BandSpectrum::Analyse(const short* samples, Bands& out) {
                     dbOf(m_binPower[static_cast<size_t>(logged + 1)]);
             }
             const double f = m_at[u] - i;
-            db = (1 - f) * m_binDb[static_cast<size_t>(i)] + f * m_binDb[static_cast<size_t>(i + 1)];
+            db =
+                (1 - f) * m_binDb[static_cast<size_t>(i)] + f * m_binDb[static_cast<size_t>(i + 1)];
         }
         out[u] = StepOfDb(db);
     }

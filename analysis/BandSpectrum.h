@@ -51,8 +51,8 @@ class BandSpectrum {
   private:
     static constexpr int kBins = kWindow / 2 + 1;
     double* m_signal = nullptr;
-    void* m_spectrum = nullptr;  // fftw_complex[kBins]
-    void* m_plan = nullptr;      // fftw_plan
+    void* m_spectrum = nullptr;      // fftw_complex[kBins]
+    void* m_plan = nullptr;          // fftw_plan
     std::vector<double> m_window;    // Hann
     std::vector<double> m_binPower;  // of the last window
     std::vector<double> m_binDb;     // of its lowest bins, as the narrow bands need them

@@ -57,6 +57,9 @@ BOOL CTonescribeApp::InitInstance() {
     if (!ProcessShellCommand(commandLine)) {
         return FALSE;
     }
+    if (m_nDisplayOption >= 0 && m_pView != nullptr) {
+        m_pView->GetDocument()->ChooseDisplay(m_nDisplayOption);
+    }
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     return TRUE;

@@ -35,6 +35,9 @@ class CTonescribeApp : public CWinApp {
     // InitInstance lowers it, saying so on stderr, where the screen could
     // not show the whole display at it.
     int m_nScale = 1;
+    // The command line's --display: the display mode to start in (0 to 3);
+    // -1 for the document's own start (the oscilloscope).
+    int m_nDisplayOption = -1;
     // The smallest view, in logical pixels, that shows both displays whole:
     // the oscilloscope's "per div" at the bottom needs 400 rows, its two
     // read-outs and the spectrum's "100kHz" beside each other 640 columns.

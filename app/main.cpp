@@ -6,12 +6,15 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/CTonescribeApp.h"
+#include "document/CTonescribeDoc.h"
 #include "platform/framework/ResourceTable.h"
 #include "platform/winmm/AudioSystem.h"
 #include "res/TonescribeResources.h"
@@ -29,6 +32,12 @@ constexpr const char* kHelp =
     "                     playback    what the computer plays (the default)\n"
     "                     microphone  the default input\n"
     "                     NAME        an input of the sound server (see --list-inputs)\n"
+    "  --display WHAT   the display to start in: oscilloscope (the default),\n"
+    "                   fourier, spectrogram (the last seconds, with the pitch\n"
+    "                   and the notes held) or tuner (the note, how many cents\n"
+    "                   off, the pitch and the level); the display's context menu\n"
+    "                   switches between all four\n"
+    "  --history SECONDS  how many seconds the spectrogram shows (2 to 60; 10)\n"
     "  --scale N        draw the whole window N times larger (1 to 4), for a\n"
     "                   projector or the back of the room; lowered, with a line\n"
     "                   on stderr, where the screen cannot show it whole\n"
@@ -46,6 +55,9 @@ constexpr const char* kHelp =
     "The input choice is kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input);\n"
     "the display's context menu \"Record from\" (right-click, the Menu key or\n"
     "Shift+F10) changes it too.\n"
+    "Ctrl+S saves the picture on the display (PNG) or the sound recorded since\n"
+    "Play, at most its last 30 seconds, in whole 4096-sample buffers ending with\n"
+    "the one on the screen (WAV, 16-bit 44100 Hz mono).\n"
     "\n"
     "Exit status: 0 when all went well, 1 for a wrong option, an input the sound\n"
     "server does not have, a document that cannot be opened, or when there is no\n"
@@ -152,6 +164,30 @@ bool ScaleBy(const char* value) {
     return true;
 }
 
+// The displays --display names, in the order of their modes.
+constexpr const char* kDisplayNames[] = {"oscilloscope", "fourier", "spectrogram", "tuner"};
+
+int DisplayMode(const char* value) {
+    for (int mode = 0; mode < static_cast<int>(std::size(kDisplayNames)); ++mode) {
+        if (std::strcmp(value, kDisplayNames[mode]) == 0) {
+            return mode;
+        }
+    }
+    return -1;
+}
+
+// --history SECONDS: a number from 2 to 60.
+bool HistoryOf(const char* value, double& seconds) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(value, &end);
+    if (end == value || *end != '\0' || errno != 0 || !(v >= 2.0 && v <= 60.0)) {
+        return false;
+    }
+    seconds = v;
+    return true;
+}
+
 int Usage(const std::string& complaint) {
     std::fprintf(stderr, "tonescribe: %s\nTry 'tonescribe --help' for more information.\n",
                  complaint.c_str());
@@ -183,6 +219,19 @@ int main(int argc, char** argv) {
                 return Usage("--scale takes 1, 2, 3 or 4");
             }
             theApp.m_nScale = value[0] - '0';
+        } else if (std::strcmp(arg, "--display") == 0 || std::strncmp(arg, "--display=", 10) == 0) {
+            const char* value = arg[9] == '=' ? arg + 10 : (i + 1 < argc ? argv[++i] : "");
+            theApp.m_nDisplayOption = DisplayMode(value);
+            if (theApp.m_nDisplayOption < 0) {
+                return Usage("--display takes oscilloscope, fourier, spectrogram or tuner");
+            }
+        } else if (std::strcmp(arg, "--history") == 0 || std::strncmp(arg, "--history=", 10) == 0) {
+            const char* value = arg[9] == '=' ? arg + 10 : (i + 1 < argc ? argv[++i] : "");
+            double seconds = 0;
+            if (!HistoryOf(value, seconds)) {
+                return Usage("--history takes a number of seconds from 2 to 60");
+            }
+            CTonescribeDoc::SetHistorySeconds(seconds);
         } else if (std::strcmp(arg, "--input") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 return Usage(

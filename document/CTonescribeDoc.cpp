@@ -19,6 +19,10 @@ ON_UPDATE_COMMAND_UI(ID_SHOW_LABELS, OnUpdateShowLabels)
 ON_COMMAND(ID_SIGNAL_GENERATOR, OnSignalGenerator)
 ON_UPDATE_COMMAND_UI(ID_SIGNAL_GENERATOR, OnUpdateSignalGenerator)
 ON_COMMAND(ID_FILE_SAVE, OnSaveShown)
+ON_COMMAND(ID_SPECTROGRAM, OnSpectrogram)
+ON_UPDATE_COMMAND_UI(ID_SPECTROGRAM, OnUpdateSpectrogram)
+ON_COMMAND(ID_TUNER, OnTuner)
+ON_UPDATE_COMMAND_UI(ID_TUNER, OnUpdateTuner)
 END_MESSAGE_MAP()
 
 // Fields the construction steps leave unset start at zero; nothing reads them
@@ -48,7 +52,9 @@ CTonescribeDoc::CTonescribeDoc()
       m_waveFormat{},
       m_nDisplayMode(0),
       m_nBins(0),
-      m_nBitReverseSize(0) {
+      m_nBitReverseSize(0),
+      m_pHistory(std::make_unique<analysis::SpectrogramHistory>(HistorySeconds())),
+      m_lastBuffer{} {
     m_bRecording = 0;
     m_rectLast = CRect(0, 0, 0, 0);
     CreateFramePens(m_penTrace, m_penSpectrum, m_penGrid);
@@ -64,6 +70,7 @@ CTonescribeDoc::CTonescribeDoc()
     m_nBufferBlocks = kCaptureBufferBlocks;
     m_nTimebase = 0;
     FillToneBuffer(m_nGenFrequency, m_nGenVolume, 0.0f);
+    CreateSpectrogramTools(m_spectrogramTools);
 }
 
 CTonescribeDoc::~CTonescribeDoc() {

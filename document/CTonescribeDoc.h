@@ -16,6 +16,8 @@
 //                               frames themselves are display/FrameDrawing.h
 //   CTonescribeDocRepaint.cpp   RepaintView (the intro: display/IntroScreen.h)
 //   CTonescribeDocSave.cpp      OnSaveShown (what is written: SavedFile.h)
+//   CTonescribeDocDisplays.cpp  the displays added beside the two (spectrogram,
+//                               tuner), the measures of the buffer shown
 //
 // Units and scaling
 //   Samples are signed 16-bit at 44100 per second. A transform of n samples
@@ -35,7 +37,14 @@
 //   object is large (240 KiB of arrays): the framework creates it on the heap.
 #pragma once
 
+#include <memory>
+
 #include "analysis/Analysis.h"
+#include "analysis/FrameMeasures.h"
+#include "analysis/PitchEstimator.h"
+#include "analysis/SpectrogramHistory.h"
+#include "display/SpectrogramFrame.h"
+#include "display/TunerFrame.h"
 #include "document/RecentSound.h"
 #include "platform/base/AfxTypes.h"
 #include "platform/base/CRect.h"
@@ -145,6 +154,36 @@ class CTonescribeDoc : public CDocument {
     void OnShowLabels();
     void OnUpdateShowLabels(CCmdUI* cmdUI);
 
+    // ---- The displays added beside the two: modes kSpectrogram, kTuner ----
+    // Reached from the view's context menu and --display; never from the
+    // menu bar, toolbar or accelerators, whose Oscilloscope and Fourier
+    // Transform switch back as they switch between each other.
+
+    static constexpr int kOscilloscope = 0;
+    static constexpr int kFourier = 1;
+    static constexpr int kSpectrogram = 2;
+    static constexpr int kTuner = 3;
+    void OnSpectrogram();
+    void OnUpdateSpectrogram(CCmdUI* cmdUI);
+    void OnTuner();
+    void OnUpdateTuner(CCmdUI* cmdUI);
+    // Switches to `mode` (0 to 3) as its command does; false for another.
+    bool ChooseDisplay(int mode);
+    // The seconds the spectrogram keeps (2 to 60; 10 by default), for
+    // documents made after the call (the command line's --history).
+    static void SetHistorySeconds(double seconds);
+    static double HistorySeconds();
+    // The spectrogram's and the tuner's frames, from the history and the
+    // measures of the last buffer.
+    void DrawSpectrogram(CDC* dc, CRect client);
+    void DrawTuner(CDC* dc, CRect client);
+    // The measures (analysis::FrameMeasures) of the last buffer drawn: what
+    // tonescribe-analyse prints for it. Worked out once a buffer, when first
+    // asked (by the tuner's frame, or the description once a second).
+    const analysis::FrameMeasures& MeasureShown();
+    // Whether a buffer has been drawn (its measures mean something).
+    bool HasShownBuffer() const { return m_nBuffersShown > 0; }
+
     // ---- Fields, in declaration order ----
     // Integers are 32-bit signed, flags (m_b*) hold 0 or 1, doubles are IEEE
     // 64-bit. Fields the constructor leaves "unset" start at zero.
@@ -182,5 +221,25 @@ class CTonescribeDoc : public CDocument {
     int m_nBins;                     // bins of the last transform
     int m_nBitReverseSize;           // size m_bitReverse was built for; 0: none yet
 
+    // ---- Fields of the added displays ----
+    std::unique_ptr<analysis::SpectrogramHistory> m_pHistory;  // every buffer drawn
+    SpectrogramTools m_spectrogramTools;
+    TunerTools m_tunerTools;
+    analysis::PitchEstimator m_pitch;    // the measures' pitch
+    analysis::FrameMeasures m_measures;  // of m_lastBuffer, once measured
+    short m_lastBuffer[kMaxSamples];     // the last buffer drawn
+    long long m_nBuffersShown = 0;       // buffers drawn since the start
+    long long m_nBuffersMeasured = 0;    // m_nBuffersShown when m_measures was made
+    // Play after the user's Pause starts a fresh saved sound; a restart of
+    // the capture (the view's watchdog) does not.
+    bool m_bPausedByUser = false;
+
+  private:
+    // After a pause or a change of display with nothing recording: the back
+    // buffer drawn anew for an added display (the spectrogram's history, the
+    // tuner's last note, marked paused) and the views repainted.
+    void RedrawShown();
+
+  public:
     DECLARE_MESSAGE_MAP()
 };

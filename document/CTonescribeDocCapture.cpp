@@ -41,6 +41,10 @@ void ShowFailure(const char* format, MMRESULT code) {
 void CTonescribeDoc::OnPlayPause() {
     if (m_bRecording) {
         StopRecording();
+        // Paused: the spectrogram's note ends, and the added displays say so.
+        m_bPausedByUser = true;
+        m_pHistory->Pause();
+        RedrawShown();
         return;
     }
 
@@ -120,6 +124,12 @@ void CTonescribeDoc::OnPlayPause() {
     }
 
     m_bRecording = 1;
+    // Play after the user's Pause: the sound Save keeps starts again here,
+    // so that it is one take, not two joined without a word.
+    if (m_bPausedByUser) {
+        m_recentSound.Clear();
+        m_bPausedByUser = false;
+    }
 }
 
 void CTonescribeDoc::OnUpdatePlayPause(CCmdUI* cmdUI) {

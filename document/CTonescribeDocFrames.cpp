@@ -7,6 +7,8 @@
 // spectrum of its samples: drawn, it would freeze the picture on a frequency
 // that is not in the sound. So the picture and its read-outs stay on the
 // last complete frame; the short buffer is still handed back while recording.
+#include <cstring>
+
 #include "display/FrameDrawing.h"
 #include "display/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
@@ -67,6 +69,19 @@ void CTonescribeDoc::RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header) 
             DrawOscilloscope(&memory, client, samples, count);
         } else if (m_nDisplayMode == 1) {
             DrawFourier(&memory, client, samples, count);
+        }
+        // The added displays, and what they and the descriptions read, from
+        // the same buffer: its spectrum, its copy, the history.
+        if (m_nDisplayMode >= kSpectrogram) {
+            ComputeSpectrum(samples, count);
+        }
+        std::memcpy(m_lastBuffer, samples, sizeof m_lastBuffer);
+        ++m_nBuffersShown;
+        m_pHistory->Add(samples, kMaxSamples);
+        if (m_nDisplayMode == kSpectrogram) {
+            DrawSpectrogram(&memory, client);
+        } else if (m_nDisplayMode == kTuner) {
+            DrawTuner(&memory, client);
         }
         clientDC->BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
         memory.SelectObject(oldBitmap);

@@ -20,3 +20,8 @@ inline constexpr unsigned kRecordFromInputs = 64;
 
 // The view's context menu: the picture on the display to the clipboard.
 inline constexpr unsigned ID_COPY_PICTURE = 33100;
+
+// The displays Tonescribe adds beside the oscilloscope and the Fourier
+// transform, reached from the view's context menu (and --display) only.
+inline constexpr unsigned ID_SPECTROGRAM = 33110;
+inline constexpr unsigned ID_TUNER = 33111;

@@ -62,7 +62,7 @@ void CTonescribeView::Describe() {
     if (!m_description.MayChange(now.count())) {
         return;
     }
-    const std::string text = DisplayDescription::Describe(*doc);
+    const std::string text = DisplayDescription::Describe(*GetDocument());
     if (m_description.Due(text, now.count())) {
         SetAccessibleDescription(text.c_str());
     }
@@ -131,6 +131,14 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
                     kPlayPause);
     menu.AppendMenu(MF_STRING | (GetDocument()->m_bmpBack.Image() != nullptr ? 0u : MF_GRAYED),
                     ID_COPY_PICTURE, kCopyPicture);
+    menu.AppendMenu(MF_SEPARATOR);
+    static constexpr UINT kDisplayCommands[] = {ID_OSCILLOSCOPE, ID_FOURIER_TRANSFORM,
+                                                ID_SPECTROGRAM, ID_TUNER};
+    for (int mode = 0; mode < 4; ++mode) {
+        menu.AppendMenu(
+            MF_STRING | MFT_RADIOCHECK | (GetDocument()->m_nDisplayMode == mode ? MF_CHECKED : 0u),
+            kDisplayCommands[mode], kDisplays[mode]);
+    }
     menu.AppendMenu(MF_SEPARATOR);
     m_recordFrom.Build(menu);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);

@@ -11,7 +11,9 @@
 // A right-click, the menu key or Shift+F10 opens its context menu: Play /
 // Pause (checked while recording; the toolbar's button is out of a
 // keyboard's reach), Copy picture (the back buffer's pixels to the
-// clipboard) and the "Record from" menu, whose input applies at once,
+// clipboard), the four displays as one choice (the two of the menu bar, the
+// spectrogram and the tuner, which only this menu and --display reach) and
+// the "Record from" menu, whose input applies at once,
 // a running capture being stopped and started again as Play/Pause would.
 // Closing the menu gives the keys back to the display.
 //
@@ -34,6 +36,9 @@ class CTonescribeView : public CView {
     static constexpr UINT kWatchdogPeriodMs = 500;
     static constexpr const char* kPlayPause = "Play / Pause";
     static constexpr const char* kCopyPicture = "Copy picture";
+    // The context menu's displays, one choice of four, by display mode.
+    static constexpr const char* kDisplays[] = {"Oscilloscope", "Fourier Transform", "Spectrogram",
+                                                "Tuner"};
     static constexpr int kKeyboardMenuInset = 16;  // px from the top left, opened by a key
     // Where the pointer rests on the display: how to find the context menu,
     // the one place to choose the microphone.

@@ -1,8 +1,14 @@
 // DisplayDescription — what the display shows, in words, for a screen
 // reader: the view's accessible name is the display mode ("Oscilloscope",
-// "Fourier transform"), its description the read-outs the oscilloscope
-// shows ("Frequency 441 Hz, level 50 dB") or the strongest peaks of the
-// Fourier display ("Strongest peaks 440 Hz, 880 Hz, 1320 Hz").
+// "Fourier transform", "Spectrogram", "Tuner"), its description what a
+// pupil can sing as well as the numbers: the read-outs the oscilloscope
+// shows with the note of the buffer on the screen ("Frequency 441 Hz, A4
+// plus 3 cents (440.8 Hz), level 50 dB"), the strongest peaks of the Fourier
+// display and the note ("Strongest peaks 440 Hz, 880 Hz, 1320 Hz. Pitch A4
+// plus 3 cents, 440.8 Hz"), the tuner's note ("A4, 3 cents sharp, 440.8
+// Hz"), the spectrogram's held note and for how long ("Holding A4 plus 3
+// cents for 2.5 seconds"). The note is analysis::FrameMeasures' of the
+// buffer: the one tonescribe-analyse prints.
 //
 // A screen reader speaks every change, and the display changes ten times a
 // second: Due lets a new description through only when it differs from the
@@ -20,8 +26,9 @@ class DisplayDescription {
     static constexpr int kPeaksSaid = 3;
 
     static const char* NameOf(int displayMode);
-    // What the display shows after the document's last buffer.
-    static std::string Describe(const CTonescribeDoc& doc);
+    // What the display shows after the document's last buffer (whose
+    // measures it may work out).
+    static std::string Describe(CTonescribeDoc& doc);
 
     // Whether a new description may be given at `nowMs` (a steady clock):
     // none given yet, or kIntervalMs since the last. Callers ask before they

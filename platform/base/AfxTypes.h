@@ -66,6 +66,7 @@ inline constexpr UINT WM_CONTEXTMENU = 0x007B;
 inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_GRAYED = 0x0001;
 inline constexpr UINT MF_CHECKED = 0x0008;
+inline constexpr UINT MFT_RADIOCHECK = 0x0200;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 inline constexpr UINT TPM_LEFTALIGN = 0x0000;
 inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;

@@ -1,6 +1,7 @@
 #include "platform/framework/CMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QPoint>
 #include <QPointer>
@@ -29,15 +30,27 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
     }
     if ((flags & MF_SEPARATOR) != 0) {
         m_menu->addSeparator();
+        m_group = nullptr;
         return TRUE;
     }
     QAction* action = m_menu->addAction(QString::fromUtf8(text != nullptr ? text : ""));
     MenuItemAccessible::SetSpokenName(action);
     action->setProperty(kCommandProperty, static_cast<UINT>(id));
     action->setEnabled((flags & MF_GRAYED) == 0);
-    if ((flags & MF_CHECKED) != 0) {
+    if ((flags & MFT_RADIOCHECK) != 0) {
+        if (m_group == nullptr) {
+            m_group = new QActionGroup(m_menu);
+            m_group->setExclusive(true);
+        }
         action->setCheckable(true);
-        action->setChecked(true);
+        action->setActionGroup(m_group);
+        action->setChecked((flags & MF_CHECKED) != 0);
+    } else {
+        m_group = nullptr;
+        if ((flags & MF_CHECKED) != 0) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
     }
     return TRUE;
 }

@@ -14,6 +14,7 @@
 #include "platform/base/AfxTypes.h"
 
 class CWnd;
+class QActionGroup;
 class QMenu;
 
 class CMenu {
@@ -25,7 +26,9 @@ class CMenu {
 
     BOOL CreatePopupMenu();
     // MF_STRING (with MF_CHECKED, MF_GRAYED) for a command item, or
-    // MF_SEPARATOR (id and text unused).
+    // MF_SEPARATOR (id and text unused). Items with MFT_RADIOCHECK in a row
+    // are one group of choices (a separator ends it): each shows as a radio
+    // item, checked or not, and a screen reader hears which is chosen.
     BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
     int GetMenuItemCount() const;
     // Shows the menu with its top-left corner at screen point (x, y).
@@ -33,4 +36,5 @@ class CMenu {
 
   private:
     QMenu* m_menu = nullptr;
+    QActionGroup* m_group = nullptr;  // the radio items' group being built; the menu owns it
 };

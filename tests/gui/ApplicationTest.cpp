@@ -159,7 +159,8 @@ TEST_F(Application, TheRecordFromMenuOnTheVirtualCardSaysNoServerWasFound) {
             (action->isEnabled() ? enabled : disabled).push_back(action->text().toStdString());
         }
     }
-    EXPECT_EQ(enabled, (std::vector<std::string>{"Play / Pause", "Copy picture"}));
+    EXPECT_EQ(enabled, (std::vector<std::string>{"Play / Pause", "Copy picture", "Oscilloscope",
+                                                 "Fourier Transform", "Spectrogram", "Tuner"}));
     ASSERT_EQ(disabled.size(), 2u);
     EXPECT_EQ(disabled[0], "Record from");
     EXPECT_NE(disabled[1].find("No sound server was found"), std::string::npos);

@@ -38,7 +38,7 @@ std::uint64_t Digest(const QImage& image) {
 struct Row {
     const char* name;
     int width, height;
-    int mode;  // 0 oscilloscope, 1 Fourier
+    int mode;  // 0 oscilloscope, 1 Fourier, 2 spectrogram, 3 tuner
     std::uint64_t digest;
 };
 
@@ -86,6 +86,14 @@ const Row kRows[] = {
     {"fourier_1280x800", 1280, 800, 1, 0x966361c32b5761ed},
     {"fourier_1920x1080", 1920, 1080, 1, 0x3f11ae0ba7555999},
     {"fourier_3840x2160", 3840, 2160, 1, 0xa3f2ac6dcbeb566d},
+    // The displays added beside the two: two buffers of the spectrogram's
+    // history, the tuner's note of the second.
+    {"spectrogram_640x480", 640, 480, 2, 0xdfd9176169488431},
+    {"spectrogram_1280x800", 1280, 800, 2, 0x48c797f23a874263},
+    {"spectrogram_1920x1080", 1920, 1080, 2, 0xf7a2d160135964a6},
+    {"tuner_640x480", 640, 480, 3, 0x4151c37bef04725},
+    {"tuner_1280x800", 1280, 800, 3, 0x63173957cad2e725},
+    {"tuner_1920x1080", 1920, 1080, 3, 0x5c2698931610702e},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FrameGolden, ::testing::ValuesIn(kRows),

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <optional>
 
-#include "display/OscilloscopeReadout.h"
 #include "analysis/FrameMeasures.h"
+#include "display/OscilloscopeReadout.h"
 #include "tools/analyse/PictureWriter.h"
 
 FramePrinter::FramePrinter(ReportWriter* writer, PictureWriter* pictures,
@@ -55,7 +55,8 @@ bool FramePrinter::Flush() {
     // its tail still holds the previous buffer's samples.
     r.frequency = UpdateFrequencyReadout(a.peakFreq, a.peakAmp, a.peaks);
     r.levelDb = UpdateLevelReadout(m_buffer);
-    r.measures = analysis::FrameMeasures::Measure(m_buffer, m_fill, a.power, a.bins, a.binWidth, m_pitch);
+    r.measures =
+        analysis::FrameMeasures::Measure(m_buffer, m_fill, a.power, a.bins, a.binWidth, m_pitch);
     m_seconds = r.startS + m_fill / analysis::kSampleRate;
     if (const std::optional<double> rms = r.measures.rmsDbfs) {
         m_lowestRms = std::min(m_lowestRms.value_or(*rms), *rms);

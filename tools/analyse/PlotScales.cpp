@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "display/Viridis.h"
 #include "tools/analyse/RecordingPlot.h"
 
 double PlotScales::YOfHz(const CRect& area, double highHz, double hz) {
@@ -24,27 +25,8 @@ double PlotScales::YOfLevel(const CRect& area, double db) {
     return area.bottom - 1 - share * (area.Height() - 2);
 }
 
-// Viridis, 0 (dark violet) to 1 (yellow): a polynomial fit of matplotlib's
-// table, within a couple of levels of it in each channel.
 uint32_t PlotScales::Viridis(double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    static constexpr double c[7][3] = {
-        {0.2777273272234177, 0.005407344544966578, 0.3340998053353061},
-        {0.1050930431085774, 1.404613529898575, 1.384590162594685},
-        {-0.3308618287255563, 0.214847559468213, 0.09509516302823659},
-        {-4.634230498983486, -5.799100973351585, -19.33244095627987},
-        {6.228269936347081, 14.17993336680509, 56.69055260068105},
-        {4.776384997670288, -13.74514537774601, -65.35303263337234},
-        {-5.435455855934631, 4.645852612178535, 26.3124352495832}};
-    uint32_t rgb = 0;
-    for (int k = 0; k < 3; ++k) {
-        double v = c[6][k];
-        for (int i = 5; i >= 0; --i) {
-            v = v * t + c[i][k];
-        }
-        rgb = (rgb << 8) | static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
-    }
-    return rgb;  // 0x00RRGGBB
+    return ViridisColour(t);
 }
 
 uint32_t PlotScales::ColourOfDb(double db) {

@@ -14,8 +14,7 @@ constexpr int kFirstFrameSamples = RecordingPlot::kWindow / 2 + RecordingPlot::k
 }  // namespace
 
 RecordingPlot::RecordingPlot(int columns)
-    : m_capacity(2 * std::max(1, columns)),
-      m_window(kWindow, 0) {
+    : m_capacity(2 * std::max(1, columns)), m_window(kWindow, 0) {
     m_slots.reserve(static_cast<size_t>(m_capacity));
     // Notes are at least a slot long and do not overlap: no more of them
     // than slots (and the one that ends in the last).

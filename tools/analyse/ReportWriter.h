@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "display/OscilloscopeReadout.h"
 #include "analysis/FrameMeasures.h"
+#include "display/OscilloscopeReadout.h"
 
 // Json: one JSON document ({"frames": [...]}, or the summary object);
 // JsonLines: one object per buffer and line (JSON Lines).

@@ -1,0 +1,324 @@
+#include "display/SpectrogramFrame.h"
+
+#include <QImage>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "analysis/NoteNames.h"
+#include "analysis/SpectrogramHistory.h"
+#include "display/Viridis.h"
+#include "platform/gdi/CDC.h"
+
+namespace {
+
+using analysis::BandSpectrum;
+using analysis::SpectrogramHistory;
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kSilver = 0xC0C0C0;
+constexpr COLORREF kAmber = 0x00C8FF;  // 0xBBGGRR
+constexpr int kTextHeight = 20;
+constexpr double kTopDb = 0.0;
+constexpr double kBottomDb = -120.0;
+// Neighbouring estimates further apart than this are a change of note: the
+// track breaks there instead of drawing a dive (as the plot does).
+constexpr double kJoinSemitones = 0.75;
+
+uint32_t ColourOfDb(double db) {
+    return 0xFF000000u | ViridisColour((db - kBottomDb) / (kTopDb - kBottomDb));
+}
+
+// The picture's colour of each kept step.
+const std::array<uint32_t, 256>& Palette() {
+    static const std::array<uint32_t, 256> palette = [] {
+        std::array<uint32_t, 256> p{};
+        for (int s = 0; s < 256; ++s) {
+            p[static_cast<size_t>(s)] = ColourOfDb(BandSpectrum::DbOfStep(static_cast<uint8_t>(s)));
+        }
+        return p;
+    }();
+    return palette;
+}
+
+double HzOfMidi(double midi) {
+    return 440.0 * std::exp2((midi - 69.0) / 12.0);
+}
+
+int Advance(const CFont& font, const char* text) {
+    return font.Advance(QString::fromUtf8(text));
+}
+
+// "A4 +3¢": a held note as the plot labels it.
+std::string NoteWithCents(int midi, double cents) {
+    const long c = std::lround(cents);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %s%ld\u00a2", analysis::NoteName(midi).c_str(),
+                  c > 0   ? "+"
+                  : c < 0 ? "-"
+                          : "\u00b1",
+                  std::labs(c));
+    return text;
+}
+
+// Where the columns of the history lie across the plot.
+struct Columns {
+    long long first;  // the column at the plot's left edge (may be before the start)
+    int capacity;
+    int width;
+    int left;
+    double XOf(long long column) const {
+        return left + (static_cast<double>(column - first) + 0.5) * width / capacity;
+    }
+};
+
+// The spectrogram's colours and the legend's bar, straight into the picture
+// (in its own pixels, which HiDPI makes more than the layout's).
+void PaintColours(CDC* dc, const SpectrogramLayout& layout, const SpectrogramHistory& history) {
+    dc->Flush();
+    QImage* image = dc->TargetImage();
+    if (image == nullptr || image->isNull() || image->format() != QImage::Format_RGB32) {
+        return;
+    }
+    const double ratio = image->devicePixelRatio();
+    const auto physical = [&](int v, int limit) {
+        return std::clamp(static_cast<int>(std::lround(v * ratio)), 0, limit);
+    };
+    const int x0 = physical(layout.plot.left, image->width());
+    const int x1 = physical(layout.plot.right, image->width());
+    const int y0 = physical(layout.plot.top, image->height());
+    const int y1 = physical(layout.plot.bottom, image->height());
+    const int width = x1 - x0;
+    const int height = y1 - y0;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const std::array<uint32_t, 256>& palette = Palette();
+    const int capacity = history.Capacity();
+    const long long total = history.Total();
+    const long long oldest = history.Oldest();
+    // The ring position each pixel column shows; -1 before the first column.
+    // Grows to the widest plot drawn, then never allocates again.
+    static std::vector<int> ring;
+    ring.resize(std::max(ring.size(), static_cast<size_t>(width)));
+    for (int x = 0; x < width; ++x) {
+        const long long column = total - capacity + static_cast<long long>(x) * capacity / width;
+        ring[static_cast<size_t>(x)] = column < oldest ? -1 : static_cast<int>(column % capacity);
+    }
+    const int lx0 = physical(layout.legend.left, image->width());
+    const int lx1 = physical(layout.legend.right, image->width());
+    for (int y = y0; y < y1; ++y) {
+        const double share = (y1 - y - 0.5) / height;  // 0 at the bottom, 1 at the top
+        const int band =
+            std::clamp(static_cast<int>(share * BandSpectrum::kBands), 0, BandSpectrum::kBands - 1);
+        const uint8_t* row = history.Row(band);
+        auto* out = reinterpret_cast<uint32_t*>(image->scanLine(y)) + x0;
+        for (int x = 0; x < width; ++x) {
+            const int r = ring[static_cast<size_t>(x)];
+            out[x] = r < 0 ? 0xFF000000u : palette[row[r]];
+        }
+        if (lx1 > lx0) {
+            const uint32_t colour = ColourOfDb(kTopDb - (kTopDb - kBottomDb) * (1 - share));
+            std::fill_n(reinterpret_cast<uint32_t*>(image->scanLine(y)) + lx0, lx1 - lx0, colour);
+        }
+    }
+}
+
+}  // namespace
+
+void CreateSpectrogramTools(SpectrogramTools& tools) {
+    tools.outline.CreatePen(PS_SOLID, 5, kBlack);
+    tools.track.CreatePen(PS_SOLID, 3, kWhite);
+    tools.tick.CreatePen(PS_SOLID, 1, 0x909090);
+    tools.text.CreateFont(kTextHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
+}
+
+SpectrogramLayout SpectrogramLayout::Of(const CRect& client) {
+    const int w = client.Width();
+    // Left: the frequency labels ("10kHz"); right: the note names, the
+    // legend's bar and its labels ("-120"); a row of text above and below.
+    const int left = std::min(72, w / 6);
+    const int notes = std::min(56, w / 10);
+    const int bar = std::min(14, w / 40);
+    const int labels = std::min(50, w / 10);
+    const int margin = kTextHeight + 8;
+    SpectrogramLayout l;
+    l.plot = CRect(client.left + left, client.top + margin,
+                   std::max(client.left + left, client.right - notes - bar - labels - 12),
+                   std::max(client.top + margin, client.bottom - margin));
+    l.legend = CRect(l.plot.right + notes + 4, l.plot.top, l.plot.right + notes + 4 + bar,
+                     l.plot.bottom);
+    return l;
+}
+
+double SpectrogramLayout::YOfHz(double hz) const {
+    const double share = BandSpectrum::BandOfHz(hz) / BandSpectrum::kBands;
+    return plot.bottom - share * plot.Height();
+}
+
+void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
+                          SpectrogramTools& tools) {
+    dc->FillSolidRect(client, kBlack);
+    if (in.history == nullptr) {
+        return;
+    }
+    const SpectrogramHistory& history = *in.history;
+    const SpectrogramLayout layout = SpectrogramLayout::Of(client);
+    const CRect& plot = layout.plot;
+    if (plot.Width() <= 0 || plot.Height() <= 0) {
+        return;
+    }
+    PaintColours(dc, layout, history);
+
+    CPen* oldPen = dc->SelectObject(&tools.tick);
+    CFont* oldFont = dc->SelectObject(&tools.text);
+    const int th = kTextHeight;
+
+    // Frequencies on the left, as the Fourier display writes them.
+    dc->SetTextColor(kSilver);
+    dc->SetBkColor(kBlack);
+    static constexpr struct {
+        double hz;
+        const char* text;
+    } kFrequencies[] = {{20, "20Hz"},   {50, "50Hz"},   {100, "100Hz"}, {200, "200Hz"},
+                        {500, "500Hz"}, {1e3, "1kHz"},  {2e3, "2kHz"},  {5e3, "5kHz"},
+                        {1e4, "10kHz"}, {2e4, "20kHz"}};
+    int lastLabel = plot.bottom + th;
+    for (const auto& f : kFrequencies) {
+        const int y = static_cast<int>(std::lround(layout.YOfHz(f.hz)));
+        dc->MoveTo(plot.left - 5, y);
+        dc->LineTo(plot.left, y);
+        const int top = std::clamp(y - th / 2, plot.top - th / 2, plot.bottom - th / 2);
+        if (lastLabel - top >= th) {
+            dc->TextOut(plot.left - 7 - Advance(tools.text, f.text), top, f.text);
+            lastLabel = top;
+        }
+    }
+
+    // Time below: seconds before now, "0 s" at the right edge.
+    const double seconds = history.Seconds();
+    double step = 1;
+    for (const double s : {1.0, 2.0, 5.0, 10.0, 20.0}) {
+        step = s;
+        if (plot.Width() * s / seconds >= 70) {
+            break;
+        }
+    }
+    for (double age = 0; age <= seconds + 1e-9; age += step) {
+        const int x = plot.right - static_cast<int>(std::lround(age * plot.Width() / seconds));
+        dc->MoveTo(x, plot.bottom);
+        dc->LineTo(x, plot.bottom + 5);
+        char text[16];
+        std::snprintf(text, sizeof text, age == 0 ? "0 s" : "-%g s", age);
+        const int width = Advance(tools.text, text);
+        dc->TextOut(std::clamp(x - width / 2, 0, client.right - width), plot.bottom + 6, text);
+    }
+
+    // The legend: every 20 dB beside the bar, "dBFS" above it.
+    const CRect& bar = layout.legend;
+    if (bar.Width() > 0) {
+        for (int db = 0; db >= -120; db -= 20) {
+            const int y = bar.top + static_cast<int>(std::lround((kTopDb - db) * bar.Height() /
+                                                                 (kTopDb - kBottomDb)));
+            const std::string text = std::to_string(db);
+            dc->TextOut(bar.right + 4, std::clamp(y - th / 2, bar.top - th / 2, bar.bottom - th / 2),
+                        text.c_str());
+        }
+        dc->TextOut(bar.left, plot.top - th - 4, "dBFS");
+    }
+
+    // The pitch track: an outline, then the line, broken at each change of
+    // note and where there is no pitch.
+    const Columns columns{history.Total() - history.Capacity(), history.Capacity(), plot.Width(),
+                          plot.left};
+    const auto yOfMidi = [&](double midi) { return layout.YOfHz(HzOfMidi(midi)); };
+    const long long from = history.Oldest() + (history.Estimated(history.Oldest()) ? 0 : 1);
+    for (CPen* pen : {&tools.outline, &tools.track}) {
+        dc->SelectObject(pen);
+        std::optional<double> previous;
+        for (long long c = from; c < history.Total(); c += SpectrogramHistory::kPitchEvery) {
+            const float midi = history.Midi(c);
+            if (std::isnan(midi)) {
+                previous.reset();
+                continue;
+            }
+            const int x = static_cast<int>(std::lround(columns.XOf(c)));
+            const int y = static_cast<int>(std::lround(yOfMidi(midi)));
+            if (previous && std::abs(*previous - midi) <= kJoinSemitones) {
+                dc->LineTo(x, y);
+            } else {
+                dc->MoveTo(x, y);
+                dc->LineTo(x, y);
+            }
+            previous = midi;
+        }
+    }
+
+    // The notes held, and the one being held: the note axis names them
+    // (then each C where there is room), and each has its name and cents
+    // above where it starts.
+    std::vector<SpectrogramHistory::Note> held(history.Notes().begin(), history.Notes().end());
+    if (const auto now = history.Holding()) {
+        held.push_back(*now);
+    }
+    dc->SelectObject(&tools.tick);
+    dc->SetTextColor(kWhite);
+    std::vector<int> taken;
+    const auto noteLabel = [&](int midi) {
+        const int y = static_cast<int>(std::lround(yOfMidi(midi)));
+        const bool crowded =
+            std::any_of(taken.begin(), taken.end(), [&](int t) { return std::abs(t - y) < th; });
+        if (y < plot.top || y > plot.bottom || crowded) {
+            return;
+        }
+        taken.push_back(y);
+        dc->MoveTo(plot.right, y);
+        dc->LineTo(plot.right + 5, y);
+        dc->TextOut(plot.right + 7, std::clamp(y - th / 2, plot.top - th / 2, plot.bottom - th / 2),
+                    analysis::NoteName(midi).c_str());
+    };
+    for (const auto& n : held) {
+        noteLabel(n.midi);
+    }
+    dc->SetTextColor(kSilver);
+    for (int midi = 12; midi <= 132; midi += 12) {
+        noteLabel(midi);
+    }
+    dc->SetTextColor(kWhite);
+    int freeFrom = plot.left;
+    for (const auto& n : held) {
+        const std::string text = NoteWithCents(n.midi, n.cents);
+        const int width = Advance(tools.text, text.c_str());
+        const int x = std::max(plot.left, static_cast<int>(std::lround(columns.XOf(n.start))));
+        const int line = static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100)));
+        const int y = line - th - 6 >= plot.top ? line - th - 6 : line + 6;
+        if (x < freeFrom || x + width > plot.right || y + th > plot.bottom) {
+            continue;
+        }
+        dc->TextOut(x, y, text.c_str());
+        freeFrom = x + width + 4;
+    }
+
+    // The heading: paused, and the note being held with how long.
+    if (in.paused) {
+        dc->SetTextColor(kAmber);
+        dc->TextOut(plot.left, plot.top - th - 4, "Paused");
+    }
+    if (const auto now = history.Holding()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s  %.1f s", NoteWithCents(now->midi, now->cents).c_str(),
+                      static_cast<double>(now->end - now->start) * SpectrogramHistory::kHop /
+                          SpectrogramHistory::kSampleRate);
+        dc->SetTextColor(kWhite);
+        dc->TextOut(plot.right - Advance(tools.text, text), plot.top - th - 4, text);
+    }
+    dc->SelectObject(oldFont);
+    dc->SelectObject(oldPen);
+}

@@ -1,0 +1,166 @@
+#include "display/TunerFrame.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/gdi/CDC.h"
+
+namespace {
+
+// Colours are 0xBBGGRR.
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kDimmed = 0x909090;
+constexpr COLORREF kAbsent = 0x606060;
+constexpr COLORREF kSilver = 0xC0C0C0;
+constexpr COLORREF kBarGround = 0x303030;
+constexpr COLORREF kInTune = 0x50D050;  // green
+constexpr COLORREF kNear = 0x00C8FF;    // amber
+constexpr COLORREF kOff = 0x5050F0;     // red
+// The widest name a pitch from 15 Hz to 22 kHz can have.
+constexpr const char* kWidestNote = "C#10";
+
+int CellOf(int height, int percent, int least) {
+    return std::max(least, height * percent / 100);
+}
+
+void MakeFont(CFont& font, int height) {
+    font.DeleteObject();
+    font.CreateFont(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
+}
+
+int Advance(const CFont& font, const std::string& text) {
+    return font.Advance(QString::fromUtf8(text.c_str()));
+}
+
+void Centred(CDC* dc, const CFont& font, int centre, int top, const std::string& text) {
+    dc->TextOut(centre - Advance(font, text) / 2, top, text.c_str());
+}
+
+}  // namespace
+
+TunerLayout TunerLayout::Of(const CRect& client) {
+    const int w = client.Width();
+    const int h = client.Height();
+    TunerLayout l;
+    l.note = CRect(client.left, client.top + h * 2 / 100, client.right,
+                   client.top + h * 2 / 100 + h * 59 / 100);
+    const int barTop = l.note.bottom + h * 2 / 100;
+    l.bar = CRect(client.left + w * 8 / 100, barTop, client.left + w * 92 / 100,
+                  barTop + CellOf(h, 6, 6));
+    l.textHeight = CellOf(h, 7, 14);
+    l.textTop = l.bar.bottom + CellOf(h, 4, 12) + h * 3 / 100;
+    return l;
+}
+
+int TunerLayout::XOfCents(double cents) const {
+    const double share = (std::clamp(cents, -50.0, 50.0) + 50.0) / 100.0;
+    return bar.left + static_cast<int>(std::lround(share * bar.Width()));
+}
+
+void PrepareTunerTools(TunerTools& tools, CRect client) {
+    const int h = client.Height();
+    const int w = client.Width();
+    if (tools.height == h && tools.width == w) {
+        return;
+    }
+    tools.height = h;
+    tools.width = w;
+    const TunerLayout layout = TunerLayout::Of(client);
+    int noteHeight = std::max(8, layout.note.Height());
+    MakeFont(tools.note, noteHeight);
+    // Narrowed where the widest name would not fit the view.
+    const int widest = Advance(tools.note, kWidestNote);
+    if (widest > w * 95 / 100 && widest > 0) {
+        noteHeight = std::max(8, static_cast<int>(static_cast<long long>(noteHeight) * w * 95 /
+                                                  100 / widest));
+        MakeFont(tools.note, noteHeight);
+    }
+    MakeFont(tools.text, layout.textHeight);
+    MakeFont(tools.small, CellOf(h, 4, 12));
+    if (!tools.tick.IsCreated()) {
+        tools.tick.CreatePen(PS_SOLID, 2, 0x909090);
+    }
+}
+
+void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& tools) {
+    PrepareTunerTools(tools, client);
+    dc->FillSolidRect(client, kBlack);
+    const TunerLayout layout = TunerLayout::Of(client);
+    const analysis::FrameMeasures& m = in.measures;
+    const bool pitched = in.measured && m.pitchHz.has_value() && !m.note.empty();
+    const int centre = (client.left + client.right) / 2;
+    CFont* oldFont = dc->SelectObject(&tools.note);
+    CPen* oldPen = dc->SelectObject(&tools.tick);
+    dc->SetBkColor(kBlack);
+
+    // The note, or a dash.
+    dc->SetTextColor(!pitched ? kAbsent : in.paused ? kDimmed : kWhite);
+    const std::string name = pitched ? m.note : "-";
+    const int noteTop = layout.note.top + (layout.note.Height() - tools.note.CellHeight()) / 2;
+    Centred(dc, tools.note, centre, noteTop, name);
+
+    // The bar: ticks every 10 cents, the middle one white and long; the
+    // marker where the pitch lies, coloured by how near.
+    const CRect& bar = layout.bar;
+    dc->FillSolidRect(bar, kBarGround);
+    for (int c = -50; c <= 50; c += 10) {
+        const int x = layout.XOfCents(c);
+        dc->MoveTo(x, c == 0 ? bar.top - bar.Height() / 3 : bar.top + bar.Height() / 3);
+        dc->LineTo(x, c == 0 ? bar.bottom + bar.Height() / 3 : bar.bottom - bar.Height() / 3);
+    }
+    dc->SelectObject(&tools.small);
+    dc->SetTextColor(kSilver);
+    dc->SetBkColor(kBlack);
+    const int labelTop = bar.bottom + bar.Height() / 3 + 2;
+    Centred(dc, tools.small, layout.XOfCents(-50), labelTop, "-50");
+    Centred(dc, tools.small, layout.XOfCents(0), labelTop, "0");
+    Centred(dc, tools.small, layout.XOfCents(50), labelTop, "+50");
+    if (pitched && m.cents) {
+        const double cents = *m.cents;
+        const double off = std::abs(cents);
+        const COLORREF colour = in.paused ? kDimmed : off <= 5 ? kInTune : off <= 15 ? kNear : kOff;
+        const int half = std::max(2, client.Width() / 300);
+        const int x = layout.XOfCents(cents);
+        dc->FillSolidRect(x - half, bar.top - bar.Height() / 2, 2 * half + 1, bar.Height() * 2,
+                          colour);
+        dc->SetBkColor(kBlack);
+    }
+
+    // The read-outs.
+    dc->SelectObject(&tools.text);
+    const int th = layout.textHeight;
+    char text[96];
+    if (pitched) {
+        const long cents = m.cents ? std::lround(*m.cents) : 0;
+        std::snprintf(text, sizeof text, "%.1f Hz   %s%ld cents", *m.pitchHz,
+                      cents > 0 ? "+" : "", cents);
+        dc->SetTextColor(in.paused ? kDimmed : kWhite);
+    } else {
+        std::snprintf(text, sizeof text, "%s", in.measured ? "No pitch" : "Press Play");
+        dc->SetTextColor(kSilver);
+    }
+    Centred(dc, tools.text, centre, layout.textTop, text);
+    dc->SetTextColor(kSilver);
+    if (in.measured && m.peakDbfs && m.rmsDbfs) {
+        std::snprintf(text, sizeof text, "Peak %.1f dBFS   RMS %.1f dBFS", *m.peakDbfs, *m.rmsDbfs);
+    } else {
+        std::snprintf(text, sizeof text, "%s", in.measured ? "Silence" : "");
+    }
+    Centred(dc, tools.text, centre, layout.textTop + th * 9 / 8, text);
+    if (in.toneOn) {
+        std::snprintf(text, sizeof text, "Tone %d Hz", in.toneHz);
+        Centred(dc, tools.text, centre, layout.textTop + th * 18 / 8, text);
+    }
+    if (in.paused) {
+        dc->SetTextColor(kNear);
+        dc->TextOut(client.left + th / 2, client.top + th / 4, "Paused");
+    }
+    dc->SelectObject(oldFont);
+    dc->SelectObject(oldPen);
+}

@@ -1,0 +1,52 @@
+// TunerFrame — the window's tuner: the note of the last buffer very large
+// (its cell 59 % of the view's height, its capitals over a third; narrowed
+// only where the view is too narrow for it), how far from it on a bar from -50 to +50 cents, the
+// pitch to 0.1 Hz, the buffer's peak and RMS level in dBFS, and while the
+// tone is on, its set frequency. A buffer with no pitch shows a dash and
+// "No pitch": a note is never shown as current when it is not. Paused, the
+// last note stays, dimmed, marked "Paused".
+//
+// The numbers are analysis::FrameMeasures of the buffer: what
+// tonescribe-analyse prints for it. Drawing changes nothing but the picture.
+// User-interface thread (or the one thread that owns `dc`).
+#pragma once
+
+#include "analysis/FrameMeasures.h"
+#include "platform/base/CRect.h"
+#include "platform/gdi/CFont.h"
+#include "platform/gdi/CPen.h"
+
+class CDC;
+
+// The tuner's fonts follow the view's size: PrepareTunerTools makes them
+// anew when the height changed since the last frame. Owned by the caller.
+struct TunerTools {
+    CFont note;   // the note's name
+    CFont text;   // the read-outs
+    CFont small;  // the bar's labels
+    CPen tick;    // the bar's ticks
+    int height = -1;
+    int width = -1;
+};
+void PrepareTunerTools(TunerTools& tools, CRect client);
+
+struct TunerInputs {
+    bool measured = false;  // a buffer has been analysed
+    analysis::FrameMeasures measures;
+    bool toneOn = false;
+    int toneHz = 0;
+    bool paused = false;
+};
+
+// Where the parts of the frame lie in `client`.
+struct TunerLayout {
+    CRect note;  // the note's name, centred in it
+    CRect bar;   // the cents bar
+    int textTop = 0;
+    int textHeight = 0;
+    static TunerLayout Of(const CRect& client);
+    // The x of `cents` on the bar.
+    int XOfCents(double cents) const;
+};
+
+void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& tools);

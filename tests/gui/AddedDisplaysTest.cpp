@@ -1,0 +1,252 @@
+// The spectrogram and the tuner as the document draws them from buffers: the
+// note named, the harmonics at their rows, the track rising with a glide,
+// paused pictures kept, and a digest of each frame.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ScriptedDocument.h"
+#include "analysis/BandSpectrum.h"
+#include "display/SpectrogramFrame.h"
+#include "display/TunerFrame.h"
+#include "document/RecentSound.h"
+#include "view/DisplayDescription.h"
+#include "Signals.h"
+#include "platform/gdi/CDC.h"
+
+namespace {
+
+constexpr double kRate = 44100.0;
+
+// A sound with a harmonic series whose fundamental follows `hzAt` (seconds
+// to Hz; 0 for silence), continuous in phase, `seconds` long.
+std::vector<short> Played(double seconds, const std::function<double(double)>& hzAt,
+                          double amplitude = 8000) {
+    std::vector<short> out(static_cast<size_t>(seconds * kRate));
+    double phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double hz = hzAt(static_cast<double>(i) / kRate);
+        phase += 2 * M_PI * hz / kRate;
+        const double v = hz > 0 ? amplitude * (std::sin(phase) + 0.5 * std::sin(2 * phase) +
+                                               0.25 * std::sin(3 * phase))
+                                : 0.0;
+        out[i] = static_cast<short>(std::lround(v));
+    }
+    return out;
+}
+
+class AddedDisplays : public ScriptedDocument {
+  protected:
+    // Draws every whole 4096-sample buffer of `sound` in `mode` at `width` x
+    // `height`; the picture of the last.
+    QImage Draw(int mode, const std::vector<short>& sound, int width = 1280, int height = 800) {
+        if (!doc) {
+            Create();
+        }
+        doc->ChooseDisplay(mode);
+        CDC client;
+        client.CreateCompatibleDC(nullptr);
+        CBitmap window;
+        window.CreateCompatibleBitmap(&client, width, height);
+        CBitmap* old = client.SelectObject(&window);
+        for (size_t at = 0; at + 4096 <= sound.size(); at += 4096) {
+            std::vector<short> buffer(sound.begin() + static_cast<long>(at),
+                                      sound.begin() + static_cast<long>(at) + 4096);
+            WAVEHDR header{};
+            header.lpData = reinterpret_cast<char*>(buffer.data());
+            header.dwBufferLength = 8192;
+            header.dwBytesRecorded = 8192;
+            doc->RenderBuffer(&client, CRect(0, 0, width, height), &header);
+        }
+        client.SelectObject(old);
+        client.DeleteDC();
+        QImage picture = window.Image()->copy();
+        if (const char* folder = std::getenv("TONESCRIBE_TEST_PICTURES")) {
+            static int drawn = 0;
+            picture.save(QString("%1/%2-%3-%4.png")
+                             .arg(folder)
+                             .arg(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                             .arg(mode)
+                             .arg(++drawn));
+        }
+        return picture;
+    }
+};
+
+QRgb At(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0xFFFFFFu;
+}
+
+// The rows of column `x` in `top`..`bottom` that are the track's white.
+std::vector<int> WhiteRows(const QImage& image, int x, int top, int bottom) {
+    std::vector<int> rows;
+    for (int y = top; y < bottom; ++y) {
+        if (At(image, x, y) == 0xFFFFFFu) {
+            rows.push_back(y);
+        }
+    }
+    return rows;
+}
+
+constexpr double kA3 = 220.0;
+
+// A held A3 (220 Hz, its second and third harmonics too): each harmonic is
+// a bright band at its own row in the newest columns, quiet between them,
+// and the pitch track lies on the fundamental.
+TEST_F(AddedDisplays, TheSpectrogramShowsEachHarmonicAtItsRow) {
+    const QImage picture =
+        Draw(CTonescribeDoc::kSpectrogram, Played(3, [](double) { return kA3; }));
+    const SpectrogramLayout layout = SpectrogramLayout::Of(CRect(0, 0, 1280, 800));
+    const int x = layout.plot.right - 20;
+    // Viridis's green rises with the level: the harmonics (-15 and -21
+    // dBFS) well above the valleys between them (the window's leakage).
+    const auto greenAt = [&](double hz) {
+        const int y = static_cast<int>(std::lround(layout.YOfHz(hz)));
+        int brightest = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            brightest = std::max(brightest, qGreen(At(picture, x, y + dy)));
+        }
+        return brightest;
+    };
+    for (const int harmonic : {2, 3}) {
+        SCOPED_TRACE(harmonic);
+        const double between = kA3 * (harmonic - 0.5);
+        EXPECT_GT(greenAt(harmonic * kA3), 180);
+        EXPECT_GT(greenAt(harmonic * kA3), greenAt(between) + 60);
+    }
+    EXPECT_LT(greenAt(5000), 60);  // nothing there: below -90 dBFS
+    const std::vector<int> white = WhiteRows(picture, x, layout.plot.top, layout.plot.bottom);
+    ASSERT_FALSE(white.empty());
+    EXPECT_NEAR((white.front() + white.back()) / 2.0, layout.YOfHz(kA3), 2.0);
+}
+
+// A glide from 200 to 800 Hz draws one line rising from left to right, not
+// stairs: at least 40 columns a second, every estimate on it.
+TEST_F(AddedDisplays, AGlideDrawsARisingTrack) {
+    const QImage picture = Draw(CTonescribeDoc::kSpectrogram, Played(6, [](double t) {
+                                    return 200.0 * std::exp2(2.0 * std::clamp(t - 1, 0.0, 4.0) / 4);
+                                }));
+    const SpectrogramLayout layout = SpectrogramLayout::Of(CRect(0, 0, 1280, 800));
+    const int plotWidth = layout.plot.Width();
+    // The glide spans the 4 s from 5 s to 1 s before the end.
+    std::vector<double> heights;
+    for (int i = 1; i < 40; ++i) {
+        const double age = 5.0 - 4.0 * i / 40;
+        const int x = layout.plot.right - static_cast<int>(age * plotWidth / 10.0);
+        const std::vector<int> white = WhiteRows(picture, x, layout.plot.top, layout.plot.bottom);
+        ASSERT_FALSE(white.empty()) << "no track " << age << " s ago";
+        heights.push_back((white.front() + white.back()) / 2.0);
+    }
+    for (size_t i = 1; i < heights.size(); ++i) {
+        EXPECT_LT(heights[i], heights[i - 1] + 0.5) << i;  // rising: y falls
+        EXPECT_GT(heights[i], heights[i - 1] - 12) << i;   // no jump
+    }
+    EXPECT_GT(heights.front() - heights.back(), 100);
+    const auto& history = *doc->m_pHistory;
+    EXPECT_GE(history.Capacity() / history.Seconds(), 40.0);
+}
+
+// The notes held are named, a glide is not, a gap ends a note.
+TEST_F(AddedDisplays, TheNotesHeldAreTheOnesPlayed) {
+    Draw(CTonescribeDoc::kSpectrogram, Played(7, [](double t) {
+             if (t < 1) return 261.63;                                  // C4
+             if (t < 2) return 329.63;                                  // E4
+             if (t < 2.3) return 0.0;                                   // a rest
+             if (t < 3.3) return 392.0;                                 // G4
+             if (t < 5) return 392.0 * std::exp2((t - 3.3) / 1.7);      // a glide up an octave
+             return 440.0 * std::exp2(8.0 / 1200);                      // A4 8 cents sharp
+         }));
+    std::vector<int> notes;
+    for (const auto& n : doc->m_pHistory->Notes()) {
+        notes.push_back(n.midi);
+    }
+    const auto now = doc->m_pHistory->Holding();
+    ASSERT_TRUE(now.has_value());
+    EXPECT_EQ(notes, (std::vector<int>{60, 64, 67}));
+    EXPECT_EQ(now->midi, 69);
+    EXPECT_NEAR(now->cents, 8, 2);
+}
+
+// The tuner names each buffer's note as the analyser does, in letters whose
+// capitals stand over a third of the view's height at any usual size.
+TEST_F(AddedDisplays, TheTunerNamesTheNoteLarge) {
+    struct Row {
+        const char* name;
+        double hz;
+        int width, height;
+        const char* description;
+    };
+    const Row rows[] = {
+        {"a4_in_tune", 440.0, 1280, 800, "A4, in tune, 440.0 Hz"},
+        {"e2_sharp", 82.41 * std::exp2(12.0 / 1200), 640, 480, "E2, 12 cents sharp, 83.0 Hz"},
+        {"c6_flat", 1046.5 * std::exp2(-20.0 / 1200), 1920, 1080, "C6, 20 cents flat, 1034.5 Hz"},
+        {"g3_portrait", 196.0, 600, 900, "G3, in tune, 196.0 Hz"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        doc.reset();
+        const double hz = row.hz;
+        const QImage picture = Draw(CTonescribeDoc::kTuner, Played(0.5, [hz](double) { return hz; }),
+                                    row.width, row.height);
+        // Paused (nothing records here): the last note dimmed, still named.
+        EXPECT_EQ(DisplayDescription::Describe(*doc), std::string(row.description) + ", paused");
+        const TunerLayout layout = TunerLayout::Of(CRect(0, 0, row.width, row.height));
+        int top = row.height, bottom = -1;
+        for (int y = layout.note.top; y < layout.note.bottom; ++y) {
+            for (int x = 0; x < row.width; x += 2) {
+                if (qGreen(At(picture, x, y)) > 100) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    break;
+                }
+            }
+        }
+        EXPECT_GE(bottom - top, row.height / 3);
+    }
+}
+
+// After a note, a buffer with no pitch shows a dash and says so: the last
+// note is not shown as the current one.
+TEST_F(AddedDisplays, NoPitchIsShownPlainly) {
+    struct Row {
+        const char* name;
+        std::vector<short> after;
+        const char* description;
+    };
+    const Row rows[] = {
+        {"silence", std::vector<short>(4096, 0), "No pitch, paused"},
+        {"noise", testsignals::Noise(8000, 7), "No pitch, paused"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        doc.reset();
+        std::vector<short> sound = Played(0.5, [](double) { return 440.0; });
+        sound.resize(sound.size() / 4096 * 4096);  // the note's last buffer all note
+        sound.insert(sound.end(), row.after.begin(), row.after.end());
+        const QImage picture = Draw(CTonescribeDoc::kTuner, sound, 800, 600);
+        EXPECT_EQ(DisplayDescription::Describe(*doc), row.description);
+        const TunerLayout layout = TunerLayout::Of(CRect(0, 0, 800, 600));
+        for (int y = layout.note.top; y < layout.note.bottom; y += 3) {
+            for (int x = 0; x < 800; x += 3) {
+                // A grey dash only (and the amber "Paused"): nothing white.
+                const QRgb p = At(picture, x, y);
+                ASSERT_LT(std::min({qRed(p), qGreen(p), qBlue(p)}), 0x70) << x << "," << y;
+            }
+        }
+    }
+}
+
+// The sound Save keeps is whole 4096-sample buffers: the saved file's
+// buffers are the window's.
+TEST(RecentSoundBuffers, AreWhole) {
+    EXPECT_EQ(RecentSound::kCapacity % 4096, 0u);
+    EXPECT_EQ(RecentSound::kCapacity, 322u * 4096u);
+}
+
+}  // namespace
