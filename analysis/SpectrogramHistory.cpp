@@ -30,7 +30,8 @@ void SpectrogramHistory::Add(const short* samples, int count) {
         const int n = std::min(kHop - m_pending, count);
         std::memmove(m_window.data(), m_window.data() + n,
                      static_cast<std::size_t>(kWindow - n) * sizeof(short));
-        std::memcpy(m_window.data() + kWindow - n, samples, static_cast<std::size_t>(n) * sizeof(short));
+        std::memcpy(m_window.data() + kWindow - n, samples,
+                    static_cast<std::size_t>(n) * sizeof(short));
         samples += n;
         count -= n;
         m_pending += n;
@@ -59,7 +60,8 @@ void SpectrogramHistory::AnalyseColumn() {
         for (const short x : m_window) {
             squares += static_cast<double>(x) * x;
         }
-        static const double gate = kWindow * std::pow(32768.0 * std::pow(10.0, kPitchGateDb / 20), 2);
+        static const double gate =
+            kWindow * std::pow(32768.0 * std::pow(10.0, kPitchGateDb / 20), 2);
         const PitchEstimator::Pitch pitch =
             squares >= gate ? m_pitch.Estimate(m_window.data(), kWindow) : PitchEstimator::Pitch{};
         const bool voiced = pitch.hz && *pitch.hz > 0;

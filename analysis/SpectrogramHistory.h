@@ -73,7 +73,8 @@ class SpectrogramHistory {
     // Band `band`'s levels, a BandSpectrum step per column, at ring
     // positions (column % Capacity()).
     const uint8_t* Row(int band) const {
-        return m_bands.data() + static_cast<std::size_t>(band) * static_cast<std::size_t>(m_capacity);
+        return m_bands.data() +
+               static_cast<std::size_t>(band) * static_cast<std::size_t>(m_capacity);
     }
     uint8_t Step(int band, long long column) const { return Row(band)[Ring(column)]; }
     // Whether `column` (kept) had its pitch estimated, and the pitch as a

@@ -153,8 +153,8 @@ SpectrogramLayout SpectrogramLayout::Of(const CRect& client) {
     l.plot = CRect(client.left + left, client.top + margin,
                    std::max(client.left + left, client.right - notes - bar - labels - 12),
                    std::max(client.top + margin, client.bottom - margin));
-    l.legend = CRect(l.plot.right + notes + 4, l.plot.top, l.plot.right + notes + 4 + bar,
-                     l.plot.bottom);
+    l.legend =
+        CRect(l.plot.right + notes + 4, l.plot.top, l.plot.right + notes + 4 + bar, l.plot.bottom);
     return l;
 }
 
@@ -187,8 +187,8 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     static constexpr struct {
         double hz;
         const char* text;
-    } kFrequencies[] = {{20, "20Hz"},   {50, "50Hz"},   {100, "100Hz"}, {200, "200Hz"},
-                        {500, "500Hz"}, {1e3, "1kHz"},  {2e3, "2kHz"},  {5e3, "5kHz"},
+    } kFrequencies[] = {{20, "20Hz"},   {50, "50Hz"},  {100, "100Hz"}, {200, "200Hz"},
+                        {500, "500Hz"}, {1e3, "1kHz"}, {2e3, "2kHz"},  {5e3, "5kHz"},
                         {1e4, "10kHz"}, {2e4, "20kHz"}};
     int lastLabel = plot.bottom + th;
     for (const auto& f : kFrequencies) {
@@ -225,10 +225,12 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     const CRect& bar = layout.legend;
     if (bar.Width() > 0) {
         for (int db = 0; db >= -120; db -= 20) {
-            const int y = bar.top + static_cast<int>(std::lround((kTopDb - db) * bar.Height() /
-                                                                 (kTopDb - kBottomDb)));
+            const int y =
+                bar.top +
+                static_cast<int>(std::lround((kTopDb - db) * bar.Height() / (kTopDb - kBottomDb)));
             const std::string text = std::to_string(db);
-            dc->TextOut(bar.right + 4, std::clamp(y - th / 2, bar.top - th / 2, bar.bottom - th / 2),
+            dc->TextOut(bar.right + 4,
+                        std::clamp(y - th / 2, bar.top - th / 2, bar.bottom - th / 2),
                         text.c_str());
         }
         dc->TextOut(bar.left, plot.top - th - 4, "dBFS");

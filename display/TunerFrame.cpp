@@ -77,8 +77,8 @@ void PrepareTunerTools(TunerTools& tools, CRect client) {
     // Narrowed where the widest name would not fit the view.
     const int widest = Advance(tools.note, kWidestNote);
     if (widest > w * 95 / 100 && widest > 0) {
-        noteHeight = std::max(8, static_cast<int>(static_cast<long long>(noteHeight) * w * 95 /
-                                                  100 / widest));
+        noteHeight = std::max(
+            8, static_cast<int>(static_cast<long long>(noteHeight) * w * 95 / 100 / widest));
         MakeFont(tools.note, noteHeight);
     }
     MakeFont(tools.text, layout.textHeight);
@@ -138,8 +138,8 @@ void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& to
     char text[96];
     if (pitched) {
         const long cents = m.cents ? std::lround(*m.cents) : 0;
-        std::snprintf(text, sizeof text, "%.1f Hz   %s%ld cents", *m.pitchHz,
-                      cents > 0 ? "+" : "", cents);
+        std::snprintf(text, sizeof text, "%.1f Hz   %s%ld cents", *m.pitchHz, cents > 0 ? "+" : "",
+                      cents);
         dc->SetTextColor(in.paused ? kDimmed : kWhite);
     } else {
         std::snprintf(text, sizeof text, "%s", in.measured ? "No pitch" : "Press Play");

@@ -147,7 +147,14 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
 BOOL CTonescribeView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
     InputChoice choice;
     if (!m_recordFrom.ChoiceOf(nID, choice)) {
-        return CView::OnCmdMsg(nID, nCode, pCmdUI);
+        const BOOL handled = CView::OnCmdMsg(nID, nCode, pCmdUI);
+        // A new display is named at once, not at the next frame or tick.
+        if (handled && nCode == CN_COMMAND &&
+            (nID == ID_OSCILLOSCOPE || nID == ID_FOURIER_TRANSFORM || nID == ID_SPECTROGRAM ||
+             nID == ID_TUNER)) {
+            Describe();
+        }
+        return handled;
     }
     if (nCode == CN_COMMAND) {
         AudioSystem::Instance().SetInputChoice(choice);

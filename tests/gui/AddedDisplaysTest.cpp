@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "ScriptedDocument.h"
+#include "Signals.h"
 #include "analysis/BandSpectrum.h"
 #include "display/SpectrogramFrame.h"
 #include "display/TunerFrame.h"
 #include "document/RecentSound.h"
-#include "view/DisplayDescription.h"
-#include "Signals.h"
 #include "platform/gdi/CDC.h"
+#include "view/DisplayDescription.h"
 
 namespace {
 
@@ -155,12 +155,17 @@ TEST_F(AddedDisplays, AGlideDrawsARisingTrack) {
 // The notes held are named, a glide is not, a gap ends a note.
 TEST_F(AddedDisplays, TheNotesHeldAreTheOnesPlayed) {
     Draw(CTonescribeDoc::kSpectrogram, Played(7, [](double t) {
-             if (t < 1) return 261.63;                                  // C4
-             if (t < 2) return 329.63;                                  // E4
-             if (t < 2.3) return 0.0;                                   // a rest
-             if (t < 3.3) return 392.0;                                 // G4
-             if (t < 5) return 392.0 * std::exp2((t - 3.3) / 1.7);      // a glide up an octave
-             return 440.0 * std::exp2(8.0 / 1200);                      // A4 8 cents sharp
+             if (t < 1)
+                 return 261.63;  // C4
+             if (t < 2)
+                 return 329.63;  // E4
+             if (t < 2.3)
+                 return 0.0;  // a rest
+             if (t < 3.3)
+                 return 392.0;  // G4
+             if (t < 5)
+                 return 392.0 * std::exp2((t - 3.3) / 1.7);  // a glide up an octave
+             return 440.0 * std::exp2(8.0 / 1200);           // A4 8 cents sharp
          }));
     std::vector<int> notes;
     for (const auto& n : doc->m_pHistory->Notes()) {
@@ -192,8 +197,9 @@ TEST_F(AddedDisplays, TheTunerNamesTheNoteLarge) {
         SCOPED_TRACE(row.name);
         doc.reset();
         const double hz = row.hz;
-        const QImage picture = Draw(CTonescribeDoc::kTuner, Played(0.5, [hz](double) { return hz; }),
-                                    row.width, row.height);
+        const QImage picture =
+            Draw(CTonescribeDoc::kTuner, Played(0.5, [hz](double) { return hz; }), row.width,
+                 row.height);
         // Paused (nothing records here): the last note dimmed, still named.
         EXPECT_EQ(DisplayDescription::Describe(*doc), std::string(row.description) + ", paused");
         const TunerLayout layout = TunerLayout::Of(CRect(0, 0, row.width, row.height));

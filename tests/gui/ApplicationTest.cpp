@@ -433,3 +433,105 @@ TEST_F(Application, ClosingWhileRecordingStopsEverythingInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The context menu's group of four displays, from the keyboard: Shift+F10,
+// down to the display, Return. The caption follows; the menu bar's and the
+// toolbar's Oscilloscope and Fourier Transform show no check mark while an
+// added display is on, and switch back from it as between themselves.
+TEST_F(Application, TheContextMenuSwitchesBetweenTheFourDisplays) {
+    struct Row {
+        const char* name;
+        int downs;  // from Play / Pause
+        int mode;
+        const char* caption;
+        const char* accessibleName;
+    };
+    const Row rows[] = {
+        {"tuner", 6, CTonescribeDoc::kTuner, "Tuner - Tonescribe", "Tuner"},
+        {"spectrogram", 5, CTonescribeDoc::kSpectrogram, "Spectrogram - Tonescribe", "Spectrogram"},
+        {"fourier", 4, CTonescribeDoc::kFourier, "Fourier Transform - Tonescribe",
+         "Fourier transform"},
+        {"oscilloscope", 3, CTonescribeDoc::kOscilloscope, "Oscilloscope - Tonescribe",
+         "Oscilloscope"},
+    };
+    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(view->Widget());
+    ASSERT_NE(display, nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        view->Widget()->setFocus();
+        QTest::keyClick(view->Widget(), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (int i = 0; i < row.downs; ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        ASSERT_NE(menu->activeAction(), nullptr);
+        EXPECT_TRUE(menu->activeAction()->isCheckable());
+        QTest::keyClick(menu, Qt::Key_Return);
+        ASSERT_TRUE(RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000));
+        EXPECT_EQ(doc->m_nDisplayMode, row.mode);
+        EXPECT_EQ(frame->GetWindowText(), row.caption);
+        EXPECT_EQ(Check(ID_OSCILLOSCOPE), row.mode == CTonescribeDoc::kOscilloscope ? 1 : 0);
+        EXPECT_EQ(Check(ID_FOURIER_TRANSFORM), row.mode == CTonescribeDoc::kFourier ? 1 : 0);
+        EXPECT_EQ(Check(ID_TUNER), row.mode == CTonescribeDoc::kTuner ? 1 : 0);
+        RunFor(50);
+        EXPECT_EQ(display->text(QAccessible::Name).toStdString(), row.accessibleName);
+        // The menu shows the display on as the one checked.
+        menu = OpenContextMenu(40);
+        ASSERT_NE(menu, nullptr);
+        std::vector<std::string> checked;
+        for (QAction* action : menu->actions()) {
+            if (action->isCheckable() && action->isChecked()) {
+                checked.push_back(action->text().toStdString());
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+        ASSERT_TRUE(RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000));
+        EXPECT_EQ(checked, (std::vector<std::string>{CTonescribeView::kDisplays[row.mode]}));
+    }
+    // The toolbar's Fourier Transform leaves the tuner as it leaves the oscilloscope.
+    doc->ChooseDisplay(CTonescribeDoc::kTuner);
+    Button(ID_FOURIER_TRANSFORM)->trigger();
+    EXPECT_EQ(doc->m_nDisplayMode, CTonescribeDoc::kFourier);
+    EXPECT_EQ(frame->GetWindowText(), "Fourier Transform - Tonescribe");
+    EXPECT_TRUE(boxes.empty());
+}
+
+// A teacher plays the tone and shows its note on the tuner: the arrow keys
+// steer it there as everywhere; the screen reader hears the note; Pause
+// keeps the note, marked as paused, and the picture.
+TEST_F(Application, TheTunerNamesTheTonesNoteAndKeepsItWhenPaused) {
+    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(view->Widget());
+    ASSERT_NE(display, nullptr);
+    doc->ChooseDisplay(CTonescribeDoc::kTuner);
+    Key(Qt::Key_Right);  // the tone on, at 230 Hz: A#3 23 cents flat
+    Button(ID_PLAY_PAUSE)->trigger();
+    ASSERT_TRUE(RunUntil(
+        [display] { return display->text(QAccessible::Description).startsWith("A#3, "); }, 3000))
+        << display->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(doc->MeasureShown().note, "A#3");
+    EXPECT_NEAR(*doc->MeasureShown().pitchHz, 230.0, 0.5);
+
+    Button(ID_PLAY_PAUSE)->trigger();
+    RunFor(300);  // what the device returned after the pause is in
+    ASSERT_EQ(doc->m_bRecording, 0);
+    const QImage paused = doc->m_bmpBack.Image()->copy();
+    RunFor(1200);
+    EXPECT_TRUE(display->text(QAccessible::Description).endsWith(", paused"))
+        << display->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(doc->m_bmpBack.Image()->copy(), paused);
+    // "Paused" in amber at the top left.
+    bool amber = false;
+    for (int y = 0; y < 40 && !amber; ++y) {
+        for (int x = 0; x < 120 && !amber; ++x) {
+            const QRgb p = paused.pixel(x, y);
+            amber = qRed(p) > 200 && qGreen(p) > 150 && qBlue(p) < 80;
+        }
+    }
+    EXPECT_TRUE(amber);
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace
