@@ -1,6 +1,6 @@
 // Measures the running application: the time from start to the first painted
 // window, and the CPU time, resident memory and frames per second while
-// recording in each display mode (tone on).
+// recording in each display mode, the two added ones too (tone on).
 //
 //   app_measure [SECONDS] [--size WxH] [--system [--wayland [--gl]]] [--no-tone] [--input N]
 //
@@ -326,7 +326,10 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         UINT command;
-    } modes[] = {{"oscilloscope", ID_OSCILLOSCOPE}, {"Fourier", ID_FOURIER_TRANSFORM}};
+    } modes[] = {{"oscilloscope", ID_OSCILLOSCOPE},
+                 {"Fourier", ID_FOURIER_TRANSFORM},
+                 {"spectrogram", ID_SPECTROGRAM},
+                 {"tuner", ID_TUNER}};
     for (const auto& mode : modes) {
         AfxDeliverCommand(frame, mode.command);
         RunFor(500);

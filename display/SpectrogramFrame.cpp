@@ -229,8 +229,7 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
                 bar.top +
                 static_cast<int>(std::lround((kTopDb - db) * bar.Height() / (kTopDb - kBottomDb)));
             const std::string text = std::to_string(db);
-            dc->TextOut(bar.right + 4,
-                        std::clamp(y - th / 2, bar.top - th / 2, bar.bottom - th / 2),
+            dc->TextOut(bar.right + 4, std::clamp(y - th / 2, bar.top, bar.bottom - th),
                         text.c_str());
         }
         dc->TextOut(bar.left, plot.top - th - 4, "dBFS");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,14 +68,6 @@ class AddedDisplays : public ScriptedDocument {
         client.SelectObject(old);
         client.DeleteDC();
         QImage picture = window.Image()->copy();
-        if (const char* folder = std::getenv("TONESCRIBE_TEST_PICTURES")) {
-            static int drawn = 0;
-            picture.save(QString("%1/%2-%3-%4.png")
-                             .arg(folder)
-                             .arg(::testing::UnitTest::GetInstance()->current_test_info()->name())
-                             .arg(mode)
-                             .arg(++drawn));
-        }
         return picture;
     }
 };
@@ -245,6 +238,43 @@ TEST_F(AddedDisplays, NoPitchIsShownPlainly) {
                 ASSERT_LT(std::min({qRed(p), qGreen(p), qBlue(p)}), 0x70) << x << "," << y;
             }
         }
+    }
+}
+
+// The pictures README.md and the manual show, drawn by the window's own
+// code (docs/images/make-display-examples.sh asks for them with
+// TONESCRIBE_EXAMPLE_PICTURES=FOLDER): a melody on the spectrogram, the tone
+// on the tuner.
+TEST_F(AddedDisplays, TheExamplePictures) {
+    const QImage spectrogram = Draw(CTonescribeDoc::kSpectrogram,
+                                    Played(9,
+                                           [](double t) {
+                                               if (t < 0.5)
+                                                   return 0.0;
+                                               if (t < 1.5)
+                                                   return 261.63;  // C4
+                                               if (t < 2.5)
+                                                   return 329.63;  // E4
+                                               if (t < 2.8)
+                                                   return 0.0;  // a rest
+                                               if (t < 3.8)
+                                                   return 392.0;  // G4
+                                               if (t < 5.5)
+                                                   return 392.0 * std::exp2((t - 3.8) / 1.7);
+                                               return 440.0 * std::exp2(8.0 / 1200);  // A4 +8 cents
+                                           }),
+                                    1200, 675);
+    doc.reset();
+    Create();
+    doc->m_bGeneratorOn = 1;
+    doc->m_nGenFrequency = 440;
+    const QImage tuner =
+        Draw(CTonescribeDoc::kTuner,
+             Played(0.5, [](double) { return 440.0 * std::exp2(6.0 / 1200); }), 1200, 675);
+    EXPECT_EQ(DisplayDescription::Describe(*doc), "A4, 6 cents sharp, 441.5 Hz, paused");
+    if (const char* folder = std::getenv("TONESCRIBE_EXAMPLE_PICTURES")) {
+        EXPECT_TRUE(spectrogram.save(QString("%1/spectrogram-example.png").arg(folder)));
+        EXPECT_TRUE(tuner.save(QString("%1/tuner-example.png").arg(folder)));
     }
 }
 

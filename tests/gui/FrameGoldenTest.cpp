@@ -88,9 +88,9 @@ const Row kRows[] = {
     {"fourier_3840x2160", 3840, 2160, 1, 0xa3f2ac6dcbeb566d},
     // The displays added beside the two: two buffers of the spectrogram's
     // history, the tuner's note of the second.
-    {"spectrogram_640x480", 640, 480, 2, 0xdfd9176169488431},
-    {"spectrogram_1280x800", 1280, 800, 2, 0x48c797f23a874263},
-    {"spectrogram_1920x1080", 1920, 1080, 2, 0xf7a2d160135964a6},
+    {"spectrogram_640x480", 640, 480, 2, 0x1ece148a43387fb1},
+    {"spectrogram_1280x800", 1280, 800, 2, 0x7c1a6d538f801be3},
+    {"spectrogram_1920x1080", 1920, 1080, 2, 0x4a820624fe3e3426},
     {"tuner_640x480", 640, 480, 3, 0x4151c37bef04725},
     {"tuner_1280x800", 1280, 800, 3, 0x63173957cad2e725},
     {"tuner_1920x1080", 1920, 1080, 3, 0x5c2698931610702e},

@@ -457,7 +457,8 @@ TEST_P(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSo
     EXPECT_EQ(last->text().toStdString(),
               "usbmic (not connected: recording the default input until it is back)");
     EXPECT_FALSE(last->isEnabled());
-    EXPECT_EQ(checked, (std::vector<std::string>{"Play / Pause", last->text().toStdString()}));
+    EXPECT_EQ(checked, (std::vector<std::string>{"Play / Pause", "Oscilloscope",
+                                                 last->text().toStdString()}));
     menu->close();
     EXPECT_TRUE(boxes.empty());
 }
@@ -483,13 +484,17 @@ TEST_P(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording
             microphone = action;
         }
     }
-    ASSERT_GE(items.size(), 7u);
+    ASSERT_GE(items.size(), 11u);
     EXPECT_EQ(items[0], "Play / Pause *");
     EXPECT_EQ(items[1], "Copy picture");
-    EXPECT_EQ(items[2], "Record from");
-    EXPECT_EQ(items[3], "What the computer plays *");
-    EXPECT_EQ(items[4], "Microphone");
-    EXPECT_EQ(items.size(), 7u);  // and the two inputs, by description
+    EXPECT_EQ(items[2], "Oscilloscope *");  // the displays, one of four
+    EXPECT_EQ(items[3], "Fourier Transform");
+    EXPECT_EQ(items[4], "Spectrogram");
+    EXPECT_EQ(items[5], "Tuner");
+    EXPECT_EQ(items[6], "Record from");
+    EXPECT_EQ(items[7], "What the computer plays *");
+    EXPECT_EQ(items[8], "Microphone");
+    EXPECT_EQ(items.size(), 11u);  // and the two inputs, by description
     ASSERT_NE(microphone, nullptr);
     microphone->trigger();
     RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000);
