@@ -1,5 +1,6 @@
 // What one frame costs at view sizes from 640 x 480 to 3840 x 2160: the
-// whole RenderBuffer (analysis included) for each display, and its parts
+// whole RenderBuffer (analysis included) for each display (0 oscilloscope,
+// 1 Fourier, 2 spectrogram, 3 tuner), and its parts
 // measured alone on the same drawing surface (the black fill of the back
 // buffer, that fill with the block copy to the window, the lines of grid and trace, the
 // read-out texts, the analysis), with a memset and a memcpy of one frame as
@@ -165,7 +166,7 @@ benchmark::internal::Benchmark* Medians(benchmark::internal::Benchmark* b) {
 
 void Register() {
     for (const auto& [w, h] : kSizes) {
-        for (int mode : {0, 1}) {
+        for (int mode : {0, 1, 2, 3}) {
             Medians(benchmark::RegisterBenchmark("Frame", BM_Frame)->Args({mode, w, h}));
         }
         Medians(benchmark::RegisterBenchmark("Fill", BM_Fill)->Args({w, h}));

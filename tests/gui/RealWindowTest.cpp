@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,10 +31,12 @@
 #include <thread>
 
 #include "EventLoop.h"
+#include "SoundServer.h"
 #include "WestonServer.h"
 #include "XvfbServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
+#include "display/SpectrogramFrame.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/Widgets.h"
@@ -63,6 +68,7 @@ std::string Slurp(const std::string& path) {
 }
 
 using testloop::RunFor;
+using testloop::RunUntil;
 
 // Pixels of colour 0xRRGGBB in `image`.
 int Count(const QImage& image, QRgb rgb) {
@@ -304,6 +310,278 @@ TEST_F(RealWindow, AStalledCompositorNeverHoldsTheUserInterface) {
     EXPECT_LE(wayland->FramesCopied() - copiedBeforeResuming, 2)
         << "frames still copied after the stall";
     EXPECT_LE(wayland->Buffers(), 3u) << "buffers kept after the stall";
+}
+
+// The same real window recording a private PulseAudio server, in the
+// display --display chose, for sounds played into the server as any other
+// program plays them.
+class RealWindowOnServer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(std::filesystem::exists(kFluidsynth) && std::filesystem::exists(kSoundfont))
+            << "fluidsynth and timgm6mb-soundfont are needed (scripts/install-deps.sh installs "
+               "them)";
+        // The server's runtime folder for its clients (PULSE_SERVER names its
+        // socket); the compositor's stays the display's.
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        std::string why;
+        ASSERT_TRUE(server->Start(why)) << why;
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        folder = SoundServer::MakeRuntimeFolder("tonescribe-notes");
+        ASSERT_FALSE(folder.empty());
+        RegisterTonescribeResources();
+        // The private server, never the machine's: PULSE_SERVER names it.
+        savedAudio = qgetenv("TONESCRIBE_AUDIO");
+        qputenv("TONESCRIBE_AUDIO", "pulse");
+        AudioSystem::Instance().Use(nullptr);  // as the program chooses at start-up
+        AfxSetMessageBoxHook([this](const CString& text, UINT) {
+            boxes.push_back(text.str());
+            return IDOK;
+        });
+        char name[] = "tonescribe";
+        char* argv[] = {name};
+        AfxWinInit(&theApp, 1, argv);
+        theApp.m_nDisplayOption = CTonescribeDoc::kTuner;  // --display tuner
+        ASSERT_TRUE(theApp.InitInstance());
+        ASSERT_STREQ(AudioSystem::Instance().Backend().Name(), "PulseAudio");
+        frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
+        ASSERT_NE(frame, nullptr);
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        frame->Widget()->move(room.topLeft());
+        frame->Widget()->resize(QSize(900, 650).boundedTo(room.size() * 9 / 10));
+        RunFor(300);
+        view = theApp.m_pView;
+        doc = view->GetDocument();
+        display = QAccessible::queryAccessibleInterface(view->Widget());
+        ASSERT_NE(display, nullptr);
+    }
+
+    void TearDown() override {
+        if (player > 0) {
+            SoundServer::End(player, SIGTERM);
+        }
+        if (theApp.m_pMainWnd != nullptr) {
+            AfxDeliverCommand(theApp.m_pMainWnd, ID_APP_EXIT);
+        }
+        theApp.ExitInstance();
+        theApp.m_nDisplayOption = -1;
+        AfxSetMessageBoxHook({});
+        AudioSystem::Instance().Use(
+            std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::RealTime));
+        qputenv("TONESCRIBE_AUDIO", savedAudio);
+        server->Stop();
+        std::filesystem::remove_all(folder);
+        EXPECT_TRUE(boxes.empty()) << boxes.front();
+    }
+
+    // Plays `file` into the server's sink, as a music player would.
+    void PlayIntoTheServer(const std::string& file) {
+        player = SoundServer::Spawn({"paplay", "--device=" + server->Sink(), file},
+                                    folder + "/paplay.log");
+        ASSERT_GT(player, 0);
+    }
+
+    // A General MIDI note (`program`, `note`) held 3 s, rendered by fluidsynth.
+    std::string Rendered(int program, int note) {
+        const std::string midi = folder + "/note.mid", wav = folder + "/note.wav";
+        const auto length = [](std::uint32_t n) {
+            std::string b(1, static_cast<char>(n & 0x7f));
+            for (n >>= 7; n != 0; n >>= 7) {
+                b.insert(b.begin(), static_cast<char>(0x80 | (n & 0x7f)));
+            }
+            return b;
+        };
+        std::string track = length(0) + std::string{'\xc0', static_cast<char>(program)};
+        track += length(0) + std::string{'\x90', static_cast<char>(note), 100};
+        track += length(3 * 192) + std::string{'\x80', static_cast<char>(note), 0};
+        track += length(96) + std::string{'\xff', '\x2f', 0};
+        const auto be32 = [](std::uint32_t v) {
+            return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                               static_cast<char>(v >> 8), static_cast<char>(v)};
+        };
+        std::ofstream(midi, std::ios::binary)
+            << std::string("MThd") + be32(6) + std::string{0, 0, 0, 1, 0, 96} + "MTrk" +
+                   be32(static_cast<std::uint32_t>(track.size())) + track;
+        const std::string render = std::string(kFluidsynth) + " -ni -q -R 0 -C 0 -r 44100 -F '" +
+                                   wav + "' " + kSoundfont + " '" + midi + "' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(render.c_str()), 0) << render;
+        return wav;
+    }
+
+    // A sine gliding from `fromHz` to `toHz` over `seconds`, as a WAV file.
+    std::string Glide(double fromHz, double toHz, double seconds) {
+        const std::string wav = folder + "/glide.wav";
+        const auto n = static_cast<std::uint32_t>(seconds * 44100);
+        std::string data;
+        double phase = 0;
+        for (std::uint32_t i = 0; i < n; ++i) {
+            phase += 2 * M_PI * fromHz * std::pow(toHz / fromHz, i / double(n)) / 44100;
+            const auto v = static_cast<std::int16_t>(std::lround(12000 * std::sin(phase)));
+            data += static_cast<char>(v & 0xff);
+            data += static_cast<char>((v >> 8) & 0xff);
+        }
+        const auto le = [](std::uint32_t v, int bytes) {
+            std::string b;
+            for (int i = 0; i < bytes; ++i) {
+                b += static_cast<char>((v >> (8 * i)) & 0xff);
+            }
+            return b;
+        };
+        std::ofstream(wav, std::ios::binary) << "RIFF" + le(36 + 2 * n, 4) + "WAVEfmt " +
+                                                    le(16, 4) + le(1, 2) + le(1, 2) + le(44100, 4) +
+                                                    le(88200, 4) + le(2, 2) + le(16, 2) + "data" +
+                                                    le(2 * n, 4) + data;
+        return wav;
+    }
+
+    void Play() {
+        AfxDeliverCommand(frame, ID_PLAY_PAUSE);
+        ASSERT_EQ(doc->m_bRecording, 1);
+    }
+
+    // The view's pixels as the display server shows them (X11: read back
+    // from the screen; Wayland: the compositor's screenshot), in the view's
+    // logical pixels. Where the view lies on a Wayland screen is the
+    // compositor's secret: it is found there by its own picture.
+    QImage OnScreen() {
+        const qreal ratio = view->Widget()->devicePixelRatioF();
+        const QSize size = view->Widget()->size();
+        QImage screen;
+        QPoint origin;
+        if (OnWayland()) {
+            screen = QImage(QString::fromStdString(g_weston->Screenshot()))
+                         .convertToFormat(QImage::Format_RGB32);
+            origin = Find(screen, dynamic_cast<ViewWidget*>(view->Widget())->Surface());
+        } else {
+            screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            origin = view->Widget()->mapToGlobal(QPoint(0, 0)) * ratio;
+        }
+        return screen.copy(QRect(origin, size * ratio))
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+
+    // The top left of `picture` in `screen`: where a spread of its pixels
+    // are all the screen's; (0, 0) if nowhere.
+    static QPoint Find(const QImage& screen, const QImage& picture) {
+        const QImage want = picture.convertToFormat(QImage::Format_RGB32);
+        std::vector<QPoint> probes;
+        for (int i = 1; i <= 40; ++i) {
+            probes.emplace_back(want.width() * ((i * 37) % 97) / 97,
+                                want.height() * ((i * 53) % 89) / 89);
+        }
+        for (int oy = 0; oy + want.height() <= screen.height(); ++oy) {
+            for (int ox = 0; ox + want.width() <= screen.width(); ++ox) {
+                bool all = true;
+                for (const QPoint& p : probes) {
+                    if ((screen.pixel(ox + p.x(), oy + p.y()) & 0xFFFFFF) !=
+                        (want.pixel(p) & 0xFFFFFF)) {
+                        all = false;
+                        break;
+                    }
+                }
+                if (all) {
+                    return QPoint(ox, oy);
+                }
+            }
+        }
+        return QPoint(0, 0);
+    }
+
+    std::string Description() const {
+        return display->text(QAccessible::Description).toStdString();
+    }
+
+    static constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    static constexpr const char* kFluidsynth = "/usr/bin/fluidsynth";
+    std::unique_ptr<SoundServer> server = SoundServer::Make(ServerKind::PulseAudio);
+    std::string folder;
+    QByteArray savedAudio;
+    pid_t player = -1;
+    CMainFrame* frame = nullptr;
+    CTonescribeView* view = nullptr;
+    CTonescribeDoc* doc = nullptr;
+    QAccessibleInterface* display = nullptr;
+    std::vector<std::string> boxes;
+};
+
+// A flute's A4 played into the server: the tuner, where --display started
+// the window, names it to the screen reader; on the spectrogram its first
+// harmonics stand on the screen at their rows, the track on the fundamental;
+// paused, the picture stays.
+TEST_F(RealWindowOnServer, ANotePlayedIsNamedAndItsHarmonicsStandAtTheirRows) {
+    EXPECT_EQ(frame->GetWindowText(), "Tuner - Tonescribe");
+    const std::string note = Rendered(73, 69);  // flute, A4
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheServer(note));
+    EXPECT_TRUE(RunUntil([this] { return Description().rfind("A4, ", 0) == 0; }, 4000))
+        << Description();
+
+    doc->ChooseDisplay(CTonescribeDoc::kSpectrogram);
+    RunFor(700);  // the note still sounds
+    const QImage shown = OnScreen();
+    const SpectrogramLayout layout =
+        SpectrogramLayout::Of(CRect(0, 0, shown.width(), shown.height()));
+    const int x = layout.plot.right - 12;
+    const auto greenAt = [&](double hz) {
+        const int y = static_cast<int>(std::lround(layout.YOfHz(hz)));
+        int brightest = 0;
+        for (int dy = -3; dy <= 3; ++dy) {
+            brightest = std::max(brightest, qGreen(shown.pixel(x, y + dy)));
+        }
+        return brightest;
+    };
+    EXPECT_GT(greenAt(880), 130) << "the second harmonic";
+    EXPECT_GT(greenAt(880), greenAt(660) + 40) << "between the first two harmonics";
+    EXPECT_GT(greenAt(1320), greenAt(1100) + 20) << "between the second and third";
+    // The track: white on the fundamental's row.
+    const int y440 = static_cast<int>(std::lround(layout.YOfHz(440)));
+    int white = 0;
+    for (int dy = -4; dy <= 4; ++dy) {
+        white += (shown.pixel(x, y440 + dy) & 0xFFFFFF) == 0xFFFFFF;
+    }
+    EXPECT_GT(white, 0) << "no track on A4";
+
+    AfxDeliverCommand(frame, ID_PLAY_PAUSE);
+    RunFor(400);
+    const QImage paused = OnScreen();
+    RunFor(1000);
+    EXPECT_EQ(OnScreen(), paused) << "the paused picture changed";
+}
+
+// A sine gliding up two octaves draws a rising line on the screen.
+TEST_F(RealWindowOnServer, AGlideDrawsARisingTrackOnTheScreen) {
+    doc->ChooseDisplay(CTonescribeDoc::kSpectrogram);
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheServer(Glide(220, 880, 3)));
+    RunFor(3600);
+    AfxDeliverCommand(frame, ID_PLAY_PAUSE);
+    RunFor(300);
+    const QImage shown = OnScreen();
+    const SpectrogramLayout layout =
+        SpectrogramLayout::Of(CRect(0, 0, shown.width(), shown.height()));
+    // The track's white, column by column across the plot: its rows rise
+    // (y falls) from the glide's start to its end.
+    std::vector<std::pair<int, double>> track;
+    for (int x = layout.plot.left; x < layout.plot.right; x += 2) {
+        int sum = 0, count = 0;
+        for (int y = layout.plot.top; y < layout.plot.bottom; ++y) {
+            if ((shown.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+                sum += y;
+                ++count;
+            }
+        }
+        if (count > 0 && count < 12) {
+            track.emplace_back(x, static_cast<double>(sum) / count);
+        }
+    }
+    ASSERT_GE(track.size(), 20u) << "too little track on the screen";
+    EXPECT_GT(track.front().second - track.back().second,
+              (layout.YOfHz(220) - layout.YOfHz(880)) / 2);
+    int falls = 0;
+    for (size_t i = 1; i < track.size(); ++i) {
+        falls += track[i].second <= track[i - 1].second + 1 ? 1 : 0;
+    }
+    EXPECT_GE(falls, static_cast<int>(track.size() * 9 / 10)) << "not a rising line";
 }
 
 }  // namespace

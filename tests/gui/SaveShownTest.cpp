@@ -131,6 +131,7 @@ TEST_F(SaveShown, TheSoundIsWhatWasRecorded) {
         EXPECT_EQ(u32(34) & 0xFFFF, 16u);         // bits
         const std::size_t samples = u32(40) / 2;  // the data chunk's size
         EXPECT_EQ(samples, doc->m_recentSound.Size());
+        EXPECT_EQ(samples % 4096, 0u);  // whole buffers: the analyser's are the window's
         EXPECT_GE(samples, static_cast<std::size_t>(frames) * 4096);
         EXPECT_LE(samples, static_cast<std::size_t>(30 * 44100));
         // The tone in it: 230 Hz, counted by rising zero crossings.
@@ -148,7 +149,7 @@ TEST_F(SaveShown, TheSoundIsWhatWasRecorded) {
 }
 
 // Round trip: the saved sound, analysed by tonescribe-analyse, gives for its
-// last buffer the peak table and read-outs the window showed for it.
+// last buffer the peak table, read-outs and note the window showed for it.
 TEST_F(SaveShown, TheAnalyserReadsTheSavedSoundAsTheWindowShowedIt) {
     RecordThenPause(1200);
     std::vector<std::pair<double, double>> shown;
@@ -159,13 +160,18 @@ TEST_F(SaveShown, TheAnalyserReadsTheSavedSoundAsTheWindowShowedIt) {
     const std::string readout = std::to_string(static_cast<int>(g_lastFrequency)) + " Hz level " +
                                 std::to_string(std::max(0, static_cast<int>(g_levelDb))) +
                                 " dB fresh";
+    const analysis::FrameMeasures& measures = doc->MeasureShown();
+    ASSERT_TRUE(measures.pitchHz.has_value());
+    char pitch[128];
+    std::snprintf(pitch, sizeof pitch, "pitch_hz %.3f note %s cents %.1f", *measures.pitchHz,
+                  measures.note.c_str(), *measures.cents + 0.0);
     Save("lesson.wav", 2);
     const std::string command =
         std::string("'") + TONESCRIBE_ANALYSE_EXE + "' '" + (folder / "lesson.wav").string() + "'";
     FILE* tool = popen(command.c_str(), "r");
     ASSERT_NE(tool, nullptr);
     std::vector<std::pair<double, double>> lastPeaks;
-    std::string lastReadout, line;
+    std::string lastReadout, lastMeasures, line;
     char text[512];
     while (std::fgets(text, sizeof text, tool) != nullptr) {
         line = text;
@@ -177,11 +183,14 @@ TEST_F(SaveShown, TheAnalyserReadsTheSavedSoundAsTheWindowShowedIt) {
             lastPeaks.emplace_back(hz, strength);
         } else if (line.rfind("readout ", 0) == 0) {
             lastReadout = line.substr(8, line.size() - 9);
+        } else if (line.rfind("measures ", 0) == 0) {
+            lastMeasures = line;
         }
     }
     ASSERT_EQ(pclose(tool), 0);
     EXPECT_EQ(lastPeaks, shown);
     EXPECT_EQ(lastReadout, readout);
+    EXPECT_NE(lastMeasures.find(pitch), std::string::npos) << lastMeasures << " / " << pitch;
     EXPECT_TRUE(boxes.empty());
 }
 

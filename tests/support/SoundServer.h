@@ -76,12 +76,8 @@ class SoundServer {
     // Runs a shell command; its standard output (standard error is dropped).
     static std::string Shell(const std::string& command);
 
-  protected:
-    SoundServer() = default;
-
-    // The first `name` on PATH, or empty.
-    static std::string FindOnPath(const std::string& name);
-    // A fresh 0700 folder under /tmp named after `prefix`; empty on failure.
+    // For the servers and for tests that run clients beside them (a player):
+    // a fresh 0700 folder under /tmp named after `prefix`; empty on failure.
     static std::string MakeRuntimeFolder(const std::string& prefix);
     // Starts `args` (the program found on PATH) with its output in `logFile`
     // and `env` (NAME=value) added to the environment; the pid, or -1.
@@ -89,6 +85,12 @@ class SoundServer {
                        const std::vector<std::string>& env = {});
     // SIGCONT, then `signal`, then waits for it; sets `pid` to -1.
     static void End(pid_t& pid, int signal);
+
+  protected:
+    SoundServer() = default;
+
+    // The first `name` on PATH, or empty.
+    static std::string FindOnPath(const std::string& name);
     // Polls `ready` every 50 ms for up to `ms`; whether it came true.
     static bool WaitUntil(const std::function<bool()>& ready, int ms);
     static std::string ReadFile(const std::string& path);

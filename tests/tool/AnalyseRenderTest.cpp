@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSet>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -53,7 +54,11 @@ std::vector<QImage> WindowFrames(const std::vector<short>& samples, int mode, in
         header.lpData = reinterpret_cast<char*>(buffer.data());
         header.dwBufferLength = 8192;
         header.dwBytesRecorded = 8192;
+        // Recording, as the window is when it draws a buffer: the added
+        // displays mark a paused picture, which the analyser's never is.
+        doc->m_bRecording = 1;
         doc->RenderBuffer(&client, CRect(0, 0, width, height), &header);
+        doc->m_bRecording = 0;
         client.Flush();
         frames.push_back(window.Image()->copy());
     }
@@ -87,7 +92,7 @@ TEST_F(AnalyseRender, PicturesAreTheWindowsFrames) {
         std::vector<std::string> options;
         int mode, width, height, timebase;
         bool labels;
-        QRgb curve;  // the trace's or the spectrum's colour
+        QRgb curve;  // the trace's or the spectrum's colour; 0: a spectrogram's many
     };
     const Row rows[] = {
         {"oscilloscope_as_it_starts", {}, 0, 800, 600, 0, true, qRgb(180, 255, 180)},
@@ -107,6 +112,17 @@ TEST_F(AnalyseRender, PicturesAreTheWindowsFrames) {
          0,
          true,
          qRgb(255, 180, 180)},
+        // The added displays: the spectrogram's history of every buffer so
+        // far (its many colours), the tuner's read-outs (their silver).
+        {"spectrogram_1280x800",
+         {"--display", "spectrogram", "--size", "1280x800"},
+         2,
+         1280,
+         800,
+         0,
+         true,
+         0},
+        {"tuner_800x600", {"--display=tuner"}, 3, 800, 600, 0, true, qRgb(192, 192, 192)},
     };
     const auto samples = Lesson();
     const std::string file = WriteMono16("lesson.wav", samples);
@@ -128,8 +144,20 @@ TEST_F(AnalyseRender, PicturesAreTheWindowsFrames) {
             EXPECT_EQ(got.convertToFormat(QImage::Format_RGB32), want[i]) << "frame " << i;
             // The grid's grey and the curve's colour are there: not a picture
             // that merely agrees with an empty one.
-            EXPECT_GT(Count(got, qRgb(100, 100, 100)), 4 * row.width) << "frame " << i;
-            EXPECT_GT(Count(got, row.curve), 100) << "frame " << i;
+            if (row.mode <= 1) {
+                EXPECT_GT(Count(got, qRgb(100, 100, 100)), 4 * row.width) << "frame " << i;
+            }
+            if (row.curve != 0) {
+                EXPECT_GT(Count(got, row.curve), 100) << "frame " << i;
+            } else {
+                QSet<QRgb> colours;
+                for (int y = 0; y < got.height(); y += 2) {
+                    for (int x = 0; x < got.width(); x += 2) {
+                        colours.insert(got.pixel(x, y));
+                    }
+                }
+                EXPECT_GT(colours.size(), 40) << "frame " << i;
+            }
         }
         EXPECT_FALSE(fs::exists(out / PictureName(4))) << "a short buffer is not drawn";
     }

@@ -827,7 +827,7 @@ TEST_F(AnalyseTool, CommandLine) {
          {"--render", out, "--display", "bars", path},
          1,
          "",
-         "oscilloscope or fourier"},
+         "oscilloscope, fourier, spectrogram or tuner"},
         {"size_without_x",
          {"--render", out, "--size", "800", path},
          1,

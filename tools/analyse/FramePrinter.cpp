@@ -71,10 +71,14 @@ bool FramePrinter::Flush() {
     if (m_writer != nullptr) {
         m_writer->Frame(r);
     }
+    if (m_fill == analysis::kMaxSamples && m_pictures != nullptr) {
+        m_pictures->Take(m_buffer);
+    }
     const bool drawn = m_fill == analysis::kMaxSamples && m_pictures != nullptr &&
                        r.startS >= m_choice.from && r.startS <= m_choice.to &&
                        m_chosen++ % m_choice.every == 0;
-    if (drawn && !m_pictures->Write(m_frame, m_buffer, a, r.frequency, r.levelDb, m_error)) {
+    if (drawn &&
+        !m_pictures->Write(m_frame, m_buffer, a, r.frequency, r.levelDb, r.measures, m_error)) {
         return false;
     }
     m_drawn += drawn ? 1 : 0;

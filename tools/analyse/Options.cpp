@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kHelp =
     "usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DIR\n"
-    "         [--display oscilloscope|fourier] [--size WxH] [--timebase 2.5ms|250us]\n"
+    "         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]\n"
+    "         [--timebase 2.5ms|250us]\n"
     "         [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]\n"
     "         FILE\n"
     "       tonescribe-analyse --plot PICTURE [--title TEXT] [--size WxH] [--from S]\n"
@@ -66,7 +67,9 @@ constexpr const char* kHelp =
     "with the application's own display code, and writes it into DIR (made when\n"
     "missing) as frame-000000.png, frame-000001.png, ... (numbered as the frames\n"
     "above; an existing file of that name is replaced). No display is needed.\n"
-    "  --display oscilloscope|fourier   which picture (oscilloscope)\n"
+    "  --display oscilloscope|fourier|spectrogram|tuner   which picture\n"
+    "                  (oscilloscope); the spectrogram shows the 10 s up to the\n"
+    "                  buffer, the tuner its note, as the window shows them\n"
     "  --size WxH      its size in pixels (800x600; at most 7680x4320)\n"
     "  --timebase 2.5ms|250us   the oscilloscope's time per division (2.5ms)\n"
     "  --no-labels     without the read-outs and peak labels (the window's\n"
@@ -187,9 +190,12 @@ bool ReadPictureOption(Options& o, Cursor& c, Seen& seen, std::string& problem) 
         const std::string v = c.Value("--display");
         const auto chosen = OneOf<PictureWriter::Display>(
             v, {{"oscilloscope", PictureWriter::Display::Oscilloscope},
-                {"fourier", PictureWriter::Display::Fourier}});
+                {"fourier", PictureWriter::Display::Fourier},
+                {"spectrogram", PictureWriter::Display::Spectrogram},
+                {"tuner", PictureWriter::Display::Tuner}});
         if (!chosen) {
-            problem = "--display takes oscilloscope or fourier, not '" + v + "'";
+            problem =
+                "--display takes oscilloscope, fourier, spectrogram or tuner, not '" + v + "'";
         } else {
             o.picture.display = *chosen;
         }

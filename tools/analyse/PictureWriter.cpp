@@ -60,6 +60,10 @@ PictureWriter::PictureWriter(const Options& options) : m_options(options) {
     m_fixed.timebase = m_options.timebase;
     m_fixed.showLabels = m_options.labels;
     m_fixed.triggerSearch = TriggerSearchFor(kCaptureBufferBlocks);
+    if (m_options.display == Display::Spectrogram) {
+        m_history = std::make_unique<analysis::SpectrogramHistory>(10.0);
+        CreateSpectrogramTools(m_spectrogramTools);
+    }
     m_dc.CreateCompatibleDC(nullptr);
     m_picture.CreateCompatibleBitmap(&m_dc, m_options.width, m_options.height);
     m_oldBitmap = m_dc.SelectObject(&m_picture);
@@ -96,8 +100,15 @@ std::string PictureWriter::FileName(int frame) {
     return name;
 }
 
+void PictureWriter::Take(const short* samples) {
+    if (m_history) {
+        m_history->Add(samples, analysis::SpectrogramHistory::kWindow);
+    }
+}
+
 bool PictureWriter::Write(int frame, const short* samples, const analysis::BufferAnalysis& a,
-                          const FrequencyReadout& frequency, int levelDb, std::string& error) {
+                          const FrequencyReadout& frequency, int levelDb,
+                          const analysis::FrameMeasures& measures, std::string& error) {
     FrameInputs in = m_fixed;
     in.frequency = frequency;
     in.levelDb = levelDb;
@@ -108,10 +119,26 @@ bool PictureWriter::Write(int frame, const short* samples, const analysis::Buffe
     in.bins = a.bins;
     in.binWidth = a.binWidth;
     const CRect client(0, 0, m_options.width, m_options.height);
-    if (m_options.display == Display::Oscilloscope) {
-        DrawOscilloscopeFrame(&m_dc, client, samples, in);
-    } else {
-        DrawFourierFrame(&m_dc, client, in);
+    switch (m_options.display) {
+        case Display::Oscilloscope:
+            DrawOscilloscopeFrame(&m_dc, client, samples, in);
+            break;
+        case Display::Fourier:
+            DrawFourierFrame(&m_dc, client, in);
+            break;
+        case Display::Spectrogram: {
+            SpectrogramInputs spectrogram;
+            spectrogram.history = m_history.get();
+            DrawSpectrogramFrame(&m_dc, client, spectrogram, m_spectrogramTools);
+            break;
+        }
+        case Display::Tuner: {
+            TunerInputs tuner;
+            tuner.measured = true;
+            tuner.measures = measures;
+            DrawTunerFrame(&m_dc, client, tuner, m_tunerTools);
+            break;
+        }
     }
     m_dc.Flush();
 

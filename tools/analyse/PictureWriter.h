@@ -1,6 +1,9 @@
 // PictureWriter — writes the picture the window would show for a buffer, as a
-// PNG file, drawn by the application's own frame code (display/FrameDrawing.h)
-// with the application's pens and fonts.
+// PNG file, drawn by the application's own frame code (display/FrameDrawing.h,
+// SpectrogramFrame.h, TunerFrame.h) with the application's pens and fonts.
+// The spectrogram shows the last 10 seconds before the buffer, as the window
+// does while recording: every whole buffer goes into its history (Take),
+// drawn or not; the tuner shows the buffer's measures, as printed.
 //
 // Pictures are Width x Height pixels at one pixel per logical pixel: 8-bit
 // with a palette of exactly the frame's colours (drawn without antialiasing,
@@ -19,8 +22,14 @@
 #include <filesystem>
 #include <string>
 
+#include <memory>
+
+#include "analysis/FrameMeasures.h"
+#include "analysis/SpectrogramHistory.h"
 #include "display/FrameDrawing.h"
 #include "display/OscilloscopeReadout.h"
+#include "display/SpectrogramFrame.h"
+#include "display/TunerFrame.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
@@ -32,7 +41,7 @@ struct BufferAnalysis;
 
 class PictureWriter {
   public:
-    enum class Display { Oscilloscope, Fourier };
+    enum class Display { Oscilloscope, Fourier, Spectrogram, Tuner };
 
     struct Options {
         std::filesystem::path folder;
@@ -62,7 +71,11 @@ class PictureWriter {
     // it — and writes it. False, with `error` set, when the file cannot be
     // written.
     bool Write(int frame, const short* samples, const analysis::BufferAnalysis& analysis,
-               const FrequencyReadout& frequency, int levelDb, std::string& error);
+               const FrequencyReadout& frequency, int levelDb,
+               const analysis::FrameMeasures& measures, std::string& error);
+    // Takes a whole buffer (4096 samples) into the spectrogram's history:
+    // every one, in order, drawn or not. Nothing for the other displays.
+    void Take(const short* samples);
 
     // The file name of buffer `frame`: frame-000042.png.
     static std::string FileName(int frame);
@@ -72,6 +85,9 @@ class PictureWriter {
     CPen m_trace, m_spectrum, m_grid;
     CFont m_small, m_large;
     FrameInputs m_fixed;  // tools and settings; each buffer adds its analysis
+    std::unique_ptr<analysis::SpectrogramHistory> m_history;  // the spectrogram's only
+    SpectrogramTools m_spectrogramTools;
+    TunerTools m_tunerTools;
     CDC m_dc;
     CBitmap m_picture;
     CBitmap* m_oldBitmap = nullptr;
