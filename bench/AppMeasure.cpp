@@ -3,6 +3,7 @@
 // recording in each display mode, the two added ones too (tone on).
 //
 //   app_measure [SECONDS] [--size WxH] [--system [--wayland [--gl]]] [--no-tone] [--input N]
+//               [--onsets N]
 //
 // By default the whole program runs in this process on Qt's offscreen
 // platform and the virtual sound card (unless QT_QPA_PLATFORM /
@@ -17,7 +18,8 @@
 // rather than with pixman). With --input (and --system) it then
 // presses an arrow key and clicks a toolbar button N times each, through the
 // X server as a user does, while recording, and says how long each took to
-// show (InputProbe).
+// show (InputProbe). With --onsets N it switches the tone off and on N times
+// on the tuner and says how long its note took to show.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -34,8 +36,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -158,6 +162,53 @@ std::string Spread(std::vector<double> v) {
     return line;
 }
 
+// Runs the loop until `done` (checked every millisecond) or `timeoutMs`;
+// whether `done` came true.
+bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done()) {
+            loop.quit();
+        }
+    });
+    check.start(1);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+// On the tuner, recording: `count` times the tone is switched off until the
+// tuner shows no pitch, and on again a random 100-400 ms later; how long
+// until the tuner has drawn its note. The tone's own way out to the sound
+// server and back is in it: an upper bound on a sound's onset to its note.
+void MeasureOnsets(CMainFrame& frame, int count) {
+    CTonescribeDoc* doc = theApp.m_pView->GetDocument();
+    AfxDeliverCommand(&frame, ID_TUNER);
+    std::mt19937 random(7);
+    std::vector<double> delays;
+    for (int i = 0; i < count; ++i) {
+        if (doc->m_bGeneratorOn) {
+            AfxDeliverCommand(&frame, ID_SIGNAL_GENERATOR);
+        }
+        RunUntil([doc] { return doc->HasShownBuffer() && !doc->MeasureShown().pitchHz; }, 3000);
+        RunFor(std::uniform_int_distribution<int>(100, 400)(random));
+        const long long before = doc->m_nBuffersShown;
+        QElapsedTimer since;
+        since.start();
+        AfxDeliverCommand(&frame, ID_SIGNAL_GENERATOR);
+        if (RunUntil(
+                [doc, before] {
+                    return doc->m_nBuffersShown > before && doc->MeasureShown().pitchHz;
+                },
+                3000)) {
+            delays.push_back(since.nsecsElapsed() / 1e6);
+        }
+    }
+    std::printf("tone on to its note on the tuner: %s (%zu of %d)\n", Spread(delays).c_str(),
+                delays.size(), count);
+}
+
 // While recording in the Fourier display: `count` arrow keys (Up and Down
 // in turn, so the tone's volume does not run out) and `count` clicks on the
 // Fourier button, each a random 150-350 ms after the last had shown.
@@ -220,6 +271,7 @@ int main(int argc, char** argv) {
     bool gl = false;
     bool tone = true;
     int inputs = 0;
+    int onsets = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--system") {
@@ -232,6 +284,8 @@ int main(int argc, char** argv) {
             tone = false;
         } else if (arg == "--input" && i + 1 < argc) {
             inputs = std::atoi(argv[++i]);
+        } else if (arg == "--onsets" && i + 1 < argc) {
+            onsets = std::atoi(argv[++i]);
         } else if (arg == "--size" && i + 1 < argc) {
             std::sscanf(argv[++i], "%dx%d", &width, &height);
         } else {
@@ -363,6 +417,9 @@ int main(int argc, char** argv) {
                         100.0 * server / elapsed, wayland ? "compositor" : "X server",
                         100.0 * x / elapsed, 100.0 * (cpu + server + x) / elapsed);
         }
+    }
+    if (onsets > 0) {
+        MeasureOnsets(*frame, onsets);
     }
     if (probe != nullptr && probe->Ready()) {
         MeasureInput(*probe, *frame, inputs, false);

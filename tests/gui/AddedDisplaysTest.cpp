@@ -278,6 +278,33 @@ TEST_F(AddedDisplays, TheExamplePictures) {
     }
 }
 
+// The history's memory does not grow with the picture: a few hundred
+// kilobytes for 10 s, under 2 MB for the longest, drawn at 8K.
+TEST_F(AddedDisplays, TheHistoryCostsTheSameAtAnySize) {
+    struct Row {
+        const char* name;
+        double seconds;
+        std::size_t most;
+    };
+    const Row rows[] = {
+        {"ten_seconds", 10, 512 * 1024},
+        {"a_minute", 60, 2 * 1024 * 1024},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double kept = CTonescribeDoc::HistorySeconds();
+        CTonescribeDoc::SetHistorySeconds(row.seconds);
+        doc.reset();
+        Create();
+        CTonescribeDoc::SetHistorySeconds(kept);
+        const std::size_t before = doc->m_pHistory->Bytes();
+        Draw(CTonescribeDoc::kSpectrogram, Played(1, [](double) { return 440.0; }), 7680, 4320);
+        EXPECT_EQ(doc->m_pHistory->Bytes(), before);
+        EXPECT_LE(before, row.most);
+        EXPECT_NEAR(doc->m_pHistory->Seconds(), row.seconds, 0.05);
+    }
+}
+
 // The sound Save keeps is whole 4096-sample buffers: the saved file's
 // buffers are the window's.
 TEST(RecentSoundBuffers, AreWhole) {
