@@ -19,7 +19,8 @@
 // presses an arrow key and clicks a toolbar button N times each, through the
 // X server as a user does, while recording, and says how long each took to
 // show (InputProbe). With --onsets N it switches the tone off and on N times
-// on the tuner and says how long its note took to show.
+// on the tuner and says how long its note took to show, from the switch and
+// from the onset in the recording.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -39,6 +40,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -179,34 +181,54 @@ bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
 }
 
 // On the tuner, recording: `count` times the tone is switched off until the
-// tuner shows no pitch, and on again a random 100-400 ms later; how long
-// until the tuner has drawn its note. The tone's own way out to the sound
-// server and back is in it: an upper bound on a sound's onset to its note.
+// tuner shows no pitch, and on again a random 100-400 ms later. Two delays
+// until the tuner has drawn its note: from the switch (the tone's own way out
+// to the sound server and back included), and from the sound's onset as it
+// reached the recording: the first loud sample's place in the first buffer
+// that has one, counted back from when that buffer was drawn.
 void MeasureOnsets(CMainFrame& frame, int count) {
     CTonescribeDoc* doc = theApp.m_pView->GetDocument();
     AfxDeliverCommand(&frame, ID_TUNER);
     std::mt19937 random(7);
-    std::vector<double> delays;
+    std::vector<double> fromSwitch, fromOnset;
     for (int i = 0; i < count; ++i) {
         if (doc->m_bGeneratorOn) {
             AfxDeliverCommand(&frame, ID_SIGNAL_GENERATOR);
         }
         RunUntil([doc] { return doc->HasShownBuffer() && !doc->MeasureShown().pitchHz; }, 3000);
         RunFor(std::uniform_int_distribution<int>(100, 400)(random));
-        const long long before = doc->m_nBuffersShown;
         QElapsedTimer since;
         since.start();
         AfxDeliverCommand(&frame, ID_SIGNAL_GENERATOR);
-        if (RunUntil(
-                [doc, before] {
-                    return doc->m_nBuffersShown > before && doc->MeasureShown().pitchHz;
-                },
-                3000)) {
-            delays.push_back(since.nsecsElapsed() / 1e6);
+        std::optional<double> onsetMs;
+        bool named = false;
+        while (!named && since.elapsed() < 3000) {
+            const long long before = doc->m_nBuffersShown;
+            if (!RunUntil([doc, before] { return doc->m_nBuffersShown > before; }, 1000)) {
+                continue;
+            }
+            const double drawnMs = since.nsecsElapsed() / 1e6;
+            if (!onsetMs) {
+                for (int t = 0; t < CTonescribeDoc::kMaxSamples; ++t) {
+                    if (std::abs(static_cast<int>(doc->m_lastBuffer[t])) > 300) {
+                        onsetMs = drawnMs - (CTonescribeDoc::kMaxSamples - t) * 1000.0 / 44100.0;
+                        break;
+                    }
+                }
+            }
+            named = doc->MeasureShown().pitchHz.has_value();
+            if (named) {
+                fromSwitch.push_back(drawnMs);
+                if (onsetMs) {
+                    fromOnset.push_back(drawnMs - *onsetMs);
+                }
+            }
         }
     }
-    std::printf("tone on to its note on the tuner: %s (%zu of %d)\n", Spread(delays).c_str(),
-                delays.size(), count);
+    std::printf(
+        "on the tuner, the tone's note shown:\n  from the switch: %s (%zu of %d)\n"
+        "  from its onset in the recording: %s\n",
+        Spread(fromSwitch).c_str(), fromSwitch.size(), count, Spread(fromOnset).c_str());
 }
 
 // While recording in the Fourier display: `count` arrow keys (Up and Down
