@@ -46,6 +46,16 @@ void SpectrogramHistory::Pause() {
     KeepNote(m_tracker.Finish());
 }
 
+void SpectrogramHistory::Clear() {
+    std::fill(m_bands.begin(), m_bands.end(), uint8_t{0});
+    std::fill(m_midi.begin(), m_midi.end(), std::numeric_limits<float>::quiet_NaN());
+    std::fill(m_window.begin(), m_window.end(), short{0});
+    m_pending = 0;
+    m_total = 0;
+    m_tracker.Reset();
+    m_notes.clear();
+}
+
 void SpectrogramHistory::AnalyseColumn() {
     const long long column = m_total;
     m_spectrum.Analyse(m_window.data(), m_column);

@@ -64,6 +64,8 @@ class SpectrogramHistory {
     // A pause in the recording: the note followed ends here; columns and
     // their notes are kept.
     void Pause();
+    // Forgets everything, as a history just made (keeping its memory).
+    void Clear();
 
     int Capacity() const { return m_capacity; }
     double Seconds() const { return m_capacity * kHop / kSampleRate; }

@@ -222,7 +222,10 @@ class CTonescribeDoc : public CDocument {
     int m_nBitReverseSize;           // size m_bitReverse was built for; 0: none yet
 
     // ---- Fields of the added displays ----
-    std::unique_ptr<analysis::SpectrogramHistory> m_pHistory;  // every buffer drawn
+    std::unique_ptr<analysis::SpectrogramHistory> m_pHistory;  // see m_bHistoryFollows
+    // Whether m_pHistory has every buffer drawn since it was made again
+    // (true while the spectrogram is on, from its first frame or redraw).
+    bool m_bHistoryFollows = false;
     SpectrogramTools m_spectrogramTools;
     TunerTools m_tunerTools;
     analysis::PitchEstimator m_pitch;    // the measures' pitch
@@ -235,6 +238,9 @@ class CTonescribeDoc : public CDocument {
     bool m_bPausedByUser = false;
 
   private:
+    // The history made again from the kept sound, unless it already
+    // follows the buffers; then it follows them.
+    void FollowWithHistory();
     // After a pause or a change of display with nothing recording: the back
     // buffer drawn anew for an added display (the spectrogram's history, the
     // tuner's last note, marked paused) and the views repainted.

@@ -43,7 +43,9 @@ void CTonescribeDoc::OnPlayPause() {
         StopRecording();
         // Paused: the spectrogram's note ends, and the added displays say so.
         m_bPausedByUser = true;
-        m_pHistory->Pause();
+        if (m_bHistoryFollows) {
+            m_pHistory->Pause();
+        }
         RedrawShown();
         return;
     }

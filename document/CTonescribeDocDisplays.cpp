@@ -1,11 +1,15 @@
 // The displays Tonescribe adds beside the two it is built around: the
-// spectrogram of the last seconds and the tuner. Every buffer drawn, on any
-// display, goes into the spectrogram's history, so that switching to it
-// shows the seconds just past; the measures of the buffer on the screen
-// (the analyser's pitch, note and levels) are worked out only when the tuner
-// or the screen reader's description asks.
+// spectrogram of the last seconds and the tuner. The spectrogram's history
+// follows the buffers only while it is on; switched to, it is made from the
+// sound kept for Save (the last 30 s since Play), so that it shows the
+// seconds just past at once while the other displays cost nothing more. The
+// measures of the buffer on the screen (the analyser's pitch, note and
+// levels) are worked out only when the tuner or the screen reader's
+// description asks.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/CCmdUI.h"
@@ -66,6 +70,22 @@ bool CTonescribeDoc::ChooseDisplay(int mode) {
     }
 }
 
+void CTonescribeDoc::FollowWithHistory() {
+    if (m_bHistoryFollows) {
+        return;
+    }
+    m_bHistoryFollows = true;
+    m_pHistory->Clear();
+    // The kept sound is whole buffers ending with the last one drawn: the
+    // history's columns line up with the buffers as when it follows them.
+    const std::vector<short> kept = m_recentSound.Samples();
+    const auto span = static_cast<std::size_t>(
+        std::ceil(m_pHistory->Seconds() * analysis::SpectrogramHistory::kSampleRate / kMaxSamples) *
+        kMaxSamples);
+    const std::size_t from = kept.size() > span ? kept.size() - span : 0;
+    m_pHistory->Add(kept.data() + from, static_cast<int>(kept.size() - from));
+}
+
 void CTonescribeDoc::DrawSpectrogram(CDC* dc, CRect client) {
     SpectrogramInputs in;
     in.history = m_pHistory.get();
@@ -105,6 +125,7 @@ void CTonescribeDoc::RedrawShown() {
     memory.CreateCompatibleDC(nullptr);
     CBitmap* oldBitmap = memory.SelectObject(&m_bmpBack);
     if (m_nDisplayMode == kSpectrogram) {
+        FollowWithHistory();
         DrawSpectrogram(&memory, m_rectLast);
     } else {
         DrawTuner(&memory, m_rectLast);

@@ -71,13 +71,20 @@ void CTonescribeDoc::RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header) 
             DrawFourier(&memory, client, samples, count);
         }
         // The added displays, and what they and the descriptions read, from
-        // the same buffer: its spectrum, its copy, the history.
+        // the same buffer: its spectrum, its copy, the history (kept only
+        // while the spectrogram is on: the other displays cost what they
+        // did; it is made again from the kept sound when it comes back).
         if (m_nDisplayMode >= kSpectrogram) {
             ComputeSpectrum(samples, count);
         }
         std::memcpy(m_lastBuffer, samples, sizeof m_lastBuffer);
         ++m_nBuffersShown;
-        m_pHistory->Add(samples, kMaxSamples);
+        if (m_nDisplayMode == kSpectrogram) {
+            FollowWithHistory();
+            m_pHistory->Add(samples, kMaxSamples);
+        } else {
+            m_bHistoryFollows = false;
+        }
         if (m_nDisplayMode == kSpectrogram) {
             DrawSpectrogram(&memory, client);
         } else if (m_nDisplayMode == kTuner) {

@@ -145,6 +145,25 @@ TEST_F(AddedDisplays, AGlideDrawsARisingTrack) {
     EXPECT_GE(history.Capacity() / history.Seconds(), 40.0);
 }
 
+// Switched to from another display, the spectrogram shows the seconds just
+// past at once (made from the sound kept for Save), as if it had been on.
+TEST_F(AddedDisplays, SwitchedToTheSpectrogramShowsTheSecondsJustPast) {
+    const auto sound = Played(3, [](double t) { return t < 1.5 ? 261.63 : 392.0; });
+    Draw(CTonescribeDoc::kOscilloscope, sound);
+    doc->ChooseDisplay(CTonescribeDoc::kSpectrogram);  // paused: drawn at once
+    const QImage switched = doc->m_bmpBack.Image()->copy();
+    const long long columns = doc->m_pHistory->Total();
+    EXPECT_EQ(columns, static_cast<long long>(sound.size() / 4096 * 4));
+    std::vector<int> notes;
+    for (const auto& n : doc->m_pHistory->Notes()) {
+        notes.push_back(n.midi);
+    }
+    EXPECT_EQ(notes, (std::vector<int>{60}));
+    doc.reset();
+    const QImage followed = Draw(CTonescribeDoc::kSpectrogram, sound);
+    EXPECT_EQ(switched, followed);
+}
+
 // The notes held are named, a glide is not, a gap ends a note.
 TEST_F(AddedDisplays, TheNotesHeldAreTheOnesPlayed) {
     Draw(CTonescribeDoc::kSpectrogram, Played(7, [](double t) {
