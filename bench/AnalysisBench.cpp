@@ -5,7 +5,8 @@
 // Then the measures beside it, per buffer of the same samples: the pitch
 // (analysis::PitchEstimator, given the strongest component as the analyser
 // gives it) and the refinement of the strongest component's frequency: what
-// a display that shows the pitch of every buffer pays for it.
+// a display that shows the pitch of every buffer pays for it; and what a
+// buffer costs the spectrogram's history.
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
@@ -21,6 +22,7 @@
 #include "analysis/BufferAnalysis.h"
 #include "analysis/FrequencyRefinement.h"
 #include "analysis/PitchEstimator.h"
+#include "analysis/SpectrogramHistory.h"
 
 namespace {
 
@@ -92,6 +94,18 @@ void BM_RefineFrequency(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RefineFrequency)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// One buffer into the window's spectrogram history: four band spectra and two
+// pitch estimates. Made again from the kept sound when the spectrogram is
+// switched to, 10 s are 108 of these.
+void BM_SpectrogramHistoryBuffer(benchmark::State& state) {
+    const auto x = Signal();
+    analysis::SpectrogramHistory history(10.0);
+    for (auto _ : state) {
+        history.Add(x.data(), kN);
+    }
+}
+BENCHMARK(BM_SpectrogramHistoryBuffer)->Repetitions(15)->ReportAggregatesOnly(true);
 
 // Prints as usual and keeps the median real time of each benchmark.
 class MedianReporter : public benchmark::ConsoleReporter {
