@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -243,16 +244,18 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     const long long from = history.Oldest() + (history.Estimated(history.Oldest()) ? 0 : 1);
     for (CPen* pen : {&tools.outline, &tools.track}) {
         dc->SelectObject(pen);
-        std::optional<double> previous;
+        // NaN: no pitch before (a plain float: GCC's -O1 calls an
+        // optional's value maybe-uninitialized in this loop).
+        float previous = std::numeric_limits<float>::quiet_NaN();
         for (long long c = from; c < history.Total(); c += SpectrogramHistory::kPitchEvery) {
             const float midi = history.Midi(c);
             if (std::isnan(midi)) {
-                previous.reset();
+                previous = midi;
                 continue;
             }
             const int x = static_cast<int>(std::lround(columns.XOf(c)));
             const int y = static_cast<int>(std::lround(yOfMidi(midi)));
-            if (previous && std::abs(*previous - midi) <= kJoinSemitones) {
+            if (!std::isnan(previous) && std::abs(previous - midi) <= kJoinSemitones) {
                 dc->LineTo(x, y);
             } else {
                 dc->MoveTo(x, y);

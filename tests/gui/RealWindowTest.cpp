@@ -381,7 +381,7 @@ class RealWindowOnServer : public ::testing::Test {
         ASSERT_GT(player, 0);
     }
 
-    // A General MIDI note (`program`, `note`) held 3 s, rendered by fluidsynth.
+    // A General MIDI note (`program`, `note`) held 5 s, rendered by fluidsynth.
     std::string Rendered(int program, int note) {
         const std::string midi = folder + "/note.mid", wav = folder + "/note.wav";
         const auto length = [](std::uint32_t n) {
@@ -393,7 +393,7 @@ class RealWindowOnServer : public ::testing::Test {
         };
         std::string track = length(0) + std::string{'\xc0', static_cast<char>(program)};
         track += length(0) + std::string{'\x90', static_cast<char>(note), 100};
-        track += length(3 * 192) + std::string{'\x80', static_cast<char>(note), 0};
+        track += length(5 * 192) + std::string{'\x80', static_cast<char>(note), 0};
         track += length(96) + std::string{'\xff', '\x2f', 0};
         const auto be32 = [](std::uint32_t v) {
             return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
@@ -434,9 +434,26 @@ class RealWindowOnServer : public ::testing::Test {
         return wav;
     }
 
+    // Play, and the first buffers drawn: an idle null sink's monitor can
+    // take a moment to start, and a sound played before would be missed.
     void Play() {
         AfxDeliverCommand(frame, ID_PLAY_PAUSE);
         ASSERT_EQ(doc->m_bRecording, 1);
+        ASSERT_TRUE(RunUntil([this] { return doc->m_nBuffersShown >= 3; }, 5000))
+            << "nothing recorded";
+    }
+
+    // Until the player has played its file out (and is reaped: no End).
+    bool PlayedOut(int ms) {
+        return RunUntil(
+            [this] {
+                int status = 0;
+                if (player > 0 && waitpid(player, &status, WNOHANG) == player) {
+                    player = -1;
+                }
+                return player <= 0;
+            },
+            ms);
     }
 
     // The view's pixels as the display server shows them (X11: read back
@@ -553,7 +570,8 @@ TEST_F(RealWindowOnServer, AGlideDrawsARisingTrackOnTheScreen) {
     doc->ChooseDisplay(CTonescribeDoc::kSpectrogram);
     ASSERT_NO_FATAL_FAILURE(Play());
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheServer(Glide(220, 880, 3)));
-    RunFor(3600);
+    ASSERT_TRUE(PlayedOut(8000));
+    RunFor(400);  // its last samples drawn
     AfxDeliverCommand(frame, ID_PLAY_PAUSE);
     RunFor(300);
     const QImage shown = OnScreen();
