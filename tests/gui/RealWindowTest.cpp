@@ -560,9 +560,16 @@ TEST_F(RealWindowOnServer, ANotePlayedIsNamedAndItsHarmonicsStandAtTheirRows) {
 
     AfxDeliverCommand(frame, ID_PLAY_PAUSE);
     RunFor(400);
-    const QImage paused = OnScreen();
+    // Paused, the picture stays: on X11 as the screen shows it; on Wayland as
+    // handed to the compositor (weston's own screenshots of an unchanged
+    // window were seen to differ now and then).
+    const auto picture = [this] {
+        return OnWayland() ? dynamic_cast<ViewWidget*>(view->Widget())->Surface().copy()
+                           : OnScreen();
+    };
+    const QImage paused = picture();
     RunFor(1000);
-    EXPECT_EQ(OnScreen(), paused) << "the paused picture changed";
+    EXPECT_EQ(picture(), paused) << "the paused picture changed";
 }
 
 // A sine gliding up two octaves draws a rising line on the screen.
