@@ -265,6 +265,9 @@ TEST_F(AddedDisplays, NoPitchIsShownPlainly) {
 // TONESCRIBE_EXAMPLE_PICTURES=FOLDER): a melody on the spectrogram, the tone
 // on the tuner.
 TEST_F(AddedDisplays, TheExamplePictures) {
+    // Drawn as while recording (no device is asked: nothing records here).
+    Create();
+    doc->m_bRecording = 1;
     const QImage spectrogram = Draw(CTonescribeDoc::kSpectrogram,
                                     Played(9,
                                            [](double t) {
@@ -283,13 +286,16 @@ TEST_F(AddedDisplays, TheExamplePictures) {
                                                return 440.0 * std::exp2(8.0 / 1200);  // A4 +8 cents
                                            }),
                                     1200, 675);
+    doc->m_bRecording = 0;
     doc.reset();
     Create();
+    doc->m_bRecording = 1;
     doc->m_bGeneratorOn = 1;
     doc->m_nGenFrequency = 440;
     const QImage tuner =
         Draw(CTonescribeDoc::kTuner,
              Played(0.5, [](double) { return 440.0 * std::exp2(6.0 / 1200); }), 1200, 675);
+    doc->m_bRecording = 0;
     EXPECT_EQ(DisplayDescription::Describe(*doc), "A4, 6 cents sharp, 441.5 Hz, paused");
     if (const char* folder = std::getenv("TONESCRIBE_EXAMPLE_PICTURES")) {
         EXPECT_TRUE(spectrogram.save(QString("%1/spectrogram-example.png").arg(folder)));
