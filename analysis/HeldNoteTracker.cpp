@@ -56,6 +56,10 @@ std::optional<HeldNoteTracker::Note> HeldNoteTracker::Current() const {
     return m_holding ? Held() : std::nullopt;
 }
 
+std::size_t HeldNoteTracker::Bytes() {
+    return kCentsSteps * sizeof(uint32_t);
+}
+
 void HeldNoteTracker::Reset() {
     m_holding = false;
 }

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,6 +36,9 @@ class HeldNoteTracker {
     static constexpr double kHeldSpreadCents = 60.0;
     // ... over at least this many cycle averages.
     static constexpr int kHeldCycles = 3;
+    // Neighbouring estimates further than this from each other are a change
+    // of note: pictures break the pitch line there rather than draw a dive.
+    static constexpr double kJoinSemitones = 0.75;
 
     struct Note {
         long long startFrame = 0;  // its first estimate's frame
@@ -56,6 +60,8 @@ class HeldNoteTracker {
     // Forgets the note being followed (a pause: what follows is not its
     // continuation).
     void Reset();
+    // The bytes a tracker holds beside its own object (its histogram).
+    static std::size_t Bytes();
 
   private:
     std::optional<Note> Held() const;

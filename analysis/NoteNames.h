@@ -20,5 +20,12 @@ struct NearestNote {
 NearestNote NoteNearest(double hz);
 // "C4" for 60: the sharp names, the octave as MIDI writes it (60 is C4).
 std::string NoteName(long midi);
+// The fractional MIDI number of a positive frequency in Hz (69 at 440 Hz),
+// and back: the semitone scale the pictures draw pitches on.
+double MidiOfHz(double hz);
+double HzOfMidi(double midi);
+// A held note as the pictures label it: "A4 +3¢", "C4 -12¢", "G4 ±0¢"
+// (UTF-8), its cents rounded to whole ones.
+std::string NoteWithCents(long midi, double cents);
 
 }  // namespace analysis

@@ -344,6 +344,16 @@ PitchEstimator::~PitchEstimator() {
     delete m_plans;
 }
 
+PitchEstimator::Pitch PitchEstimator::EstimateAbove(const short* samples, int count,
+                                                    double gateDbfs) {
+    double squares = 0;  // whole numbers, exact
+    for (int i = 0; i < count; ++i) {
+        squares += static_cast<double>(samples[i]) * samples[i];
+    }
+    const double gate = count * std::pow(32768.0 * std::pow(10.0, gateDbfs / 20), 2);
+    return squares >= gate ? Estimate(samples, count) : Pitch{};
+}
+
 PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
                                                std::optional<double> strongestHz) {
     Pitch pitch;

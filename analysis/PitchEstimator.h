@@ -70,6 +70,10 @@ class PitchEstimator {
     // refined (RefineFrequency from the strongest bin): taken as is where it
     // is the harmonic to refine, which saves refining it twice.
     Pitch Estimate(const short* samples, int count, std::optional<double> strongestHz = {});
+    // The same for samples whose RMS reaches `gateDbfs`; quieter ones have no
+    // pitch (the pictures' gate: the pitch of an inaudible reverberation
+    // tail, or of a converter's idle pattern, is not what was heard).
+    Pitch EstimateAbove(const short* samples, int count, double gateDbfs);
 
   private:
     // YIN's d' of the samples over lags 0 .. count/2, into the plans'

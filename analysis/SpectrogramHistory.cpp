@@ -1,5 +1,7 @@
 #include "analysis/SpectrogramHistory.h"
 
+#include "analysis/NoteNames.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -22,7 +24,7 @@ SpectrogramHistory::~SpectrogramHistory() = default;
 std::size_t SpectrogramHistory::Bytes() const {
     return sizeof *this + m_bands.capacity() + m_midi.capacity() * sizeof(float) +
            m_window.capacity() * sizeof(short) + m_notes.capacity() * sizeof(Note) +
-           BandSpectrum::Bytes() + (2 * 600 + 1) * sizeof(uint32_t);
+           BandSpectrum::Bytes() + HeldNoteTracker::Bytes();
 }
 
 void SpectrogramHistory::Add(const short* samples, int count) {
@@ -66,16 +68,10 @@ void SpectrogramHistory::AnalyseColumn() {
     }
     float midi = std::numeric_limits<float>::quiet_NaN();
     if (Estimated(column)) {
-        double squares = 0;
-        for (const short x : m_window) {
-            squares += static_cast<double>(x) * x;
-        }
-        static const double gate =
-            kWindow * std::pow(32768.0 * std::pow(10.0, kPitchGateDb / 20), 2);
         const PitchEstimator::Pitch pitch =
-            squares >= gate ? m_pitch.Estimate(m_window.data(), kWindow) : PitchEstimator::Pitch{};
+            m_pitch.EstimateAbove(m_window.data(), kWindow, kPitchGateDb);
         const bool voiced = pitch.hz && *pitch.hz > 0;
-        const double m = voiced ? 69.0 + 12.0 * std::log2(*pitch.hz / 440.0) : 0.0;
+        const double m = voiced ? MidiOfHz(*pitch.hz) : 0.0;
         if (voiced) {
             midi = static_cast<float>(m);
         }

@@ -13,8 +13,8 @@
 // k, and the pitch is estimated on it (odd columns): the track passes
 // through the pitch the analyser prints for the buffer.
 //
-// Memory: Capacity() x (kBands + 4) bytes and 0.17 MB of fixed parts (the
-// transform's arrays): 0.45 MB for 10 s, 1.8 MB for a minute, whatever the
+// Memory: Capacity() x (kBands + 4) bytes and 0.17 MB of fixed arrays
+// (the transform's): 0.45 MB for 10 s, 1.8 MB for a minute, whatever the
 // size of the picture. Add allocates nothing; the
 // constructor does all of it. One thread at a time (the window's user-
 // interface thread): FFTW and the estimator's arrays are the object's own.

@@ -28,9 +28,6 @@ constexpr COLORREF kAmber = 0x00C8FF;  // 0xBBGGRR
 constexpr int kTextHeight = 20;
 constexpr double kTopDb = 0.0;
 constexpr double kBottomDb = -120.0;
-// Neighbouring estimates further apart than this are a change of note: the
-// track breaks there instead of drawing a dive (as the plot does).
-constexpr double kJoinSemitones = 0.75;
 
 uint32_t ColourOfDb(double db) {
     return 0xFF000000u | ViridisColour((db - kBottomDb) / (kTopDb - kBottomDb));
@@ -48,24 +45,8 @@ const std::array<uint32_t, 256>& Palette() {
     return palette;
 }
 
-double HzOfMidi(double midi) {
-    return 440.0 * std::exp2((midi - 69.0) / 12.0);
-}
-
 int Advance(const CFont& font, const char* text) {
     return font.Advance(QString::fromUtf8(text));
-}
-
-// "A4 +3¢": a held note as the plot labels it.
-std::string NoteWithCents(int midi, double cents) {
-    const long c = std::lround(cents);
-    char text[48];
-    std::snprintf(text, sizeof text, "%s %s%ld\u00a2", analysis::NoteName(midi).c_str(),
-                  c > 0   ? "+"
-                  : c < 0 ? "-"
-                          : "\u00b1",
-                  std::labs(c));
-    return text;
 }
 
 // Where the columns of the history lie across the plot.
@@ -240,7 +221,7 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     // note and where there is no pitch.
     const Columns columns{history.Total() - history.Capacity(), history.Capacity(), plot.Width(),
                           plot.left};
-    const auto yOfMidi = [&](double midi) { return layout.YOfHz(HzOfMidi(midi)); };
+    const auto yOfMidi = [&](double midi) { return layout.YOfHz(analysis::HzOfMidi(midi)); };
     const long long from = history.Oldest() + (history.Estimated(history.Oldest()) ? 0 : 1);
     for (CPen* pen : {&tools.outline, &tools.track}) {
         dc->SelectObject(pen);
@@ -255,7 +236,8 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
             }
             const int x = static_cast<int>(std::lround(columns.XOf(c)));
             const int y = static_cast<int>(std::lround(yOfMidi(midi)));
-            if (!std::isnan(previous) && std::abs(previous - midi) <= kJoinSemitones) {
+            if (!std::isnan(previous) &&
+                std::abs(previous - midi) <= analysis::HeldNoteTracker::kJoinSemitones) {
                 dc->LineTo(x, y);
             } else {
                 dc->MoveTo(x, y);
@@ -268,9 +250,10 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     // The notes held, and the one being held: the note axis names them
     // (then each C where there is room), and each has its name and cents
     // above where it starts.
+    const std::optional<SpectrogramHistory::Note> holding = history.Holding();
     std::vector<SpectrogramHistory::Note> held(history.Notes().begin(), history.Notes().end());
-    if (const auto now = history.Holding()) {
-        held.push_back(*now);
+    if (holding) {
+        held.push_back(*holding);
     }
     dc->SelectObject(&tools.tick);
     dc->SetTextColor(kWhite);
@@ -298,7 +281,7 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     dc->SetTextColor(kWhite);
     int freeFrom = plot.left;
     for (const auto& n : held) {
-        const std::string text = NoteWithCents(n.midi, n.cents);
+        const std::string text = analysis::NoteWithCents(n.midi, n.cents);
         const int width = Advance(tools.text, text.c_str());
         const int x = std::max(plot.left, static_cast<int>(std::lround(columns.XOf(n.start))));
         const int line = static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100)));
@@ -315,9 +298,10 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
         dc->SetTextColor(kAmber);
         dc->TextOut(plot.left, plot.top - th - 4, "Paused");
     }
-    if (const auto now = history.Holding()) {
+    if (const auto& now = holding) {
         char text[64];
-        std::snprintf(text, sizeof text, "%s  %.1f s", NoteWithCents(now->midi, now->cents).c_str(),
+        std::snprintf(text, sizeof text, "%s  %.1f s",
+                      analysis::NoteWithCents(now->midi, now->cents).c_str(),
                       static_cast<double>(now->end - now->start) * SpectrogramHistory::kHop /
                           SpectrogramHistory::kSampleRate);
         dc->SetTextColor(kWhite);

@@ -173,8 +173,9 @@ class CTonescribeDoc : public CDocument {
     // documents made after the call (the command line's --history).
     static void SetHistorySeconds(double seconds);
     static double HistorySeconds();
-    // The spectrogram's and the tuner's frames, from the history and the
-    // measures of the last buffer.
+    // The spectrogram's and the tuner's frames, from the history (made
+    // again from the kept sound first if it does not follow the buffers)
+    // and the measures of the last buffer.
     void DrawSpectrogram(CDC* dc, CRect client);
     void DrawTuner(CDC* dc, CRect client);
     // The measures (analysis::FrameMeasures) of the last buffer drawn: what

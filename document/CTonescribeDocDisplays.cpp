@@ -87,6 +87,7 @@ void CTonescribeDoc::FollowWithHistory() {
 }
 
 void CTonescribeDoc::DrawSpectrogram(CDC* dc, CRect client) {
+    FollowWithHistory();
     SpectrogramInputs in;
     in.history = m_pHistory.get();
     in.paused = !m_bRecording;
@@ -125,7 +126,6 @@ void CTonescribeDoc::RedrawShown() {
     memory.CreateCompatibleDC(nullptr);
     CBitmap* oldBitmap = memory.SelectObject(&m_bmpBack);
     if (m_nDisplayMode == kSpectrogram) {
-        FollowWithHistory();
         DrawSpectrogram(&memory, m_rectLast);
     } else {
         DrawTuner(&memory, m_rectLast);

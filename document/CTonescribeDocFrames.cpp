@@ -80,15 +80,14 @@ void CTonescribeDoc::RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header) 
         std::memcpy(m_lastBuffer, samples, sizeof m_lastBuffer);
         ++m_nBuffersShown;
         if (m_nDisplayMode == kSpectrogram) {
-            FollowWithHistory();
+            FollowWithHistory();  // before this buffer: it is not kept yet
             m_pHistory->Add(samples, kMaxSamples);
+            DrawSpectrogram(&memory, client);
         } else {
             m_bHistoryFollows = false;
-        }
-        if (m_nDisplayMode == kSpectrogram) {
-            DrawSpectrogram(&memory, client);
-        } else if (m_nDisplayMode == kTuner) {
-            DrawTuner(&memory, client);
+            if (m_nDisplayMode == kTuner) {
+                DrawTuner(&memory, client);
+            }
         }
         clientDC->BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);
         memory.SelectObject(oldBitmap);

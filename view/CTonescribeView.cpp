@@ -1,6 +1,8 @@
 #include "view/CTonescribeView.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <string>
 
 #include "document/CTonescribeDoc.h"
@@ -132,9 +134,7 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
     menu.AppendMenu(MF_STRING | (GetDocument()->m_bmpBack.Image() != nullptr ? 0u : MF_GRAYED),
                     ID_COPY_PICTURE, kCopyPicture);
     menu.AppendMenu(MF_SEPARATOR);
-    static constexpr UINT kDisplayCommands[] = {ID_OSCILLOSCOPE, ID_FOURIER_TRANSFORM,
-                                                ID_SPECTROGRAM, ID_TUNER};
-    for (int mode = 0; mode < 4; ++mode) {
+    for (int mode = 0; mode < static_cast<int>(std::size(kDisplayCommands)); ++mode) {
         menu.AppendMenu(
             MF_STRING | MFT_RADIOCHECK | (GetDocument()->m_nDisplayMode == mode ? MF_CHECKED : 0u),
             kDisplayCommands[mode], kDisplays[mode]);
@@ -150,8 +150,8 @@ BOOL CTonescribeView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
         const BOOL handled = CView::OnCmdMsg(nID, nCode, pCmdUI);
         // A new display is named at once, not at the next frame or tick.
         if (handled && nCode == CN_COMMAND &&
-            (nID == ID_OSCILLOSCOPE || nID == ID_FOURIER_TRANSFORM || nID == ID_SPECTROGRAM ||
-             nID == ID_TUNER)) {
+            std::find(std::begin(kDisplayCommands), std::end(kDisplayCommands), nID) !=
+                std::end(kDisplayCommands)) {
             Describe();
         }
         return handled;

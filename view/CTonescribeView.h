@@ -23,6 +23,7 @@
 #pragma once
 
 #include "platform/framework/CView.h"
+#include "res/Resource.h"
 #include "view/DisplayDescription.h"
 #include "view/RecordFromMenu.h"
 
@@ -39,6 +40,9 @@ class CTonescribeView : public CView {
     // The context menu's displays, one choice of four, by display mode.
     static constexpr const char* kDisplays[] = {"Oscilloscope", "Fourier Transform", "Spectrogram",
                                                 "Tuner"};
+    // Their commands, in the same order.
+    static constexpr UINT kDisplayCommands[] = {ID_OSCILLOSCOPE, ID_FOURIER_TRANSFORM,
+                                                ID_SPECTROGRAM, ID_TUNER};
     static constexpr int kKeyboardMenuInset = 16;  // px from the top left, opened by a key
     // Where the pointer rests on the display: how to find the context menu,
     // the one place to choose the microphone.

@@ -31,6 +31,7 @@
 #include <thread>
 
 #include "EventLoop.h"
+#include "GeneralMidi.h"
 #include "SoundServer.h"
 #include "WestonServer.h"
 #include "XvfbServer.h"
@@ -384,24 +385,7 @@ class RealWindowOnServer : public ::testing::Test {
     // A General MIDI note (`program`, `note`) held 5 s, rendered by fluidsynth.
     std::string Rendered(int program, int note) {
         const std::string midi = folder + "/note.mid", wav = folder + "/note.wav";
-        const auto length = [](std::uint32_t n) {
-            std::string b(1, static_cast<char>(n & 0x7f));
-            for (n >>= 7; n != 0; n >>= 7) {
-                b.insert(b.begin(), static_cast<char>(0x80 | (n & 0x7f)));
-            }
-            return b;
-        };
-        std::string track = length(0) + std::string{'\xc0', static_cast<char>(program)};
-        track += length(0) + std::string{'\x90', static_cast<char>(note), 100};
-        track += length(5 * 192) + std::string{'\x80', static_cast<char>(note), 0};
-        track += length(96) + std::string{'\xff', '\x2f', 0};
-        const auto be32 = [](std::uint32_t v) {
-            return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
-                               static_cast<char>(v >> 8), static_cast<char>(v)};
-        };
-        std::ofstream(midi, std::ios::binary)
-            << std::string("MThd") + be32(6) + std::string{0, 0, 0, 1, 0, 96} + "MTrk" +
-                   be32(static_cast<std::uint32_t>(track.size())) + track;
+        std::ofstream(midi, std::ios::binary) << testmidi::OneNote(program, note, 5.0);
         const std::string render = std::string(kFluidsynth) + " -ni -q -R 0 -C 0 -r 44100 -F '" +
                                    wav + "' " + kSoundfont + " '" + midi + "' >/dev/null 2>&1";
         EXPECT_EQ(std::system(render.c_str()), 0) << render;

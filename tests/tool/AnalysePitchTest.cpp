@@ -15,36 +15,13 @@
 #include <vector>
 
 #include "AnalyseToolFixture.h"
+#include "GeneralMidi.h"
 
 namespace {
 
 constexpr const char* kSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr const char* kFluidsynth = "/usr/bin/fluidsynth";
 constexpr double kHeldS = 2.0;  // the key is down this long from time 0
-
-// A standard MIDI file of one note: `program` (General MIDI, from 0) plays
-// `note` at velocity 100 for kHeldS (96 ticks a beat at 120 beats a minute).
-std::string OneNote(int program, int note) {
-    const auto length = [](std::uint32_t n) {
-        std::string b(1, static_cast<char>(n & 0x7f));
-        for (n >>= 7; n != 0; n >>= 7) {
-            b.insert(b.begin(), static_cast<char>(0x80 | (n & 0x7f)));
-        }
-        return b;
-    };
-    const auto held = static_cast<std::uint32_t>(kHeldS * 192);
-    std::string track;
-    track += length(0) + std::string{'\xc0', static_cast<char>(program)};
-    track += length(0) + std::string{'\x90', static_cast<char>(note), 100};
-    track += length(held) + std::string{'\x80', static_cast<char>(note), 0};
-    track += length(96) + std::string{'\xff', '\x2f', 0};
-    const auto be32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
-                           static_cast<char>(v >> 8), static_cast<char>(v)};
-    };
-    return std::string("MThd") + be32(6) + std::string{0, 0, 0, 1, 0, 96} + "MTrk" +
-           be32(static_cast<std::uint32_t>(track.size())) + track;
-}
 
 // The file's channels averaged, at 44100 Hz.
 std::vector<double> ReadMono(const fs::path& path) {
@@ -131,7 +108,10 @@ class AnalyseSoundfont : public AnalysePitch {
         ASSERT_TRUE(fs::exists(kFluidsynth) && fs::exists(kSoundfont))
             << "fluidsynth and timgm6mb-soundfont are needed (scripts/install-deps.sh installs "
                "them)";
-        { std::ofstream(dir / "note.mid", std::ios::binary) << OneNote(program, note); }
+        {
+            std::ofstream(dir / "note.mid", std::ios::binary)
+                << testmidi::OneNote(program, note, kHeldS);
+        }
         const std::string render = Quote(kFluidsynth) + " -ni -q -R 0 -C 0 -r 44100 -F " +
                                    Quote(dir / "rendered.wav") + " " + Quote(kSoundfont) + " " +
                                    Quote(dir / "note.mid") + " >/dev/null 2>&1";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/NoteNames.h"
 #include "display/Viridis.h"
 #include "tools/analyse/RecordingPlot.h"
 
@@ -34,7 +35,7 @@ uint32_t PlotScales::ColourOfDb(double db) {
 }
 
 double PlotScales::HzOfMidi(double midi) {
-    return 440.0 * std::exp2((midi - 69.0) / 12.0);
+    return analysis::HzOfMidi(midi);
 }
 
 PlotScales::NoteSpan PlotScales::SpanOfNotes(double lowest, double highest) {

@@ -563,13 +563,7 @@ void PlotWriter::DrawNotes(Scene& scene) {
     int freeFrom = area.left;
     const double perPixel = static_cast<double>(scene.plot.Samples()) / std::max(1, pw);
     for (const RecordingPlot::Note& n : scene.plot.Notes()) {
-        char text[48];
-        const long cents = std::lround(n.cents);
-        std::snprintf(text, sizeof text, "%s %s%ld\u00a2", analysis::NoteName(n.midi).c_str(),
-                      cents > 0   ? "+"
-                      : cents < 0 ? "-"
-                                  : "\u00b1",
-                      std::labs(cents));
+        const std::string text = analysis::NoteWithCents(n.midi, n.cents);
         const int x = area.left + static_cast<int>(static_cast<double>(n.start) / perPixel);
         const int width = Advance(m_bold, text);
         // Above the note, or below it at the top of the panel.
@@ -578,7 +572,7 @@ void PlotWriter::DrawNotes(Scene& scene) {
         if (x < freeFrom || x + width > area.right || y + th > area.bottom) {
             continue;
         }
-        dc.TextOut(x, y, text);
+        dc.TextOut(x, y, text.c_str());
         freeFrom = x + width + 4;
     }
     dc.SetBkColor(kWhite);

@@ -1,5 +1,7 @@
 #include "tools/analyse/RecordingPlot.h"
 
+#include "analysis/NoteNames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -35,7 +37,7 @@ double RecordingPlot::BandDb(int slot, int band) const {
 std::size_t RecordingPlot::Bytes() const {
     return sizeof *this + m_slots.capacity() * sizeof(Slot) + m_bands.capacity() +
            m_window.capacity() * sizeof(short) + m_notes.capacity() * sizeof(Note) +
-           analysis::BandSpectrum::Bytes() + (2 * 600 + 1) * sizeof(uint32_t);
+           analysis::BandSpectrum::Bytes() + analysis::HeldNoteTracker::Bytes();
 }
 
 void RecordingPlot::Add(const short* samples, int count) {
@@ -102,17 +104,10 @@ void RecordingPlot::AnalyseFrame() {
     double midi = 0.0;
     if (estimate) {
         frame.estimates = 1;
-        double squares = 0;
-        for (const short x : m_window) {
-            squares += static_cast<double>(x) * x;
-        }
-        static const double gate =
-            kWindow * std::pow(32768.0 * std::pow(10.0, kPitchGateDb / 20), 2);
         const analysis::PitchEstimator::Pitch pitch =
-            squares >= gate ? m_pitch.Estimate(m_window.data(), kWindow)
-                            : analysis::PitchEstimator::Pitch{};
+            m_pitch.EstimateAbove(m_window.data(), kWindow, kPitchGateDb);
         if (pitch.hz && *pitch.hz > 0) {
-            midi = 69.0 + 12.0 * std::log2(*pitch.hz / 440.0);
+            midi = analysis::MidiOfHz(*pitch.hz);
             frame.pitchSum = midi;
             frame.voiced = 1;
         }

@@ -39,6 +39,7 @@
 #include "analysis/BandSpectrum.h"
 #include "analysis/HeldNoteTracker.h"
 #include "analysis/PitchEstimator.h"
+#include "analysis/SpectrogramHistory.h"
 
 class RecordingPlot {
   public:
@@ -53,12 +54,12 @@ class RecordingPlot {
     static constexpr double kFloorDb = analysis::BandSpectrum::kFloorDb;
     static constexpr double kDbStep = analysis::BandSpectrum::kDbStep;
     static constexpr int kPitchEvery = 2;
-    static constexpr double kPitchGateDb = -60.0;
+    static constexpr double kPitchGateDb = analysis::SpectrogramHistory::kPitchGateDb;
     // A held note's cycle-averaged pitch spreads over at most this.
     static constexpr double kHeldSpreadCents = analysis::HeldNoteTracker::kHeldSpreadCents;
-    // Neighbouring estimates further apart than this are a change of note:
-    // a column between them is not drawn on a line joining them.
-    static constexpr double kJoinSemitones = 0.75;
+    // Neighbouring estimates further than this from each other are a change
+    // of note: a column between them is not drawn on a line joining them.
+    static constexpr double kJoinSemitones = analysis::HeldNoteTracker::kJoinSemitones;
 
     struct Slot {
         float peak = 0.0f;        // highest |sample| / 32768
@@ -123,7 +124,7 @@ class RecordingPlot {
     const std::vector<Note>& Notes() const { return m_notes; }
     // The lower edge of band `band`, in Hz (band kBands: the top).
     static double BandHz(double band);
-    // The bytes the plot holds, its fixed parts included (tests).
+    // The bytes the plot holds, its fixed arrays included (tests).
     std::size_t Bytes() const;
 
   private:
