@@ -9,6 +9,9 @@
 #   make asan / make tsan   the tests under the sanitizers
 #   make fuzz   fuzz the analyser's reading and measures (FUZZ_SECONDS, 60)
 #   make fuzz-long  FUZZ_RUNS (ten million) inputs on both cores, then replayed
+#   make translations   update the catalogues in translations/ from the code,
+#               the desktop entry and the metainfo (new texts come in
+#               unfinished; see the README)
 #   make format / make format-check   format the sources / check that they are
 #               (clang-format 14; CLANG_FORMAT= names another binary of it)
 
@@ -16,7 +19,7 @@ PRESET ?= release
 BUILD  := build/$(PRESET)
 
 
-.PHONY: run test bench deps deps-run programs build install package asan tsan fuzz fuzz-long format format-check clean
+.PHONY: run test bench deps deps-run programs build install package asan tsan fuzz fuzz-long format format-check clean translations
 
 # The benchmarks are built where they measure something: not under the
 # sanitizers.
@@ -88,6 +91,21 @@ format:
 format-check:
 	$(check-clang-format)
 	git ls-files '*.cpp' '*.h' | xargs $(CLANG_FORMAT) --dry-run --Werror
+
+LUPDATE ?= /usr/lib/qt6/bin/lupdate
+# Nls::Text marks a text as QCoreApplication::translate does.
+LUPDATE_FLAGS := -silent -locations none -no-obsolete -tr-function-alias translate+=Text
+TRANSLATED_SOURCES := app document display platform res tools view
+translations: deps
+	$(LUPDATE) $(LUPDATE_FLAGS) $(TRANSLATED_SOURCES) -ts translations/tonescribe_*.ts
+	xgettext --language=Desktop --keyword= --keyword=Name --keyword=GenericName \
+	  --keyword=Comment --keyword=Keywords --omit-header --no-location \
+	  -o translations/po/tonescribe.pot res/org.tonescribe.Tonescribe.desktop
+	xgettext --its=/usr/share/gettext/its/metainfo.its --join-existing --omit-header \
+	  --no-location -o translations/po/tonescribe.pot res/org.tonescribe.Tonescribe.metainfo.xml
+	for po in translations/po/*.po; do \
+	  msgmerge --quiet --update --backup=none --no-location $$po translations/po/tonescribe.pot; \
+	done
 
 clean:
 	rm -rf build

@@ -43,6 +43,7 @@ FrameMeasures FrameMeasures::Measure(const short* samples, int count, const doub
         m.pitchHz = heard.hz;
         const analysis::NearestNote note = analysis::NoteNearest(*m.pitchHz);
         m.note = analysis::NoteName(note.midi);
+        m.midi = note.midi;
         m.cents = note.cents;
     }
     return m;

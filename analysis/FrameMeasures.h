@@ -40,6 +40,7 @@ struct FrameMeasures {
     std::optional<double> pitchHz;
     std::optional<double> pitchConfidence;
     std::string note;  // empty without a pitch
+    long midi = 0;     // the note's MIDI number, with a note
     std::optional<double> cents;
     std::optional<double> peakDbfs;
     std::optional<double> rmsDbfs;

@@ -1,6 +1,7 @@
 // NoteNames — where a frequency lies among the equal-tempered notes (A4 =
-// 440 Hz, MIDI 69), and how a note is written: "C4", "F#2", "B-1". One
-// function for every caller, right for every MIDI number (negative ones too:
+// 440 Hz, MIDI 69), and how a note is written: "C4", "F#2", "B-1" as the
+// analyser prints it, or as a country's schools write it (NoteNaming) where
+// the window names a note. Right for every MIDI number (negative ones too:
 // MIDI -1 is "B-2", MIDI 0 "C-1").
 //
 // Plain C++; any thread.
@@ -20,6 +21,27 @@ struct NearestNote {
 NearestNote NoteNearest(double hz);
 // "C4" for 60: the sharp names, the octave as MIDI writes it (60 is C4).
 std::string NoteName(long midi);
+
+// How a note is written for people. Every naming writes the black keys as
+// sharps, the one name a tuner can give without knowing the key.
+enum class NoteNaming {
+    kLetters,            // C C# D ... A A# B, octaves as MIDI counts them: A4 = 440 Hz
+    kGerman,             // the same, but H for B and B for A# (German, Norwegian)
+    kSolfegeFrench,      // Do Do# Ré ... La La# Si; the octave one lower: La3 = 440 Hz
+    kSolfegeItalian,     // Do Re Mi Fa Sol La Si (Italian, Spanish); La3 = 440 Hz
+    kSolfegePortuguese,  // Dó Ré Mi Fá Sol Lá Si (Brazilian Portuguese); Lá3 = 440 Hz
+};
+// How schools write notes in `language` ("de", "pt_BR", as a catalogue
+// names it): H/B in German and Norwegian, solfège in French, Italian,
+// Spanish and Portuguese, letters elsewhere.
+NoteNaming NoteNamingOfLanguage(const std::string& language);
+// Solfège as `language` spells it (French where it is not a solfège language).
+NoteNaming SolfegeOfLanguage(const std::string& language);
+// "H4" for 71 in kGerman, "La3" for 69 in kSolfegeFrench (UTF-8).
+std::string NoteName(long midi, NoteNaming naming);
+// "La3 +3¢", as NoteWithCents below writes it in letters.
+std::string NoteWithCents(long midi, double cents, NoteNaming naming);
+
 // The fractional MIDI number of a positive frequency in Hz (69 at 440 Hz),
 // and back: the semitone scale the pictures draw pitches on.
 double MidiOfHz(double hz);

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "app/CMainFrame.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/CSingleDocTemplate.h"
+#include "platform/nls/Nls.h"
 #include "platform/winmm/AudioSystem.h"
 #include "res/Resource.h"
 #include "view/CTonescribeView.h"
@@ -20,6 +22,8 @@ CTonescribeApp theApp;
 namespace {
 constexpr const char* kSoundSection = "Sound";
 constexpr const char* kInputEntry = "Input";
+constexpr const char* kDisplaySection = "Display";
+constexpr const char* kNotesEntry = "Notes";
 }  // namespace
 
 CTonescribeApp::CTonescribeApp() : m_pView(nullptr) {
@@ -35,12 +39,15 @@ BOOL CTonescribeApp::InitInstance() {
     SetRegistryKey("Quillmere");
     LoadStdProfileSettings(0);
     ApplyInputChoice();
+    ApplyNoteNaming();
     const int scale = AfxFitScale(m_nScale, kMinimumViewWidth, kMinimumViewHeight);
     if (scale < m_nScale) {
-        std::fprintf(stderr,
-                     "tonescribe: at --scale %d this screen could not show the whole display; "
-                     "it is drawn at --scale %d\n",
-                     m_nScale, scale);
+        std::fprintf(stderr, "tonescribe: %s\n",
+                     Nls::Fill(Nls::Text("CTonescribeApp",
+                                         "at --scale %1 this screen could not show the whole "
+                                         "display; it is drawn at --scale %2"),
+                               {std::to_string(m_nScale), std::to_string(scale)})
+                         .c_str());
         m_nScale = scale;
     }
 
@@ -75,6 +82,19 @@ void CTonescribeApp::ApplyInputChoice() {
     if (!m_strInputOption.IsEmpty()) {
         sound.SetInputChoice(InputChoice::FromText(m_strInputOption.str()));
     }
+}
+
+void CTonescribeApp::ApplyNoteNaming() {
+    if (!m_strNotesOption.IsEmpty()) {
+        WriteProfileString(kDisplaySection, kNotesEntry,
+                           m_strNotesOption == "language" ? "" : m_strNotesOption.GetString());
+    }
+    const std::string chosen = GetProfileString(kDisplaySection, kNotesEntry).str();
+    const std::string language = Nls::Language();
+    CTonescribeDoc::SetNoteNaming(chosen == "letters"   ? analysis::NoteNaming::kLetters
+                                  : chosen == "german"  ? analysis::NoteNaming::kGerman
+                                  : chosen == "solfege" ? analysis::SolfegeOfLanguage(language)
+                                                        : analysis::NoteNamingOfLanguage(language));
 }
 
 int CTonescribeApp::ExitInstance() {

@@ -38,6 +38,9 @@ class CTonescribeApp : public CWinApp {
     // The command line's --display: the display mode to start in (0 to 3);
     // -1 for the document's own start (the oscilloscope).
     int m_nDisplayOption = -1;
+    // The command line's --notes (letters, german, solfege or language), to
+    // apply and keep; empty: the kept choice, else the language's own.
+    CString m_strNotesOption;
     // The smallest view, in logical pixels, that shows both displays whole:
     // the oscilloscope's "per div" at the bottom needs 400 rows, its two
     // read-outs and the spectrum's "100kHz" beside each other 640 columns.
@@ -46,6 +49,7 @@ class CTonescribeApp : public CWinApp {
 
   private:
     void ApplyInputChoice();
+    void ApplyNoteNaming();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -16,12 +16,14 @@
 #include "app/CTonescribeApp.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/ResourceTable.h"
+#include "platform/nls/Nls.h"
 #include "platform/winmm/AudioSystem.h"
 #include "res/TonescribeResources.h"
 
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "main",
     "Usage: tonescribe [OPTION]... [FILE]\n"
     "An audio oscilloscope, spectrum analyser and tone generator for the classroom.\n"
     "Press Play and watch what the computer plays or hears; the arrow keys switch\n"
@@ -38,6 +40,11 @@ constexpr const char* kHelp =
     "                   off, the pitch and the level); the display's context menu\n"
     "                   switches between all four\n"
     "  --history SECONDS  how many seconds the spectrogram shows (2 to 60; 10)\n"
+    "  --notes NAMES    how the window names notes, kept for the next start:\n"
+    "                     letters   C D E F G A B, A4 = 440 Hz\n"
+    "                     german    the same with H for B and B for B flat\n"
+    "                     solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz\n"
+    "                     language  as the window's language does (the default)\n"
     "  --scale N        draw the whole window N times larger (1 to 4), for a\n"
     "                   projector or the back of the room; lowered, with a line\n"
     "                   on stderr, where the screen cannot show it whole\n"
@@ -52,16 +59,20 @@ constexpr const char* kHelp =
     "                   the built-in virtual sound card; by default the server is\n"
     "                   used when one answers within two seconds\n"
     "  QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY  where the window is shown\n"
-    "The input choice is kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input);\n"
-    "the display's context menu \"Record from\" (right-click, the Menu key or\n"
-    "Shift+F10) changes it too.\n"
+    "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of\n"
+    "                   these messages (English, German, French, Spanish,\n"
+    "                   Brazilian Portuguese, Norwegian Bokmål, Italian)\n"
+    "The input choice and the note names are kept in\n"
+    "~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); the\n"
+    "display's context menu \"Record from\" (right-click, the Menu key or\n"
+    "Shift+F10) changes the input too.\n"
     "Ctrl+S saves the picture on the display (PNG) or the sound recorded since\n"
     "Play, at most its last 30 seconds, in whole 4096-sample buffers ending with\n"
     "the one on the screen (WAV, 16-bit 44100 Hz mono).\n"
     "\n"
     "Exit status: 0 when all went well, 1 for a wrong option, an input the sound\n"
     "server does not have, a document that cannot be opened, or when there is no\n"
-    "graphical desktop to show the window on (run it under xvfb-run then).\n";
+    "graphical desktop to show the window on (run it under xvfb-run then).\n");
 
 // Qt's own options that take a value, passed on with it.
 constexpr const char* kQtOptionsWithValue[] = {
@@ -92,8 +103,10 @@ int Version() {
 // The choices --input takes, a line each: its value, a tab and what it is,
 // each line after `indent`.
 void PrintChoices(std::FILE* out, const char* indent, const std::vector<InputDevice>& inputs) {
-    std::fprintf(out, "%splayback\tWhat the computer plays\n", indent);
-    std::fprintf(out, "%smicrophone\tMicrophone (the default input)\n", indent);
+    std::fprintf(out, "%splayback\t%s\n", indent,
+                 Nls::Text("main", "What the computer plays").c_str());
+    std::fprintf(out, "%smicrophone\t%s\n", indent,
+                 Nls::Text("main", "Microphone (the default input)").c_str());
     for (const InputDevice& input : inputs) {
         std::fprintf(out, "%s%s\t%s\n", indent, input.name.c_str(), input.description.c_str());
     }
@@ -107,17 +120,23 @@ int ListInputs() {
     std::vector<InputDevice> inputs;
     if (!sound.ListInputs(inputs)) {
         if (std::strcmp(sound.Backend().Name(), "PulseAudio") == 0) {
-            std::printf("No sound server answered (%s).\n", sound.Reason().c_str());
+            std::printf("%s\n", Nls::Fill(Nls::Text("main", "No sound server answered (%1)."),
+                                          {sound.Reason()})
+                                    .c_str());
             return 1;
         }
-        std::printf(
-            "The built-in virtual sound card is in use (%s): Tonescribe records its own tone "
-            "there.\n",
-            sound.Reason().c_str());
+        std::printf("%s\n", Nls::Fill(Nls::Text("main",
+                                                "The built-in virtual sound card is in use "
+                                                "(%1): Tonescribe records its own tone "
+                                                "there."),
+                                      {sound.Reason()})
+                                .c_str());
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
-    std::fprintf(stderr, "Tonescribe: the inputs of %s (%s):\n",
-                 sound.Backend().ServerName().c_str(), sound.Reason().c_str());
+    std::fprintf(stderr, "%s\n",
+                 Nls::Fill(Nls::Text("main", "Tonescribe: the inputs of %1 (%2):"),
+                           {sound.Backend().ServerName(), sound.Reason()})
+                     .c_str());
     PrintChoices(stdout, "", inputs);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
@@ -141,9 +160,12 @@ bool InputExists(const std::string& option) {
             return true;
         }
     }
-    std::fprintf(stderr,
-                 "tonescribe: %s has no input named '%s'; nothing was changed. Its inputs:\n",
-                 sound.Backend().ServerName().c_str(), option.c_str());
+    std::fprintf(stderr, "tonescribe: %s\n",
+                 Nls::Fill(Nls::Text("main",
+                                     "%1 has no input named '%2'; nothing was changed. "
+                                     "Its inputs:"),
+                           {sound.Backend().ServerName(), option})
+                     .c_str());
     PrintChoices(stderr, "  ", inputs);
     return false;
 }
@@ -163,6 +185,9 @@ bool ScaleBy(const char* value) {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
     return true;
 }
+
+// The values --notes takes (CTonescribeApp turns them into a naming).
+constexpr const char* kNoteNamings[] = {"letters", "german", "solfege", "language"};
 
 // The displays --display names, in the order of their modes.
 constexpr const char* kDisplayNames[] = {"oscilloscope", "fourier", "spectrogram", "tuner"};
@@ -189,14 +214,15 @@ bool HistoryOf(const char* value, double& seconds) {
 }
 
 int Usage(const std::string& complaint) {
-    std::fprintf(stderr, "tonescribe: %s\nTry 'tonescribe --help' for more information.\n",
-                 complaint.c_str());
+    std::fprintf(stderr, "tonescribe: %s\n%s\n", complaint.c_str(),
+                 Nls::Text("main", "Try 'tonescribe --help' for more information.").c_str());
     return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Nls::Choose();
     std::vector<char*> passed{argv[0]};
     bool list = false;
     bool filesOnly = false;
@@ -207,7 +233,7 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(arg, "--") == 0) {
             filesOnly = true;
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            std::fputs(kHelp, stdout);
+            std::fputs(Nls::Text("main", kHelp).c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         } else if (std::strcmp(arg, "--version") == 0) {
             return Version();
@@ -216,27 +242,35 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(arg, "--scale") == 0 || std::strncmp(arg, "--scale=", 8) == 0) {
             const char* value = arg[7] == '=' ? arg + 8 : (i + 1 < argc ? argv[++i] : "");
             if (!ScaleBy(value)) {
-                return Usage("--scale takes 1, 2, 3 or 4");
+                return Usage(Nls::Text("main", "--scale takes 1, 2, 3 or 4"));
             }
             theApp.m_nScale = value[0] - '0';
         } else if (std::strcmp(arg, "--display") == 0 || std::strncmp(arg, "--display=", 10) == 0) {
             const char* value = arg[9] == '=' ? arg + 10 : (i + 1 < argc ? argv[++i] : "");
             theApp.m_nDisplayOption = DisplayMode(value);
             if (theApp.m_nDisplayOption < 0) {
-                return Usage("--display takes oscilloscope, fourier, spectrogram or tuner");
+                return Usage(Nls::Text(
+                    "main", "--display takes oscilloscope, fourier, spectrogram or tuner"));
             }
         } else if (std::strcmp(arg, "--history") == 0 || std::strncmp(arg, "--history=", 10) == 0) {
             const char* value = arg[9] == '=' ? arg + 10 : (i + 1 < argc ? argv[++i] : "");
             double seconds = 0;
             if (!HistoryOf(value, seconds)) {
-                return Usage("--history takes a number of seconds from 2 to 60");
+                return Usage(Nls::Text("main", "--history takes a number of seconds from 2 to 60"));
             }
             CTonescribeDoc::SetHistorySeconds(seconds);
+        } else if (std::strcmp(arg, "--notes") == 0 || std::strncmp(arg, "--notes=", 8) == 0) {
+            const char* value = arg[7] == '=' ? arg + 8 : (i + 1 < argc ? argv[++i] : "");
+            if (!Among(value, kNoteNamings, std::size(kNoteNamings))) {
+                return Usage(
+                    Nls::Text("main", "--notes takes letters, german, solfege or language"));
+            }
+            theApp.m_strNotesOption = value;
         } else if (std::strcmp(arg, "--input") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
-                return Usage(
-                    "--input needs a value: playback, microphone or an input's name "
-                    "(tonescribe --list-inputs shows them)");
+                return Usage(Nls::Text("main",
+                                       "--input needs a value: playback, microphone or an input's "
+                                       "name (tonescribe --list-inputs shows them)"));
             }
             theApp.m_strInputOption = argv[++i];
         } else if (std::strncmp(arg, "--input=", 8) == 0 && arg[8] != '\0') {
@@ -248,7 +282,7 @@ int main(int argc, char** argv) {
         } else if (Among(arg, kQtOptionsAlone, std::size(kQtOptionsAlone))) {
             passed.push_back(argv[i]);
         } else {
-            return Usage(std::string("unknown option '") + arg + "'");
+            return Usage(Nls::Fill(Nls::Text("main", "unknown option '%1'"), {arg}));
         }
     }
     if (list) {

@@ -1,12 +1,11 @@
 # What `cmake --install` and the Debian package bring: both programs, the
-# desktop entry (named after the application id the sound server sees), the
+# catalogues of every language, the desktop entry (named after the
+# application id the sound server sees, translated by translations/), the
 # hicolor icons (a scalable picture and PNGs drawn from it), the AppStream
 # metadata, the manual pages (compressed, as Debian wants them), and the
 # licence and changelog where Debian looks for them.
 set(TONESCRIBE_ID org.tonescribe.Tonescribe)
 
-install(FILES res/${TONESCRIBE_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES res/${TONESCRIBE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES res/icons/${TONESCRIBE_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 24 32 48 64 128 256)

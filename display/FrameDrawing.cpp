@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "display/IntToText.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
+#include "platform/nls/Nls.h"
 
 namespace {
 
@@ -60,8 +62,10 @@ void DrawOscilloscopeFrame(CDC* dc, CRect client, const short* samples, const Fr
 
     CFont* oldFont = dc->SelectObject(in.smallFont);
     dc->SetTextColor(kLabelGrey);
-    dc->TextOut(5, H * 9 / 10 + 2, in.timebase == 0 ? "2.5ms" : "250us");
-    dc->TextOut(5, H * 9 / 10 + 20, "per div");
+    //: The oscilloscope's time per division of its grid.
+    const std::string timebase = Nls::Text("FrameDrawing", "2.5ms");
+    dc->TextOut(5, H * 9 / 10 + 2, in.timebase == 0 ? timebase.c_str() : "250us");
+    dc->TextOut(5, H * 9 / 10 + 20, Nls::Text("FrameDrawing", "per div").c_str());
 
     if (in.showLabels) {
         dc->SelectObject(in.largeFont);

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
+#include "platform/nls/Nls.h"
 
 namespace {
 
@@ -13,11 +14,16 @@ struct IntroLine {
 
 constexpr IntroLine kIntro[] = {
     {10, 0xDC9696, "Tonescribe"},
-    {40, 0x969696, "an audio oscilloscope designed for use in schools"},
-    {90, 0, "click on play to start the display"},
-    {120, 0, "page up and down change the timebase"},
-    {150, 0, "use cursor arrows to change pitch and volume of the signal generator"},
-    {180, 0, "alternatively you can connect a microphone or play a media file"},
+    {40, 0x969696,
+     QT_TRANSLATE_NOOP("IntroScreen", "an audio oscilloscope designed for use in schools")},
+    {90, 0, QT_TRANSLATE_NOOP("IntroScreen", "click on play to start the display")},
+    {120, 0, QT_TRANSLATE_NOOP("IntroScreen", "page up and down change the timebase")},
+    {150, 0,
+     QT_TRANSLATE_NOOP("IntroScreen",
+                       "use cursor arrows to change pitch and volume of the signal generator")},
+    {180, 0,
+     QT_TRANSLATE_NOOP("IntroScreen",
+                       "alternatively you can connect a microphone or play a media file")},
     {250, 0x9696DC, "www.tonescribe.example"},
 };
 
@@ -34,7 +40,7 @@ void DrawIntroScreen(CDC& dc, CRect client) {
         if (line.color != 0) {
             dc.SetTextColor(line.color);
         }
-        dc.TextOut(10, line.y, line.text);
+        dc.TextOut(10, line.y, Nls::Text("IntroScreen", line.text).c_str());
     }
     dc.SelectObject(oldFont);
     intro.DeleteObject();

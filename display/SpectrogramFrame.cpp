@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "analysis/NoteNames.h"
 #include "analysis/SpectrogramHistory.h"
 #include "display/Viridis.h"
 #include "platform/gdi/CDC.h"
+#include "platform/nls/Nls.h"
 
 namespace {
 
@@ -269,7 +271,7 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
         dc->MoveTo(plot.right, y);
         dc->LineTo(plot.right + 5, y);
         dc->TextOut(plot.right + 7, std::clamp(y - th / 2, plot.top - th / 2, plot.bottom - th / 2),
-                    analysis::NoteName(midi).c_str());
+                    analysis::NoteName(midi, in.naming).c_str());
     };
     for (const auto& n : held) {
         noteLabel(n.midi);
@@ -281,7 +283,7 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     dc->SetTextColor(kWhite);
     int freeFrom = plot.left;
     for (const auto& n : held) {
-        const std::string text = analysis::NoteWithCents(n.midi, n.cents);
+        const std::string text = analysis::NoteWithCents(n.midi, n.cents, in.naming);
         const int width = Advance(tools.text, text.c_str());
         const int x = std::max(plot.left, static_cast<int>(std::lround(columns.XOf(n.start))));
         const int line = static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100)));
@@ -296,16 +298,18 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     // The heading: paused, and the note being held with how long.
     if (in.paused) {
         dc->SetTextColor(kAmber);
-        dc->TextOut(plot.left, plot.top - th - 4, "Paused");
+        dc->TextOut(plot.left, plot.top - th - 4, Nls::Text("SpectrogramFrame", "Paused").c_str());
     }
     if (const auto& now = holding) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%s  %.1f s",
-                      analysis::NoteWithCents(now->midi, now->cents).c_str(),
-                      static_cast<double>(now->end - now->start) * SpectrogramHistory::kHop /
-                          SpectrogramHistory::kSampleRate);
+        const std::string text =
+            analysis::NoteWithCents(now->midi, now->cents, in.naming) + "  " +
+            Nls::Number(static_cast<double>(now->end - now->start) * SpectrogramHistory::kHop /
+                            SpectrogramHistory::kSampleRate,
+                        1) +
+            " s";
         dc->SetTextColor(kWhite);
-        dc->TextOut(plot.right - Advance(tools.text, text), plot.top - th - 4, text);
+        dc->TextOut(plot.right - Advance(tools.text, text.c_str()), plot.top - th - 4,
+                    text.c_str());
     }
     dc->SelectObject(oldFont);
     dc->SelectObject(oldPen);

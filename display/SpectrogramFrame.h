@@ -15,6 +15,7 @@
 // User-interface thread (or the one thread that owns `dc`).
 #pragma once
 
+#include "analysis/NoteNames.h"
 #include "platform/base/CRect.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
@@ -46,7 +47,8 @@ struct SpectrogramLayout {
 
 struct SpectrogramInputs {
     const analysis::SpectrogramHistory* history = nullptr;
-    bool paused = false;  // "Paused" in the heading
+    bool paused = false;                                           // "Paused" in the heading
+    analysis::NoteNaming naming = analysis::NoteNaming::kLetters;  // how notes are written
 };
 
 void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,

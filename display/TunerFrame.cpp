@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/gdi/CDC.h"
+#include "platform/nls/Nls.h"
 
 namespace {
 
@@ -21,8 +22,16 @@ constexpr COLORREF kBarGround = 0x303030;
 constexpr COLORREF kInTune = 0x50D050;  // green
 constexpr COLORREF kNear = 0x00C8FF;    // amber
 constexpr COLORREF kOff = 0x5050F0;     // red
-// The widest name a pitch from 15 Hz to 22 kHz can have.
-constexpr const char* kWidestNote = "C#10";
+// The widest name a pitch from 15 Hz to 22 kHz (MIDI 3 to 137) can have in
+// `naming`: the names of the two top octaves are the longest.
+int WidestNote(const CFont& font, analysis::NoteNaming naming) {
+    int widest = 0;
+    for (long midi = 114; midi <= 137; ++midi) {
+        widest = std::max(
+            widest, font.Advance(QString::fromUtf8(analysis::NoteName(midi, naming).c_str())));
+    }
+    return widest;
+}
 
 int CellOf(int height, int percent, int least) {
     return std::max(least, height * percent / 100);
@@ -63,19 +72,20 @@ int TunerLayout::XOfCents(double cents) const {
     return bar.left + static_cast<int>(std::lround(share * bar.Width()));
 }
 
-void PrepareTunerTools(TunerTools& tools, CRect client) {
+void PrepareTunerTools(TunerTools& tools, CRect client, analysis::NoteNaming naming) {
     const int h = client.Height();
     const int w = client.Width();
-    if (tools.height == h && tools.width == w) {
+    if (tools.height == h && tools.width == w && tools.naming == naming) {
         return;
     }
     tools.height = h;
     tools.width = w;
+    tools.naming = naming;
     const TunerLayout layout = TunerLayout::Of(client);
     int noteHeight = std::max(8, layout.note.Height());
     MakeFont(tools.note, noteHeight);
     // Narrowed where the widest name would not fit the view.
-    const int widest = Advance(tools.note, kWidestNote);
+    const int widest = WidestNote(tools.note, naming);
     if (widest > w * 95 / 100 && widest > 0) {
         noteHeight = std::max(
             8, static_cast<int>(static_cast<long long>(noteHeight) * w * 95 / 100 / widest));
@@ -89,7 +99,7 @@ void PrepareTunerTools(TunerTools& tools, CRect client) {
 }
 
 void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& tools) {
-    PrepareTunerTools(tools, client);
+    PrepareTunerTools(tools, client, in.naming);
     dc->FillSolidRect(client, kBlack);
     const TunerLayout layout = TunerLayout::Of(client);
     const analysis::FrameMeasures& m = in.measures;
@@ -101,7 +111,7 @@ void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& to
 
     // The note, or a dash.
     dc->SetTextColor(!pitched ? kAbsent : in.paused ? kDimmed : kWhite);
-    const std::string name = pitched ? m.note : "-";
+    const std::string name = pitched ? analysis::NoteName(m.midi, in.naming) : "-";
     const int noteTop = layout.note.top + (layout.note.Height() - tools.note.CellHeight()) / 2;
     Centred(dc, tools.note, centre, noteTop, name);
 
@@ -135,31 +145,36 @@ void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& to
     // The read-outs.
     dc->SelectObject(&tools.text);
     const int th = layout.textHeight;
-    char text[96];
+    std::string text;
     if (pitched) {
         const long cents = m.cents ? std::lround(*m.cents) : 0;
-        std::snprintf(text, sizeof text, "%.1f Hz   %s%ld cents", *m.pitchHz, cents > 0 ? "+" : "",
-                      cents);
+        char signedCents[24];
+        std::snprintf(signedCents, sizeof signedCents, "%s%ld", cents > 0 ? "+" : "", cents);
+        text = Nls::Fill(Nls::Text("TunerFrame", "%1 Hz   %2 cents"),
+                         {Nls::Number(*m.pitchHz, 1), signedCents});
         dc->SetTextColor(in.paused ? kDimmed : kWhite);
     } else {
-        std::snprintf(text, sizeof text, "%s", in.measured ? "No pitch" : "Press Play");
+        text = in.measured ? Nls::Text("TunerFrame", "No pitch")
+                           : Nls::Text("TunerFrame", "Press Play");
         dc->SetTextColor(kSilver);
     }
     Centred(dc, tools.text, centre, layout.textTop, text);
     dc->SetTextColor(kSilver);
     if (in.measured && m.peakDbfs && m.rmsDbfs) {
-        std::snprintf(text, sizeof text, "Peak %.1f dBFS   RMS %.1f dBFS", *m.peakDbfs, *m.rmsDbfs);
+        text = Nls::Fill(Nls::Text("TunerFrame", "Peak %1 dBFS   RMS %2 dBFS"),
+                         {Nls::Number(*m.peakDbfs, 1), Nls::Number(*m.rmsDbfs, 1)});
     } else {
-        std::snprintf(text, sizeof text, "%s", in.measured ? "Silence" : "");
+        text = in.measured ? Nls::Text("TunerFrame", "Silence") : "";
     }
     Centred(dc, tools.text, centre, layout.textTop + th * 9 / 8, text);
     if (in.toneOn) {
-        std::snprintf(text, sizeof text, "Tone %d Hz", in.toneHz);
+        text = Nls::Fill(Nls::Text("TunerFrame", "Tone %1 Hz"), {std::to_string(in.toneHz)});
         Centred(dc, tools.text, centre, layout.textTop + th * 18 / 8, text);
     }
     if (in.paused) {
         dc->SetTextColor(kNear);
-        dc->TextOut(client.left + th / 2, client.top + th / 4, "Paused");
+        dc->TextOut(client.left + th / 2, client.top + th / 4,
+                    Nls::Text("TunerFrame", "Paused").c_str());
     }
     dc->SelectObject(oldFont);
     dc->SelectObject(oldPen);

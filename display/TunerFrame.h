@@ -12,6 +12,7 @@
 #pragma once
 
 #include "analysis/FrameMeasures.h"
+#include "analysis/NoteNames.h"
 #include "platform/base/CRect.h"
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
@@ -27,8 +28,11 @@ struct TunerTools {
     CPen tick;    // the bar's ticks
     int height = -1;
     int width = -1;
+    analysis::NoteNaming naming = analysis::NoteNaming::kLetters;
 };
-void PrepareTunerTools(TunerTools& tools, CRect client);
+// The note's font is narrowed where the widest name `naming` gives would not
+// fit the view.
+void PrepareTunerTools(TunerTools& tools, CRect client, analysis::NoteNaming naming);
 
 struct TunerInputs {
     bool measured = false;  // a buffer has been analysed
@@ -36,6 +40,7 @@ struct TunerInputs {
     bool toneOn = false;
     int toneHz = 0;
     bool paused = false;
+    analysis::NoteNaming naming = analysis::NoteNaming::kLetters;  // how the note is written
 };
 
 // Where the parts of the frame lie in `client`.

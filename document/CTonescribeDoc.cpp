@@ -3,6 +3,7 @@
 #include "audio/ToneGenerator.h"
 #include "display/FrameDrawing.h"
 #include "platform/framework/CCmdUI.h"
+#include "platform/nls/Nls.h"
 #include "res/Resource.h"
 
 IMPLEMENT_DYNCREATE(CTonescribeDoc, CDocument)
@@ -91,7 +92,7 @@ BOOL CTonescribeDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) {
         return FALSE;
     }
-    SetTitle("Oscilloscope");
+    SetTitle(Nls::Text("CTonescribeDoc", "Oscilloscope").c_str());
     return TRUE;
 }
 
@@ -103,7 +104,7 @@ void CTonescribeDoc::Serialize(CArchive& archive) {
 
 void CTonescribeDoc::OnOscilloscope() {
     m_nDisplayMode = 0;
-    SetTitle("Oscilloscope");
+    SetTitle(Nls::Text("CTonescribeDoc", "Oscilloscope").c_str());
 }
 
 void CTonescribeDoc::OnUpdateOscilloscope(CCmdUI* cmdUI) {
@@ -112,7 +113,7 @@ void CTonescribeDoc::OnUpdateOscilloscope(CCmdUI* cmdUI) {
 
 void CTonescribeDoc::OnFourierTransform() {
     m_nDisplayMode = 1;
-    SetTitle("Fourier Transform");
+    SetTitle(Nls::Text("CTonescribeDoc", "Fourier Transform").c_str());
 }
 
 void CTonescribeDoc::OnUpdateFourierTransform(CCmdUI* cmdUI) {

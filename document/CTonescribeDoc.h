@@ -173,6 +173,11 @@ class CTonescribeDoc : public CDocument {
     // documents made after the call (the command line's --history).
     static void SetHistorySeconds(double seconds);
     static double HistorySeconds();
+    // How the window writes a note (the tuner, the spectrogram, the screen
+    // reader's description): chosen at start from the language or the
+    // command line. The analyser's own note names never change.
+    static void SetNoteNaming(analysis::NoteNaming naming);
+    static analysis::NoteNaming NoteNaming();
     // The spectrogram's and the tuner's frames, from the history (made
     // again from the kept sound first if it does not follow the buffers)
     // and the measures of the last buffer.

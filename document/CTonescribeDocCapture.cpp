@@ -3,6 +3,7 @@
 // document holds from one start to the next (late buffers of a stop are
 // still drawn from it). The renderer hands each returned buffer back while
 // m_bRecording is set. User-interface thread only.
+#include <cstdio>
 #include <cstring>
 
 #include "audio/SelectRecordingSource.h"
@@ -11,6 +12,7 @@
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CView.h"
+#include "platform/nls/Nls.h"
 
 namespace {
 
@@ -30,10 +32,11 @@ void CloseCapture(HWAVEIN device, WAVEHDR* first, WAVEHDR* second, int prepared)
     waveInClose(device);
 }
 
-void ShowFailure(const char* format, MMRESULT code) {
-    CString text;
-    text.Format(format, code);
-    AfxMessageBox(text);
+// `message` (English, translated here) with the device's code in hex for %1.
+void ShowFailure(const char* message, MMRESULT code) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(code));
+    AfxMessageBox(Nls::Fill(Nls::Text("CTonescribeDoc", message), {hex}).c_str());
 }
 
 }  // namespace
@@ -54,7 +57,8 @@ void CTonescribeDoc::OnPlayPause() {
     if (!SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT) &&
         !SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_ANALOG) &&
         !SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_ANALOG)) {
-        AfxMessageBox("Error unable to set recording WAVEOUT device");
+        AfxMessageBox(
+            Nls::Text("CTonescribeDoc", "Error unable to set recording WAVEOUT device").c_str());
         return;
     }
 
@@ -77,7 +81,7 @@ void CTonescribeDoc::OnPlayPause() {
     const HWND window = view != nullptr ? view->GetSafeHwnd() : nullptr;
     if (waveInOpen(&m_hWaveIn, WAVE_MAPPER, &m_waveFormat, reinterpret_cast<DWORD_PTR>(window), 0,
                    CALLBACK_WINDOW) != MMSYSERR_NOERROR) {
-        AfxMessageBox("Can't open WAVE In Device!");
+        AfxMessageBox(Nls::Text("CTonescribeDoc", "Can't open WAVE In Device!").c_str());
         return;
     }
 
@@ -88,7 +92,8 @@ void CTonescribeDoc::OnPlayPause() {
     auto* block = static_cast<char*>(
         VirtualAlloc(nullptr, 2 * static_cast<std::size_t>(length), MEM_COMMIT, PAGE_READWRITE));
     if (block == nullptr) {
-        AfxMessageBox("ERROR: Can't allocate memory for WAVE buffer!\n");
+        AfxMessageBox(
+            Nls::Text("CTonescribeDoc", "ERROR: Can't allocate memory for WAVE buffer!\n").c_str());
         waveInClose(m_hWaveIn);
         return;
     }
@@ -102,10 +107,14 @@ void CTonescribeDoc::OnPlayPause() {
         const char* message;
     };
     const Step steps[] = {
-        {waveInPrepareHeader, &m_waveHdr1, "Error preparing WAVEHDR 1! -- %08X\n"},
-        {waveInPrepareHeader, &m_waveHdr2, "Error preparing WAVEHDR 2! -- %08X\n"},
-        {waveInAddBuffer, &m_waveHdr1, "Error queueing WAVEHDR 1! -- %08X\n"},
-        {waveInAddBuffer, &m_waveHdr2, "Error queueing WAVEHDR 2! -- %08X\n"},
+        {waveInPrepareHeader, &m_waveHdr1,
+         QT_TRANSLATE_NOOP("CTonescribeDoc", "Error preparing WAVEHDR 1! -- %1\n")},
+        {waveInPrepareHeader, &m_waveHdr2,
+         QT_TRANSLATE_NOOP("CTonescribeDoc", "Error preparing WAVEHDR 2! -- %1\n")},
+        {waveInAddBuffer, &m_waveHdr1,
+         QT_TRANSLATE_NOOP("CTonescribeDoc", "Error queueing WAVEHDR 1! -- %1\n")},
+        {waveInAddBuffer, &m_waveHdr2,
+         QT_TRANSLATE_NOOP("CTonescribeDoc", "Error queueing WAVEHDR 2! -- %1\n")},
     };
     int prepared = 0;
     for (const Step& step : steps) {
@@ -121,7 +130,7 @@ void CTonescribeDoc::OnPlayPause() {
     }
     if (const MMRESULT result = waveInStart(m_hWaveIn); result != MMSYSERR_NOERROR) {
         CloseCapture(m_hWaveIn, &m_waveHdr1, &m_waveHdr2, 2);
-        ShowFailure("Error starting record! -- %08X\n", result);
+        ShowFailure(QT_TRANSLATE_NOOP("CTonescribeDoc", "Error starting record! -- %1\n"), result);
         return;
     }
 

@@ -15,10 +15,12 @@
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CView.h"
 #include "platform/gdi/CDC.h"
+#include "platform/nls/Nls.h"
 
 namespace {
 
 double g_historySeconds = 10.0;
+analysis::NoteNaming g_noteNaming = analysis::NoteNaming::kLetters;
 
 }  // namespace
 
@@ -31,9 +33,17 @@ double CTonescribeDoc::HistorySeconds() {
     return g_historySeconds;
 }
 
+void CTonescribeDoc::SetNoteNaming(analysis::NoteNaming naming) {
+    g_noteNaming = naming;
+}
+
+analysis::NoteNaming CTonescribeDoc::NoteNaming() {
+    return g_noteNaming;
+}
+
 void CTonescribeDoc::OnSpectrogram() {
     m_nDisplayMode = kSpectrogram;
-    SetTitle("Spectrogram");
+    SetTitle(Nls::Text("CTonescribeDoc", "Spectrogram").c_str());
     RedrawShown();
 }
 
@@ -43,7 +53,7 @@ void CTonescribeDoc::OnUpdateSpectrogram(CCmdUI* cmdUI) {
 
 void CTonescribeDoc::OnTuner() {
     m_nDisplayMode = kTuner;
-    SetTitle("Tuner");
+    SetTitle(Nls::Text("CTonescribeDoc", "Tuner").c_str());
     RedrawShown();
 }
 
@@ -91,6 +101,7 @@ void CTonescribeDoc::DrawSpectrogram(CDC* dc, CRect client) {
     SpectrogramInputs in;
     in.history = m_pHistory.get();
     in.paused = !m_bRecording;
+    in.naming = g_noteNaming;
     DrawSpectrogramFrame(dc, client, in, m_spectrogramTools);
 }
 
@@ -103,6 +114,7 @@ void CTonescribeDoc::DrawTuner(CDC* dc, CRect client) {
     in.toneOn = m_bGeneratorOn != 0;
     in.toneHz = m_nGenFrequency;
     in.paused = !m_bRecording;
+    in.naming = g_noteNaming;
     DrawTunerFrame(dc, client, in, m_tunerTools);
 }
 

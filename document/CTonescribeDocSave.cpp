@@ -11,9 +11,9 @@
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CFileDialog.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/nls/Nls.h"
 
 namespace {
-constexpr const char* kFilter = "Picture (PNG) (*.png)|*.png|Sound (WAV) (*.wav)|*.wav||";
 constexpr int kSound = 2;
 constexpr const char* kSection = "Save";
 constexpr const char* kFolderEntry = "Folder";
@@ -46,7 +46,9 @@ void CTonescribeDoc::OnSaveShown() {
     CWinApp* app = AfxGetApp();
     const CString remembered =
         app != nullptr ? app->GetProfileString(kSection, kFolderEntry, "") : CString();
-    CFileDialog dialog(FALSE, "png", (DefaultName() + ".png").c_str(), 0, kFilter,
+    const std::string filter = Nls::Text("CTonescribeDoc", "Picture (PNG)") + " (*.png)|*.png|" +
+                               Nls::Text("CTonescribeDoc", "Sound (WAV)") + " (*.wav)|*.wav||";
+    CFileDialog dialog(FALSE, "png", (DefaultName() + ".png").c_str(), 0, filter.c_str(),
                        app != nullptr ? app->m_pMainWnd : nullptr);
     // The folder used last, while it is there.
     struct stat folder {};
@@ -65,8 +67,11 @@ void CTonescribeDoc::OnSaveShown() {
     const bool sound = kind == "wav";
     if (!sound && !CBitmap::CanEncode(kind.c_str())) {
         if (AfxExtensionNamesAKind(kind.c_str())) {
-            AfxMessageBox(("Could not save " + path +
-                           ": Tonescribe saves pictures as PNG, JPEG or BMP and sounds as WAV.")
+            AfxMessageBox(Nls::Fill(Nls::Text("CTonescribeDoc",
+                                              "Could not save %1: Tonescribe saves "
+                                              "pictures as PNG, JPEG or BMP and sounds "
+                                              "as WAV."),
+                                    {path})
                               .c_str());
             return;
         }
@@ -78,18 +83,23 @@ void CTonescribeDoc::OnSaveShown() {
     struct stat existing {};
     if (path != chosen && lstat(path.c_str(), &existing) == 0 &&
         AfxMessageBox(
-            (path.substr(path.rfind('/') + 1) + " already exists.\nDo you want to replace it?")
+            Nls::Fill(Nls::Text("CTonescribeDoc", "%1 already exists.\nDo you want to replace it?"),
+                      {path.substr(path.rfind('/') + 1)})
                 .c_str(),
             MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
         return;
     }
     const bool picture = kind != "wav";
     if (picture && m_bmpBack.Width() == 0) {
-        AfxMessageBox("There is no picture to save yet: press Play first.");
+        AfxMessageBox(
+            Nls::Text("CTonescribeDoc", "There is no picture to save yet: press Play first.")
+                .c_str());
         return;
     }
     if (!picture && m_recentSound.Size() == 0) {
-        AfxMessageBox("Nothing has been recorded yet: press Play first.");
+        AfxMessageBox(
+            Nls::Text("CTonescribeDoc", "Nothing has been recorded yet: press Play first.")
+                .c_str());
         return;
     }
     const std::vector<unsigned char> bytes =
@@ -97,13 +107,16 @@ void CTonescribeDoc::OnSaveShown() {
                 : SavedFile::Wave(m_recentSound.Samples(), RecentSound::kRate);
     if (picture && bytes.empty()) {
         AfxMessageBox(
-            ("Could not save " + path + ": the picture could not be made as " + kind + ".")
+            Nls::Fill(Nls::Text("CTonescribeDoc",
+                                "Could not save %1: the picture could not be made as %2."),
+                      {path, kind})
                 .c_str());
         return;
     }
     std::string error;
     if (!SavedFile::Write(path, bytes, error)) {
-        AfxMessageBox(("Could not save " + path + ": " + error).c_str());
+        AfxMessageBox(
+            Nls::Fill(Nls::Text("CTonescribeDoc", "Could not save %1: %2"), {path, error}).c_str());
         return;
     }
     if (app != nullptr) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/framework/ResourceTable.h"
+#include "platform/nls/Nls.h"
 #include "res/Resource.h"
 
 namespace {
@@ -46,6 +47,7 @@ constexpr Text kFrameworkTexts[] = {
     {59140, "OVR"},
     {59141, "REC"},
 };
+
 }  // namespace
 
 void RegisterTonescribeResources() {
@@ -53,11 +55,13 @@ void RegisterTonescribeResources() {
 
     r.AddString(IDR_MAINFRAME,
                 "Tonescribe\n\nTonescribe\n\n\nTonescribe.Document\nTonescribe.Document");
-    r.AddString(ID_PLAY_PAUSE, "\nPlay / Pause");
-    r.AddString(ID_OSCILLOSCOPE, "\nOscilloscope");
-    r.AddString(ID_FOURIER_TRANSFORM, "\nFourier Transform");
-    r.AddString(ID_SHOW_LABELS, "\nShow Labels");
-    r.AddString(ID_SIGNAL_GENERATOR, "\nSignal Generator");
+    r.AddString(ID_PLAY_PAUSE, ("\n" + Nls::Text("TonescribeResources", "Play / Pause")).c_str());
+    r.AddString(ID_OSCILLOSCOPE, ("\n" + Nls::Text("TonescribeResources", "Oscilloscope")).c_str());
+    r.AddString(ID_FOURIER_TRANSFORM,
+                ("\n" + Nls::Text("TonescribeResources", "Fourier Transform")).c_str());
+    r.AddString(ID_SHOW_LABELS, ("\n" + Nls::Text("TonescribeResources", "Show Labels")).c_str());
+    r.AddString(ID_SIGNAL_GENERATOR,
+                ("\n" + Nls::Text("TonescribeResources", "Signal Generator")).c_str());
     r.AddString(AFX_IDS_APP_TITLE, "Tonescribe");
     for (const Text& t : kFrameworkTexts) {
         r.AddString(t.id, t.text);
@@ -68,17 +72,20 @@ void RegisterTonescribeResources() {
 
     r.AddMenu(
         IDR_MAINFRAME,
-        {{"&Display",
+        {{Nls::Text("TonescribeResources", "&Display"),
           0,
-          {{"Oscilloscope" + std::string(18, ' ') + "(amplitude vs time)", ID_OSCILLOSCOPE, {}},
-           {"Fourier Transform" + std::string(7, ' ') + "(amplitude vs frequency)",
+          //: The spaces line up the two brackets of the menu's first two items.
+          {{Nls::Text("TonescribeResources", "Oscilloscope                  (amplitude vs time)"),
+            ID_OSCILLOSCOPE,
+            {}},
+           {Nls::Text("TonescribeResources", "Fourier Transform       (amplitude vs frequency)"),
             ID_FOURIER_TRANSFORM,
             {}},
            {"", 0, {}},
-           {"Show Labels", ID_SHOW_LABELS, {}},
-           {"Signal Generator", ID_SIGNAL_GENERATOR, {}},
+           {Nls::Text("TonescribeResources", "Show Labels"), ID_SHOW_LABELS, {}},
+           {Nls::Text("TonescribeResources", "Signal Generator"), ID_SIGNAL_GENERATOR, {}},
            {"", 0, {}},
-           {"E&xit", ID_APP_EXIT, {}}}}});
+           {Nls::Text("TonescribeResources", "E&xit"), ID_APP_EXIT, {}}}}});
 
     r.AddToolBar(IDR_MAINFRAME,
                  ToolBarResource{24,

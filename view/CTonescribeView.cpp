@@ -54,10 +54,10 @@ void CTonescribeView::OnWaveInData(MSG* msg) {
 
 void CTonescribeView::Describe() {
     const CTonescribeDoc* doc = GetDocument();
-    const char* name = DisplayDescription::NameOf(doc->m_nDisplayMode);
+    const std::string name = DisplayDescription::NameOf(doc->m_nDisplayMode);
     if (name != m_accessibleName) {
         m_accessibleName = name;
-        SetAccessibleName(name);
+        SetAccessibleName(name.c_str());
     }
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
@@ -76,7 +76,7 @@ void CTonescribeView::OnInitialUpdate() {
         *s_registration = this;
     }
     SetTimer(kWatchdogTimer, kWatchdogPeriodMs, nullptr);
-    SetToolTipText(kHint);
+    SetToolTipText(Nls::Text("CTonescribeView", kHint).c_str());
     Describe();
 }
 
@@ -130,14 +130,14 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
     // Play / Pause first: the toolbar's button is out of the keyboard's
     // reach, so this is where a keyboard starts and stops recording.
     menu.AppendMenu(MF_STRING | (GetDocument()->m_bRecording ? MF_CHECKED : 0u), ID_PLAY_PAUSE,
-                    kPlayPause);
+                    Nls::Text("CTonescribeView", kPlayPause).c_str());
     menu.AppendMenu(MF_STRING | (GetDocument()->m_bmpBack.Image() != nullptr ? 0u : MF_GRAYED),
-                    ID_COPY_PICTURE, kCopyPicture);
+                    ID_COPY_PICTURE, Nls::Text("CTonescribeView", kCopyPicture).c_str());
     menu.AppendMenu(MF_SEPARATOR);
     for (int mode = 0; mode < static_cast<int>(std::size(kDisplayCommands)); ++mode) {
         menu.AppendMenu(
             MF_STRING | MFT_RADIOCHECK | (GetDocument()->m_nDisplayMode == mode ? MF_CHECKED : 0u),
-            kDisplayCommands[mode], kDisplays[mode]);
+            kDisplayCommands[mode], Nls::Text("CTonescribeView", kDisplays[mode]).c_str());
     }
     menu.AppendMenu(MF_SEPARATOR);
     m_recordFrom.Build(menu);

@@ -22,7 +22,10 @@
 // after each frame and at each watchdog tick. User-interface thread only.
 #pragma once
 
+#include <string>
+
 #include "platform/framework/CView.h"
+#include "platform/nls/Nls.h"
 #include "res/Resource.h"
 #include "view/DisplayDescription.h"
 #include "view/RecordFromMenu.h"
@@ -35,20 +38,27 @@ class CTonescribeView : public CView {
   public:
     static constexpr UINT_PTR kWatchdogTimer = 100;
     static constexpr UINT kWatchdogPeriodMs = 500;
-    static constexpr const char* kPlayPause = "Play / Pause";
-    static constexpr const char* kCopyPicture = "Copy picture";
+    // The context menu's texts, in English; the menu shows them in the
+    // user's language (Nls, context "CTonescribeView").
+    static constexpr const char* kPlayPause = QT_TRANSLATE_NOOP("CTonescribeView", "Play / Pause");
+    static constexpr const char* kCopyPicture =
+        QT_TRANSLATE_NOOP("CTonescribeView", "Copy picture");
     // The context menu's displays, one choice of four, by display mode.
-    static constexpr const char* kDisplays[] = {"Oscilloscope", "Fourier Transform", "Spectrogram",
-                                                "Tuner"};
+    static constexpr const char* kDisplays[] = {
+        QT_TRANSLATE_NOOP("CTonescribeView", "Oscilloscope"),
+        QT_TRANSLATE_NOOP("CTonescribeView", "Fourier Transform"),
+        QT_TRANSLATE_NOOP("CTonescribeView", "Spectrogram"),
+        QT_TRANSLATE_NOOP("CTonescribeView", "Tuner")};
     // Their commands, in the same order.
     static constexpr UINT kDisplayCommands[] = {ID_OSCILLOSCOPE, ID_FOURIER_TRANSFORM,
                                                 ID_SPECTROGRAM, ID_TUNER};
     static constexpr int kKeyboardMenuInset = 16;  // px from the top left, opened by a key
     // Where the pointer rests on the display: how to find the context menu,
     // the one place to choose the microphone.
-    static constexpr const char* kHint =
+    static constexpr const char* kHint = QT_TRANSLATE_NOOP(
+        "CTonescribeView",
         "Right-click here (or press Shift+F10) for Play / Pause and to choose what to record: "
-        "what the computer plays, the microphone or another input";
+        "what the computer plays, the microphone or another input");
 
     CTonescribeView();
     ~CTonescribeView() override;
@@ -81,7 +91,7 @@ class CTonescribeView : public CView {
     static CTonescribeView** s_registration;
     RecordFromMenu m_recordFrom;
     DisplayDescription m_description;
-    const char* m_accessibleName = nullptr;
+    std::string m_accessibleName;
 
   protected:
     BOOL OnEraseBkgnd(CDC* dc);

@@ -25,7 +25,8 @@ class DisplayDescription {
     static constexpr std::int64_t kIntervalMs = 1000;
     static constexpr int kPeaksSaid = 3;
 
-    static const char* NameOf(int displayMode);
+    // In the user's language, as is every description.
+    static std::string NameOf(int displayMode);
     // What the display shows after the document's last buffer (whose
     // measures it may work out).
     static std::string Describe(CTonescribeDoc& doc);

@@ -8,11 +8,11 @@
 
 void RecordFromMenu::Build(CMenu& menu) {
     AudioSystem& sound = AudioSystem::Instance();
-    menu.AppendMenu(MF_STRING | MF_GRAYED, 0, kTitle);
+    menu.AppendMenu(MF_STRING | MF_GRAYED, 0, Nls::Text("RecordFromMenu", kTitle).c_str());
     menu.AppendMenu(MF_SEPARATOR);
     m_inputs.clear();
     if (!sound.ListInputs(m_inputs)) {
-        menu.AppendMenu(MF_STRING | MF_GRAYED, 0, kNoServer);
+        menu.AppendMenu(MF_STRING | MF_GRAYED, 0, Nls::Text("RecordFromMenu", kNoServer).c_str());
         return;
     }
     if (m_inputs.size() > kRecordFromInputs) {
@@ -23,9 +23,9 @@ void RecordFromMenu::Build(CMenu& menu) {
         return current == item ? MF_CHECKED : 0u;
     };
     menu.AppendMenu(MF_STRING | checked(InputChoice::Playback()), ID_RECORD_FROM_PLAYBACK,
-                    kPlayback);
+                    Nls::Text("RecordFromMenu", kPlayback).c_str());
     menu.AppendMenu(MF_STRING | checked(InputChoice::Microphone()), ID_RECORD_FROM_MICROPHONE,
-                    kMicrophone);
+                    Nls::Text("RecordFromMenu", kMicrophone).c_str());
     if (!m_inputs.empty()) {
         menu.AppendMenu(MF_SEPARATOR);
     }
@@ -41,7 +41,7 @@ void RecordFromMenu::Build(CMenu& menu) {
                      [&current](const InputDevice& input) { return input.name == current.name; })) {
         menu.AppendMenu(MF_SEPARATOR);
         menu.AppendMenu(MF_STRING | MF_GRAYED | MF_CHECKED, 0,
-                        (current.name + kUnavailable).c_str());
+                        (current.name + Nls::Text("RecordFromMenu", kUnavailable)).c_str());
     }
 }
 

@@ -12,20 +12,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/nls/Nls.h"
 #include "platform/winmm/InputChoice.h"
 
 class CMenu;
 
 class RecordFromMenu {
   public:
-    static constexpr const char* kTitle = "Record from";
-    static constexpr const char* kPlayback = "What the computer plays";
-    static constexpr const char* kMicrophone = "Microphone";
+    static constexpr const char* kTitle = QT_TRANSLATE_NOOP("RecordFromMenu", "Record from");
+    static constexpr const char* kPlayback =
+        QT_TRANSLATE_NOOP("RecordFromMenu", "What the computer plays");
+    static constexpr const char* kMicrophone = QT_TRANSLATE_NOOP("RecordFromMenu", "Microphone");
     // After the name of a chosen input that is not there now.
-    static constexpr const char* kUnavailable =
-        " (not connected: recording the default input until it is back)";
-    static constexpr const char* kNoServer =
-        "No sound server was found: the built-in virtual sound card plays the tone";
+    static constexpr const char* kUnavailable = QT_TRANSLATE_NOOP(
+        "RecordFromMenu", " (not connected: recording the default input until it is back)");
+    static constexpr const char* kNoServer = QT_TRANSLATE_NOOP(
+        "RecordFromMenu",
+        "No sound server was found: the built-in virtual sound card plays the tone");
 
     void Build(CMenu& menu);
     // The choice command `id` stands for; false when it is none of the menu's.

@@ -3,6 +3,7 @@
 #include "platform/framework/CDocument.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/ResourceTable.h"
+#include "platform/nls/Nls.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 
@@ -34,7 +35,7 @@ BOOL CDocTemplate::GetDocString(CString& out, DocStringIndex index) const {
 void CDocTemplate::SetDefaultTitle(CDocument* document) {
     CString name;
     if (!GetDocString(name, docName) || name.IsEmpty()) {
-        name = "Untitled";
+        name = Nls::Text("CDocTemplate", "Untitled").c_str();
     }
     document->SetTitle(name);
 }

@@ -15,6 +15,7 @@
 #include "platform/framework/CDocTemplate.h"
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CView.h"
+#include "platform/nls/Nls.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -98,17 +99,16 @@ BOOL CDocument::OnOpenDocument(const char* path) {
     } else if (fstat(fd, &info) != 0) {
         reason = std::strerror(errno);
     } else if (S_ISDIR(info.st_mode)) {
-        reason = "It is a folder, not a file";
+        reason = Nls::Text("CDocument", "It is a folder, not a file");
     } else if (!S_ISREG(info.st_mode)) {
-        reason = "It is not a regular file (a pipe, a socket or a device)";
+        reason = Nls::Text("CDocument", "It is not a regular file (a pipe, a socket or a device)");
     }
     if (fd >= 0) {
         close(fd);
     }
     if (!reason.empty()) {
-        CString message;
-        message.Format("Cannot open \"%s\":\n%s.", path, reason.c_str());
-        AfxMessageBox(message);
+        AfxMessageBox(
+            Nls::Fill(Nls::Text("CDocument", "Cannot open \"%1\":\n%2."), {path, reason}).c_str());
         return FALSE;
     }
     DeleteContents();

@@ -10,6 +10,7 @@
 
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CWnd.h"
+#include "platform/nls/Nls.h"
 
 namespace {
 CFileDialog::Hook g_hook;
@@ -61,7 +62,8 @@ int CFileDialog::DoModal() {
         filters << QString::fromStdString(name);
     }
     QWidget* parent = m_parent != nullptr ? m_parent->Widget() : nullptr;
-    QFileDialog dialog(parent, m_open ? "Open" : "Save");
+    QFileDialog dialog(parent, QString::fromStdString(m_open ? Nls::Text("CFileDialog", "Open")
+                                                             : Nls::Text("CFileDialog", "Save")));
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(filters);

@@ -17,6 +17,7 @@
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/MenuItemAccessible.h"
 #include "platform/framework/Widgets.h"
+#include "platform/nls/Nls.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -84,7 +85,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD style, CWnd* /*parent*/,
         }
         // The button Qt adds for menus that do not fit has no text of its own.
         for (QToolButton* more : widget->menuBar()->findChildren<QToolButton*>()) {
-            more->setAccessibleName("More menus");
+            more->setAccessibleName(QString::fromStdString(Nls::Text("CFrameWnd", "More menus")));
         }
     }
     m_pAccelTable = resources.Accelerators(nIDResource);

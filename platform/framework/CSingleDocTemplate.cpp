@@ -5,11 +5,13 @@
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/CView.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/nls/Nls.h"
 
 IMPLEMENT_DYNAMIC(CSingleDocTemplate, CDocTemplate)
 
 namespace {
-constexpr const char* kCreateFailed = "Failed to create empty document.";
+constexpr const char* kCreateFailed =
+    QT_TRANSLATE_NOOP("CSingleDocTemplate", "Failed to create empty document.");
 
 CFrameWnd* FrameOf(CDocument* document) {
     POSITION position = document->GetFirstViewPosition();
@@ -33,7 +35,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisib
     if (documentCreated) {
         document = CreateNewDocument();
         if (document == nullptr) {
-            AfxMessageBox(kCreateFailed);
+            AfxMessageBox(Nls::Text("CSingleDocTemplate", kCreateFailed).c_str());
             return nullptr;
         }
         m_pOnlyDoc = document;
@@ -43,7 +45,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const char* path, BOOL makeVisib
     if (frameCreated) {
         frame = CreateNewFrame(document);
         if (frame == nullptr) {
-            AfxMessageBox(kCreateFailed);
+            AfxMessageBox(Nls::Text("CSingleDocTemplate", kCreateFailed).c_str());
             if (documentCreated) {
                 delete document;  // leaves m_pOnlyDoc through RemoveDocument
             }

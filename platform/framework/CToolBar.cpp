@@ -12,6 +12,7 @@
 #include "platform/framework/CFrameWnd.h"
 #include "platform/framework/ResourceTable.h"
 #include "platform/framework/Widgets.h"
+#include "platform/nls/Nls.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CWnd)
 
@@ -115,9 +116,9 @@ BOOL CToolBar::LoadToolBar(UINT id) {
     }
     // The button Qt adds for buttons that do not fit has no text of its own.
     for (QToolButton* more : bar->findChildren<QToolButton*>("qt_toolbar_ext_button")) {
-        more->setAccessibleName("More buttons");
+        more->setAccessibleName(QString::fromStdString(Nls::Text("CToolBar", "More buttons")));
     }
-    bar->setAccessibleName("Toolbar");
+    bar->setAccessibleName(QString::fromStdString(Nls::Text("CToolBar", "Toolbar")));
     return TRUE;
 }
 

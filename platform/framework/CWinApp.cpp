@@ -16,6 +16,7 @@
 
 #include <QThread>
 #include <atomic>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,7 @@
 #include "platform/framework/MenuItemAccessible.h"
 #include "platform/framework/MessagePump.h"
 #include "platform/framework/ResourceTable.h"
+#include "platform/nls/Nls.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -217,8 +219,9 @@ void CWinApp::OnFileOpen() {
         chosen = m_fileDialogHook(path);
     } else {
         QWidget* parent = m_pMainWnd != nullptr ? m_pMainWnd->Widget() : nullptr;
-        const QString file =
-            QFileDialog::getOpenFileName(parent, "Open", QString(), "All Files (*.*)");
+        const QString file = QFileDialog::getOpenFileName(
+            parent, QString::fromStdString(Nls::Text("CFileDialog", "Open")), QString(),
+            QString::fromStdString(Nls::Text("CWinApp", "All Files")) + QStringLiteral(" (*.*)"));
         chosen = !file.isEmpty();
         path = file.toStdString();
     }
@@ -360,6 +363,10 @@ int AfxWinMain(int argc, char** argv) {
     // before that object's destructor when exit() is called.
     std::atexit(EndWithoutTheDisplay);
     QApplication qapp(argc, argv);
+    // Numbers the user reads are written by Nls in the user's language; the
+    // C library keeps writing them as C does (settings, files, logs).
+    std::setlocale(LC_NUMERIC, "C");
+    Nls::InstallIntoApplication();
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {
         return 1;

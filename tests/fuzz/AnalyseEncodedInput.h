@@ -87,8 +87,8 @@ inline std::vector<std::uint8_t> Encode(const std::uint8_t* data, std::size_t si
     info.channels = (data[1] & 0x80) != 0 ? 2 : 1;
     // libsndfile's MP3 encoder does not free its LAME handle when LAME refuses
     // the rate (above 48 kHz), and a leak is not what this target looks for.
-    const bool mp3_refused = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG &&
-                             info.samplerate > 48000;
+    const bool mp3_refused =
+        (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG && info.samplerate > 48000;
     if (mp3_refused || sf_format_check(&info) == 0) {
         info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
     }

@@ -4,6 +4,8 @@
 // fault, here under every build's sanitizers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,6 +61,33 @@ TEST(FuzzCorpus, EveryEncodedSeedIsDecodedAndMeasured) {
         ++inputs;
     }
     EXPECT_GT(inputs, 0);
+}
+
+// LAME takes MP3 up to 48 kHz; asked for more, libsndfile's encoder fails
+// and leaks its LAME handle (the AddressSanitizer tree would fail here). The
+// target writes such an input as WAV instead, and still reads it.
+TEST(FuzzCorpus, AnMp3AtARateLameRefusesIsWrittenAsWave) {
+    const std::uint8_t mp3 = 5;            // kKinds[5]: MPEG layer III
+    const std::uint8_t stereo192k = 0xb5;  // rate index 53 % 9 = 8 (192 kHz), stereo
+    ASSERT_EQ(encoded_input::kKinds[mp3], SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
+    std::vector<std::uint8_t> input{mp3, stereo192k};
+    for (int i = 0; i < 2 * 8192; ++i) {
+        const auto sample = static_cast<std::int16_t>(8000.0 * std::sin(i * 0.05));
+        input.push_back(static_cast<std::uint8_t>(sample & 0xff));
+        input.push_back(static_cast<std::uint8_t>((sample >> 8) & 0xff));
+    }
+    encoded_input::MemoryFile file{encoded_input::Encode(input.data(), input.size())};
+    SF_VIRTUAL_IO io{&encoded_input::MemoryFile::Length, &encoded_input::MemoryFile::Seek,
+                     &encoded_input::MemoryFile::Read, &encoded_input::MemoryFile::Write,
+                     &encoded_input::MemoryFile::Tell};
+    SF_INFO info{};
+    SNDFILE* in = sf_open_virtual(&io, SFM_READ, &info, &file);
+    ASSERT_NE(in, nullptr) << sf_strerror(nullptr);
+    sf_close(in);
+    EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_EQ(info.samplerate, 192000);
+    AnalyseEncodedInput(input.data(),
+                        input.size());  // 43 ms: read and converted, too short to measure
 }
 
 }  // namespace

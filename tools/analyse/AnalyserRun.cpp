@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/nls/Nls.h"
 #include "tools/analyse/AudioFileReader.h"
 #include "tools/analyse/FramePrinter.h"
 #include "tools/analyse/PictureWriter.h"
@@ -37,8 +38,10 @@ int AnalyserRun::Finish() {
         return 0;
     }
     const int cause = errno;
-    std::fprintf(stderr, "tonescribe-analyse: cannot write the output (%s)\n",
-                 std::strerror(cause != 0 ? cause : EIO));
+    std::fprintf(stderr, "tonescribe-analyse: %s\n",
+                 Nls::Fill(Nls::Text("AnalyserRun", "cannot write the output (%1)"),
+                           {std::strerror(cause != 0 ? cause : EIO)})
+                     .c_str());
     return 2;
 }
 
@@ -142,8 +145,10 @@ int AnalyserRun::Run() {
                                                              : m_options.path + ": " + m_error);
     }
     if (m_pictures && m_printer->Drawn() == 0) {
-        return Fail("cannot draw pictures: no whole buffer of " + m_options.path +
-                    " starts in the span");
+        return Fail(
+            Nls::Fill(Nls::Text("AnalyserRun",
+                                "cannot draw pictures: no whole buffer of %1 starts in the span"),
+                      {m_options.path}));
     }
     if (m_plot && !WritePlot()) {
         return Fail(m_error);

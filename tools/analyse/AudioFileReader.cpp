@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "analysis/TargetClones.h"
+#include "platform/nls/Nls.h"
 
 namespace {
 
@@ -54,15 +55,16 @@ int OpenInput(const std::string& path, std::string& why) {
     const bool pipe = S_ISFIFO(info.st_mode);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
     if (fd < 0) {
-        why = std::string("cannot be read: ") + std::strerror(errno);
+        why = Nls::Fill(Nls::Text("AudioFileReader", "cannot be read: %1"), {std::strerror(errno)});
         return -1;
     }
     if (pipe) {
         pollfd ready{fd, POLLIN, 0};
         if (::poll(&ready, 1, 1000) == 0) {
             std::fprintf(
-                stderr, "tonescribe-analyse: %s: a pipe: waiting for audio to be written into it\n",
-                path.c_str());
+                stderr, "tonescribe-analyse: %s: %s\n", path.c_str(),
+                Nls::Text("AudioFileReader", "a pipe: waiting for audio to be written into it")
+                    .c_str());
             ::poll(&ready, 1, -1);
         }
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -166,29 +168,36 @@ SndfilePtr OpenChecked(const std::string& path, SF_INFO& info, std::string& erro
     if (!file && wave &&
         (headerRate < static_cast<std::uint32_t>(AudioFileReader::kLowestRate) ||
          headerRate > static_cast<std::uint32_t>(AudioFileReader::kHighestRate))) {
-        error = "has a sample rate of " + std::to_string(headerRate) + " Hz; rates from " +
-                std::to_string(AudioFileReader::kLowestRate) + " to " +
-                std::to_string(AudioFileReader::kHighestRate) + " Hz can be read";
+        error =
+            Nls::Fill(Nls::Text("AudioFileReader",
+                                "has a sample rate of %1 Hz; rates from %2 to %3 Hz can be read"),
+                      {std::to_string(headerRate), std::to_string(AudioFileReader::kLowestRate),
+                       std::to_string(AudioFileReader::kHighestRate)});
         return nullptr;
     }
     if (!file) {
-        error = std::string(pipe ? "not audio that can be read from a pipe (a pipe carries formats "
-                                   "that need no seeking: WAV, AIFF, AU, W64, Ogg, MP3; "
-                                 : "not an audio file that can be read (") +
-                "libsndfile says: " + sf_strerror(nullptr) + ")";
+        error = Nls::Fill(
+            pipe ? Nls::Text("AudioFileReader",
+                             "not audio that can be read from a pipe (a pipe carries formats that "
+                             "need no seeking: WAV, AIFF, AU, W64, Ogg, MP3; libsndfile says: %1)")
+                 : Nls::Text("AudioFileReader",
+                             "not an audio file that can be read (libsndfile says: %1)"),
+            {sf_strerror(nullptr)});
         return nullptr;
     }
     if (info.channels <= 0 || info.samplerate <= 0) {
-        error = "has no channels or no sample rate";
+        error = Nls::Text("AudioFileReader", "has no channels or no sample rate");
         return nullptr;
     }
     // The conversion's buffers grow with the ratio of the rates: a header
     // that claims 1 Hz would ask for 44100 samples out per sample in.
     if (info.samplerate < AudioFileReader::kLowestRate ||
         info.samplerate > AudioFileReader::kHighestRate) {
-        error = "has a sample rate of " + std::to_string(info.samplerate) + " Hz; rates from " +
-                std::to_string(AudioFileReader::kLowestRate) + " to " +
-                std::to_string(AudioFileReader::kHighestRate) + " Hz can be read";
+        error = Nls::Fill(
+            Nls::Text("AudioFileReader",
+                      "has a sample rate of %1 Hz; rates from %2 to %3 Hz can be read"),
+            {std::to_string(info.samplerate), std::to_string(AudioFileReader::kLowestRate),
+             std::to_string(AudioFileReader::kHighestRate)});
         return nullptr;
     }
 
@@ -322,12 +331,13 @@ bool AudioFileReader::Read(const std::string& path, const Sink& sink, std::strin
         }
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR) {
-        error = std::string("cannot be read to the end (libsndfile says: ") +
-                sf_strerror(file.get()) + ")";
+        error = Nls::Fill(
+            Nls::Text("AudioFileReader", "cannot be read to the end (libsndfile says: %1)"),
+            {sf_strerror(file.get())});
         return false;
     }
     if (total == 0) {
-        error = "contains no audio samples";
+        error = Nls::Text("AudioFileReader", "contains no audio samples");
         return false;
     }
     if (converter) {

@@ -9,9 +9,12 @@
 #include <optional>
 #include <utility>
 
+#include "platform/nls/Nls.h"
+
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "Options",
     "usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DIR\n"
     "         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]\n"
     "         [--timebase 2.5ms|250us]\n"
@@ -47,6 +50,8 @@ constexpr const char* kHelp =
     "from it and pitch_confidence (how clearly the sound repeats, 0 to 1); peak_dbfs\n"
     "and rms_dbfs, where 0 dBFS is a full-scale square and a full-scale sine has an\n"
     "RMS of -3.01 dBFS. - is none; a short last buffer has levels only.\n"
+    "The output itself (keys, column names, note names, numbers with a point) is\n"
+    "the same in every language: scripts read it.\n"
     "\n"
     "--format csv writes one row per buffer with these columns: frame, time_s,\n"
     "samples, bins, bin_width_hz, peaks (their number), readout_hz, readout_fresh,\n"
@@ -106,7 +111,7 @@ constexpr const char* kHelp =
     "Exit status: 0 on success, 1 for wrong usage, 2 when the file cannot be\n"
     "analysed (missing, unreadable, empty, not audio) or a picture or plot cannot\n"
     "be written. The file is never written: a plot named as the file, or as a\n"
-    "device, a named pipe or anything else that is not a regular file, is refused.\n";
+    "device, a named pipe or anything else that is not a regular file, is refused.\n");
 
 // A whole decimal number from `low` to `high`, nothing after it.
 std::optional<long> WholeNumber(const char* text, long low, long high) {
@@ -143,12 +148,12 @@ std::optional<T> OneOf(const std::string& word,
 
 }  // namespace
 
-const char* Options::HelpText() {
-    return kHelp;
+std::string Options::HelpText() {
+    return Nls::Text("Options", kHelp);
 }
 
 std::string Options::UsageText() {
-    const std::string help = kHelp;
+    const std::string help = HelpText();
     return help.substr(0, help.find("\n\n") + 1);
 }
 
@@ -194,8 +199,10 @@ bool ReadPictureOption(Options& o, Cursor& c, Seen& seen, std::string& problem) 
                 {"spectrogram", PictureWriter::Display::Spectrogram},
                 {"tuner", PictureWriter::Display::Tuner}});
         if (!chosen) {
-            problem =
-                "--display takes oscilloscope, fourier, spectrogram or tuner, not '" + v + "'";
+            problem = Nls::Fill(
+                Nls::Text("Options",
+                          "--display takes oscilloscope, fourier, spectrogram or tuner, not '%1'"),
+                {v});
         } else {
             o.picture.display = *chosen;
         }
@@ -210,7 +217,10 @@ bool ReadPictureOption(Options& o, Cursor& c, Seen& seen, std::string& problem) 
                            ? std::nullopt
                            : WholeNumber(v.substr(x + 1).c_str(), 1, PictureWriter::kMaxHeight);
         if (!w || !h) {
-            problem = "--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not '" + v + "'";
+            problem = Nls::Fill(
+                Nls::Text("Options",
+                          "--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not '%1'"),
+                {v});
         } else {
             o.picture.width = o.plotOptions.width = static_cast<int>(*w);
             o.picture.height = o.plotOptions.height = static_cast<int>(*h);
@@ -220,7 +230,8 @@ bool ReadPictureOption(Options& o, Cursor& c, Seen& seen, std::string& problem) 
         const std::string v = c.Value("--timebase");
         const auto chosen = OneOf<int>(v, {{"2.5ms", 0}, {"250us", 1}});
         if (!chosen) {
-            problem = "--timebase takes 2.5ms or 250us, not '" + v + "'";
+            problem =
+                Nls::Fill(Nls::Text("Options", "--timebase takes 2.5ms or 250us, not '%1'"), {v});
         } else {
             o.picture.timebase = *chosen;
         }
@@ -232,7 +243,8 @@ bool ReadPictureOption(Options& o, Cursor& c, Seen& seen, std::string& problem) 
         const std::string v = c.Value("--every");
         const auto n = WholeNumber(v.c_str(), 1, std::numeric_limits<int>::max());
         if (!n) {
-            problem = "--every takes a whole number of 1 or more, not '" + v + "'";
+            problem = Nls::Fill(
+                Nls::Text("Options", "--every takes a whole number of 1 or more, not '%1'"), {v});
         } else {
             o.choice.every = static_cast<int>(*n);
         }
@@ -242,7 +254,8 @@ bool ReadPictureOption(Options& o, Cursor& c, Seen& seen, std::string& problem) 
         const std::string v = c.Value(seen.spanOption);
         const auto seconds = Seconds(v.c_str());
         if (!seconds) {
-            problem = std::string(seen.spanOption) + " takes seconds (0 or more), not '" + v + "'";
+            problem = Nls::Fill(Nls::Text("Options", "%1 takes seconds (0 or more), not '%2'"),
+                                {seen.spanOption, v});
         } else {
             (from ? o.choice.from : o.choice.to) = *seconds;
         }
@@ -255,32 +268,37 @@ bool ReadPictureOption(Options& o, Cursor& c, Seen& seen, std::string& problem) 
 // What is wrong with the options taken together; empty when nothing is.
 std::string CheckTogether(const Options& o, const Seen& seen) {
     if (seen.pictureOption != nullptr && !o.render) {
-        return std::string(seen.pictureOption) + " chooses pictures: it needs --render DIR";
+        return Nls::Fill(Nls::Text("Options", "%1 chooses pictures: it needs --render DIR"),
+                         {seen.pictureOption});
     }
     if ((seen.sizeGiven || seen.spanOption != nullptr) && !o.render && !o.plot) {
-        return std::string(seen.sizeGiven ? "--size" : seen.spanOption) +
-               " chooses pictures: it needs --render DIR or --plot PICTURE";
+        return Nls::Fill(
+            Nls::Text("Options", "%1 chooses pictures: it needs --render DIR or --plot PICTURE"),
+            {seen.sizeGiven ? "--size" : seen.spanOption});
     }
     if (seen.titleGiven && !o.plot) {
-        return "--title names the plot: it needs --plot PICTURE";
+        return Nls::Text("Options", "--title names the plot: it needs --plot PICTURE");
     }
     if (o.plot && seen.sizeGiven &&
         (o.plotOptions.width < PlotWriter::kMinWidth ||
          o.plotOptions.height < PlotWriter::kMinHeight)) {
-        return "--size for --plot takes at least " + std::to_string(PlotWriter::kMinWidth) + "x" +
-               std::to_string(PlotWriter::kMinHeight) + ", not " +
-               std::to_string(o.plotOptions.width) + "x" + std::to_string(o.plotOptions.height);
+        return Nls::Fill(
+            Nls::Text("Options", "--size for --plot takes at least %1, not %2"),
+            {std::to_string(PlotWriter::kMinWidth) + "x" + std::to_string(PlotWriter::kMinHeight),
+             std::to_string(o.plotOptions.width) + "x" + std::to_string(o.plotOptions.height)});
     }
     if (o.choice.from > o.choice.to) {
-        return "--from comes after --to: no buffer would be drawn";
+        return Nls::Text("Options", "--from comes after --to: no buffer would be drawn");
     }
     // The plot's name says what the file holds: PNG (the extension, or
     // none) or SVG; a name promising another kind is not written as a PNG.
     const std::string extension = o.plotOptions.file.extension().string();
     if (o.plot && !extension.empty() && !PlotWriter::IsSvg(o.plotOptions.file) &&
         !PlotWriter::IsPng(o.plotOptions.file)) {
-        return "--plot writes PNG or SVG, not '" + extension.substr(1) +
-               "': end the picture's name in .png or .svg";
+        return Nls::Fill(Nls::Text("Options",
+                                   "--plot writes PNG or SVG, not '%1': end the "
+                                   "picture's name in .png or .svg"),
+                         {extension.substr(1)});
     }
     return {};
 }
@@ -299,7 +317,7 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
         const char* arg = c.Arg();
         if (optionsEnded || arg[0] != '-' || arg[1] == '\0') {
             if (!path.empty()) {
-                return Fail("only one FILE may be given");
+                return Fail(Nls::Text("Options", "only one FILE may be given"));
             }
             path = arg;
         } else if (std::strcmp(arg, "--") == 0) {
@@ -318,14 +336,17 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
                                                         {"json", ReportFormat::Json},
                                                         {"jsonl", ReportFormat::JsonLines}});
             if (!chosen) {
-                return Fail("--format takes text, csv, json or jsonl, not '" + v + "'");
+                return Fail(Nls::Fill(
+                    Nls::Text("Options", "--format takes text, csv, json or jsonl, not '%1'"),
+                    {v}));
             }
             format = *chosen;
             reportAsked = true;
         } else if (c.Takes("--plot")) {
             const std::string v = c.Value("--plot");
             if (v.empty()) {
-                return Fail("--plot takes the picture to write (.png or .svg)");
+                return Fail(
+                    Nls::Text("Options", "--plot takes the picture to write (.png or .svg)"));
             }
             plotOptions.file = v;
             plot = true;
@@ -335,12 +356,13 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
         } else if (c.Takes("--render")) {
             const std::string v = c.Value("--render");
             if (v.empty()) {
-                return Fail("--render takes the folder to write the pictures into");
+                return Fail(
+                    Nls::Text("Options", "--render takes the folder to write the pictures into"));
             }
             picture.folder = v;
             render = true;
         } else if (!ReadPictureOption(*this, c, seen, problem)) {
-            return Fail(std::string("unknown option '") + arg + "'");
+            return Fail(Nls::Fill(Nls::Text("Options", "unknown option '%1'"), {arg}));
         } else if (!problem.empty()) {
             return Outcome::Usage;
         }

@@ -39,7 +39,7 @@ struct Options {
     // "tonescribe-analyse <version>" and a line feed.
     static std::string VersionText();
 
-    static const char* HelpText();
+    static std::string HelpText();
     // The synopsis: the help's lines up to its first blank line.
     static std::string UsageText();
 };

@@ -15,6 +15,7 @@
 
 #include "analysis/BufferAnalysis.h"
 #include "platform/base/SafeFile.h"
+#include "platform/nls/Nls.h"
 
 namespace fs = std::filesystem;
 
@@ -81,14 +82,20 @@ bool PictureWriter::Prepare(std::string& error) {
     std::error_code code;
     fs::create_directories(m_options.folder, code);
     if (!fs::is_directory(m_options.folder)) {
-        error = "cannot make the folder '" + m_options.folder.string() + "' for the pictures" +
-                (code ? " (" + code.message() + ")" : std::string(": a file has that name"));
+        error = code ? Nls::Fill(Nls::Text("PictureWriter",
+                                           "cannot make the folder '%1' for the pictures (%2)"),
+                                 {m_options.folder.string(), code.message()})
+                     : Nls::Fill(Nls::Text("PictureWriter",
+                                           "cannot make the folder '%1' for the "
+                                           "pictures: a file has that name"),
+                                 {m_options.folder.string()});
         return false;
     }
     m_folder = open(m_options.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
-        error = "cannot open the folder '" + m_options.folder.string() + "' for the pictures (" +
-                std::strerror(errno) + ")";
+        error = Nls::Fill(
+            Nls::Text("PictureWriter", "cannot open the folder '%1' for the pictures (%2)"),
+            {m_options.folder.string(), std::strerror(errno)});
         return false;
     }
     return true;
@@ -154,8 +161,8 @@ bool PictureWriter::Write(int frame, const short* samples, const analysis::Buffe
     if (!writer.write(FitsAPalette(picture)
                           ? picture.convertToFormat(QImage::Format_Indexed8, Qt::AvoidDither)
                           : picture)) {
-        error = "cannot make the picture '" + path.string() + "' (" +
-                writer.errorString().toStdString() + ")";
+        error = Nls::Fill(Nls::Text("PictureWriter", "cannot make the picture '%1' (%2)"),
+                          {path.string(), writer.errorString().toStdString()});
         return false;
     }
 
@@ -164,6 +171,7 @@ bool PictureWriter::Write(int frame, const short* samples, const analysis::Buffe
                         reason)) {
         return true;
     }
-    error = "cannot write the picture '" + path.string() + "' (" + reason + ")";
+    error = Nls::Fill(Nls::Text("PictureWriter", "cannot write the picture '%1' (%2)"),
+                      {path.string(), reason});
     return false;
 }

@@ -23,6 +23,7 @@
 #include "platform/gdi/CMetaFileDC.h"
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/nls/Nls.h"
 #include "tools/analyse/PlotScales.h"
 #include "tools/analyse/RecordingPlot.h"
 
@@ -157,17 +158,23 @@ bool PlotWriter::Prepare(std::string& error) {
     }
     m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
-        error =
-            "cannot write the plot '" + m_options.file.string() + "': the folder '" +
-            folder.string() + "' " +
-            (errno == ENOENT    ? std::string("does not exist")
-             : errno == ENOTDIR ? std::string("is not a folder")
-                                : "cannot be opened (" + std::string(std::strerror(errno)) + ")");
+        const int cause = errno;
+        error = Nls::Fill(
+            cause == ENOENT
+                ? Nls::Text("PlotWriter",
+                            "cannot write the plot '%1': the folder '%2' does not exist")
+            : cause == ENOTDIR
+                ? Nls::Text("PlotWriter",
+                            "cannot write the plot '%1': the folder '%2' is not a folder")
+                : Nls::Text("PlotWriter",
+                            "cannot write the plot '%1': the folder '%2' cannot be opened (%3)"),
+            {m_options.file.string(), folder.string(), std::strerror(cause)});
         return false;
     }
     const std::string name = m_options.file.filename().string();
     if (name.empty() || name == "." || name == "..") {
-        error = "cannot write the plot '" + m_options.file.string() + "': it names a folder";
+        error = Nls::Fill(Nls::Text("PlotWriter", "cannot write the plot '%1': it names a folder"),
+                          {m_options.file.string()});
         return false;
     }
     struct stat input {};
@@ -184,10 +191,11 @@ bool PlotWriter::Replaceable(std::string& error) const {
     std::string refusal = SafeFile::Check(m_folder, name);
     if (refusal.empty() && m_inputKnown &&
         SafeFile::IsFile(m_folder, name, m_inputDevice, m_inputInode)) {
-        refusal = "it is the recording being read";
+        refusal = Nls::Text("PlotWriter", "it is the recording being read");
     }
     if (!refusal.empty()) {
-        error = "will not write the plot over '" + m_options.file.string() + "': " + refusal;
+        error = Nls::Fill(Nls::Text("PlotWriter", "will not write the plot over '%1': %2"),
+                          {m_options.file.string(), refusal});
         return false;
     }
     return true;
@@ -214,7 +222,9 @@ bool PlotWriter::IsPng(const std::filesystem::path& file) {
 bool PlotWriter::Write(const RecordingPlot& plot, const Heading& heading, std::string& error) {
     const std::string name = m_options.file.filename().string();
     if (plot.Samples() == 0 || plot.SlotCount() == 0) {
-        error = "cannot draw the plot '" + m_options.file.string() + "': no audio in the span";
+        error =
+            Nls::Fill(Nls::Text("PlotWriter", "cannot draw the plot '%1': no audio in the span"),
+                      {m_options.file.string()});
         return false;
     }
     std::vector<unsigned char> bytes;
@@ -238,11 +248,12 @@ bool PlotWriter::Write(const RecordingPlot& plot, const Heading& heading, std::s
     if (!Replaceable(error)) {
         return false;
     }
-    std::string reason = "it could not be encoded";
+    std::string reason = Nls::Text("PlotWriter", "it could not be encoded");
     if (!bytes.empty() && SafeFile::Write(m_folder, name, bytes.data(), bytes.size(), reason)) {
         return true;
     }
-    error = "cannot write the plot '" + m_options.file.string() + "' (" + reason + ")";
+    error = Nls::Fill(Nls::Text("PlotWriter", "cannot write the plot '%1' (%2)"),
+                      {m_options.file.string(), reason});
     return false;
 }
 

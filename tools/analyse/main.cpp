@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "platform/nls/Nls.h"
 #include "tools/analyse/AnalyserRun.h"
 #include "tools/analyse/Options.h"
 
@@ -26,6 +28,7 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Nls::Choose();
     // On a pipe, each line as soon as it is complete: a reader following a
     // recording sees every frame when it is analysed, not 4 KiB later.
     struct stat out {};
@@ -36,7 +39,7 @@ int main(int argc, char** argv) {
     std::string problem;
     switch (options.Parse(argc, argv, problem)) {
         case Options::Outcome::Help:
-            std::fputs(Options::HelpText(), stdout);
+            std::fputs(Options::HelpText().c_str(), stdout);
             return AnalyserRun::Finish();
         case Options::Outcome::Version:
             std::fputs(Options::VersionText().c_str(), stdout);
@@ -61,6 +64,9 @@ int main(int argc, char** argv) {
     if (options.render || options.plot) {
         qInstallMessageHandler(QuietQt);
         gui = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
+        // Qt set the C library to the user's locale: numbers printed for
+        // scripts keep their decimal point whatever the language.
+        std::setlocale(LC_NUMERIC, "C");
     }
     return AnalyserRun(options).Run();
 }

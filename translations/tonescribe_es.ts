@@ -1,0 +1,996 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AnalyserRun</name>
+    <message>
+        <source>cannot write the output (%1)</source>
+        <translation>no se puede escribir la salida (%1)</translation>
+    </message>
+    <message>
+        <source>cannot draw pictures: no whole buffer of %1 starts in the span</source>
+        <translation>no se pueden dibujar imágenes: ningún búfer completo de %1 empieza en el intervalo</translation>
+    </message>
+</context>
+<context>
+    <name>AudioFileReader</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>a pipe: waiting for audio to be written into it</source>
+        <translation>una tubería: esperando a que se escriba audio en ella</translation>
+    </message>
+    <message>
+        <source>has a sample rate of %1 Hz; rates from %2 to %3 Hz can be read</source>
+        <translation>tiene una frecuencia de muestreo de %1 Hz; se pueden leer frecuencias de %2 a %3 Hz</translation>
+    </message>
+    <message>
+        <source>not audio that can be read from a pipe (a pipe carries formats that need no seeking: WAV, AIFF, AU, W64, Ogg, MP3; libsndfile says: %1)</source>
+        <translation>no es audio que se pueda leer de una tubería (una tubería solo lleva formatos que no necesitan saltos: WAV, AIFF, AU, W64, Ogg, MP3; libsndfile dice: %1)</translation>
+    </message>
+    <message>
+        <source>not an audio file that can be read (libsndfile says: %1)</source>
+        <translation>no es un archivo de audio legible (libsndfile dice: %1)</translation>
+    </message>
+    <message>
+        <source>has no channels or no sample rate</source>
+        <translation>no tiene canales o no tiene frecuencia de muestreo</translation>
+    </message>
+    <message>
+        <source>cannot be read to the end (libsndfile says: %1)</source>
+        <translation>no se puede leer hasta el final (libsndfile dice: %1)</translation>
+    </message>
+    <message>
+        <source>contains no audio samples</source>
+        <translation>no contiene muestras de audio</translation>
+    </message>
+</context>
+<context>
+    <name>CDocTemplate</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+</context>
+<context>
+    <name>CDocument</name>
+    <message>
+        <source>It is a folder, not a file</source>
+        <translation>Es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, a socket or a device)</source>
+        <translation>No es un archivo normal (una tubería, un socket o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;:
+%2.</source>
+        <translation>No se puede abrir «%1»:
+%2.</translation>
+    </message>
+</context>
+<context>
+    <name>CFileDialog</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>CFrameWnd</name>
+    <message>
+        <source>More menus</source>
+        <translation>Más menús</translation>
+    </message>
+</context>
+<context>
+    <name>CSingleDocTemplate</name>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>No se pudo crear un documento vacío.</translation>
+    </message>
+</context>
+<context>
+    <name>CTonescribeApp</name>
+    <message>
+        <source>at --scale %1 this screen could not show the whole display; it is drawn at --scale %2</source>
+        <translation>con --scale %1 esta pantalla no puede mostrar toda la visualización; se dibuja con --scale %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTonescribeDoc</name>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Osciloscopio</translation>
+    </message>
+    <message>
+        <source>Fourier Transform</source>
+        <translation>Transformada de Fourier</translation>
+    </message>
+    <message>
+        <source>Error unable to set recording WAVEOUT device</source>
+        <translation>Error: no se puede configurar el dispositivo de grabación WAVEOUT</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open WAVE In Device!</source>
+        <translation>¡No se puede abrir el dispositivo de entrada WAVE!</translation>
+    </message>
+    <message>
+        <source>ERROR: Can&apos;t allocate memory for WAVE buffer!
+</source>
+        <translation>ERROR: ¡no se puede reservar memoria para el búfer WAVE!
+</translation>
+    </message>
+    <message>
+        <source>Error preparing WAVEHDR 1! -- %1
+</source>
+        <translation>¡Error al preparar WAVEHDR 1! -- %1
+</translation>
+    </message>
+    <message>
+        <source>Error preparing WAVEHDR 2! -- %1
+</source>
+        <translation>¡Error al preparar WAVEHDR 2! -- %1
+</translation>
+    </message>
+    <message>
+        <source>Error queueing WAVEHDR 1! -- %1
+</source>
+        <translation>¡Error al poner en cola WAVEHDR 1! -- %1
+</translation>
+    </message>
+    <message>
+        <source>Error queueing WAVEHDR 2! -- %1
+</source>
+        <translation>¡Error al poner en cola WAVEHDR 2! -- %1
+</translation>
+    </message>
+    <message>
+        <source>Error starting record! -- %1
+</source>
+        <translation>¡Error al iniciar la grabación! -- %1
+</translation>
+    </message>
+    <message>
+        <source>Spectrogram</source>
+        <translation>Espectrograma</translation>
+    </message>
+    <message>
+        <source>Tuner</source>
+        <translation>Afinador</translation>
+    </message>
+    <message>
+        <source>Picture (PNG)</source>
+        <translation>Imagen (PNG)</translation>
+    </message>
+    <message>
+        <source>Sound (WAV)</source>
+        <translation>Sonido (WAV)</translation>
+    </message>
+    <message>
+        <source>Could not save %1: Tonescribe saves pictures as PNG, JPEG or BMP and sounds as WAV.</source>
+        <translation>No se pudo guardar %1: Tonescribe guarda las imágenes como PNG, JPEG o BMP y los sonidos como WAV.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>There is no picture to save yet: press Play first.</source>
+        <translation>Todavía no hay ninguna imagen que guardar: pulse primero Iniciar.</translation>
+    </message>
+    <message>
+        <source>Nothing has been recorded yet: press Play first.</source>
+        <translation>Todavía no se ha grabado nada: pulse primero Iniciar.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the picture could not be made as %2.</source>
+        <translation>No se pudo guardar %1: no se pudo crear la imagen como %2.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CTonescribeView</name>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Iniciar / Pausa</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Osciloscopio</translation>
+    </message>
+    <message>
+        <source>Fourier Transform</source>
+        <translation>Transformada de Fourier</translation>
+    </message>
+    <message>
+        <source>Spectrogram</source>
+        <translation>Espectrograma</translation>
+    </message>
+    <message>
+        <source>Tuner</source>
+        <translation>Afinador</translation>
+    </message>
+    <message>
+        <source>Right-click here (or press Shift+F10) for Play / Pause and to choose what to record: what the computer plays, the microphone or another input</source>
+        <translation>Haga clic derecho aquí (o pulse Mayús+F10) para Iniciar / Pausa y para elegir qué grabar: lo que reproduce el ordenador, el micrófono u otra entrada</translation>
+    </message>
+</context>
+<context>
+    <name>CToolBar</name>
+    <message>
+        <source>More buttons</source>
+        <translation>Más botones</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>CWinApp</name>
+    <message>
+        <source>All Files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayDescription</name>
+    <message>
+        <source>%1 in tune</source>
+        <translation>%1 afinado</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 cent</source>
+        <translation>%1 más %2 cent</translation>
+    </message>
+    <message>
+        <source>%1 plus %2 cents</source>
+        <translation>%1 más %2 cents</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 cent</source>
+        <translation>%1 menos %2 cent</translation>
+    </message>
+    <message>
+        <source>%1 minus %2 cents</source>
+        <translation>%1 menos %2 cents</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>, paused</source>
+        <translation>, en pausa</translation>
+    </message>
+    <message>
+        <source>No pitch</source>
+        <translation>Sin altura</translation>
+    </message>
+    <message>
+        <source>Nothing recorded yet</source>
+        <translation>Todavía no se ha grabado nada</translation>
+    </message>
+    <message>
+        <source>in tune</source>
+        <translation>afinado</translation>
+    </message>
+    <message>
+        <source>%1 cent sharp</source>
+        <translation>%1 cent alto</translation>
+    </message>
+    <message>
+        <source>%1 cents sharp</source>
+        <translation>%1 cents alto</translation>
+    </message>
+    <message>
+        <source>%1 cent flat</source>
+        <translation>%1 cent bajo</translation>
+    </message>
+    <message>
+        <source>%1 cents flat</source>
+        <translation>%1 cents bajo</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 durante %2</translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation>Nota sostenida: %1</translation>
+    </message>
+    <message>
+        <source>Last held %1, %2 ago</source>
+        <translation>Última nota sostenida: %1, hace %2</translation>
+    </message>
+    <message>
+        <source>No note held in the last %1 seconds</source>
+        <translation>Ninguna nota sostenida en los últimos %1 segundos</translation>
+    </message>
+    <message>
+        <source>Fourier transform</source>
+        <translation>Transformada de Fourier</translation>
+    </message>
+    <message>
+        <source>Spectrogram</source>
+        <translation>Espectrograma</translation>
+    </message>
+    <message>
+        <source>Tuner</source>
+        <translation>Afinador</translation>
+    </message>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Osciloscopio</translation>
+    </message>
+    <message>
+        <source>No peaks</source>
+        <translation>Sin picos</translation>
+    </message>
+    <message>
+        <source>Strongest peaks %1</source>
+        <translation>Picos más fuertes %1</translation>
+    </message>
+    <message>
+        <source>. Pitch %1, %2</source>
+        <translation>. Altura %1, %2</translation>
+    </message>
+    <message>
+        <source>level %1 dB</source>
+        <translation>nivel %1 dB</translation>
+    </message>
+    <message>
+        <source>No frequency, %1</source>
+        <translation>Sin frecuencia, %1</translation>
+    </message>
+    <message>
+        <source>Frequency %1 Hz, %2%3</source>
+        <translation>Frecuencia %1 Hz, %2%3</translation>
+    </message>
+</context>
+<context>
+    <name>FrameDrawing</name>
+    <message>
+        <source>2.5ms</source>
+        <extracomment>The oscilloscope&apos;s time per division of its grid.</extracomment>
+        <translation>2,5ms</translation>
+    </message>
+    <message>
+        <source>per div</source>
+        <translation>por div.</translation>
+    </message>
+</context>
+<context>
+    <name>IntroScreen</name>
+    <message>
+        <source>an audio oscilloscope designed for use in schools</source>
+        <translation>un osciloscopio de audio pensado para la escuela</translation>
+    </message>
+    <message>
+        <source>click on play to start the display</source>
+        <translation>haga clic en Iniciar para empezar</translation>
+    </message>
+    <message>
+        <source>page up and down change the timebase</source>
+        <translation>Re Pág y Av Pág cambian la base de tiempo</translation>
+    </message>
+    <message>
+        <source>use cursor arrows to change pitch and volume of the signal generator</source>
+        <translation>las flechas cambian el tono y el volumen del generador</translation>
+    </message>
+    <message>
+        <source>alternatively you can connect a microphone or play a media file</source>
+        <translation>o conecte un micrófono o reproduzca un archivo</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>--display takes oscilloscope, fourier, spectrogram or tuner, not &apos;%1&apos;</source>
+        <translation>--display admite oscilloscope, fourier, spectrogram o tuner, no «%1»</translation>
+    </message>
+    <message>
+        <source>--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not &apos;%1&apos;</source>
+        <translation>--size admite ANCHOxALTO en píxeles, de 1x1 a 7680x4320, no «%1»</translation>
+    </message>
+    <message>
+        <source>--timebase takes 2.5ms or 250us, not &apos;%1&apos;</source>
+        <translation>--timebase admite 2.5ms o 250us, no «%1»</translation>
+    </message>
+    <message>
+        <source>--every takes a whole number of 1 or more, not &apos;%1&apos;</source>
+        <translation>--every admite un número entero de 1 o más, no «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes seconds (0 or more), not &apos;%2&apos;</source>
+        <translation>%1 admite segundos (0 o más), no «%2»</translation>
+    </message>
+    <message>
+        <source>%1 chooses pictures: it needs --render DIR</source>
+        <translation>%1 elige imágenes: necesita --render CARPETA</translation>
+    </message>
+    <message>
+        <source>%1 chooses pictures: it needs --render DIR or --plot PICTURE</source>
+        <translation>%1 elige imágenes: necesita --render CARPETA o --plot IMAGEN</translation>
+    </message>
+    <message>
+        <source>--title names the plot: it needs --plot PICTURE</source>
+        <translation>--title da nombre al gráfico: necesita --plot IMAGEN</translation>
+    </message>
+    <message>
+        <source>--size for --plot takes at least %1, not %2</source>
+        <translation>--size para --plot admite como mínimo %1, no %2</translation>
+    </message>
+    <message>
+        <source>--from comes after --to: no buffer would be drawn</source>
+        <translation>--from va después de --to: no se dibujaría ningún búfer</translation>
+    </message>
+    <message>
+        <source>--plot writes PNG or SVG, not &apos;%1&apos;: end the picture&apos;s name in .png or .svg</source>
+        <translation>--plot escribe PNG o SVG, no «%1»: termine el nombre de la imagen en .png o .svg</translation>
+    </message>
+    <message>
+        <source>only one FILE may be given</source>
+        <translation>solo se puede indicar un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>--format takes text, csv, json or jsonl, not &apos;%1&apos;</source>
+        <translation>--format admite text, csv, json o jsonl, no «%1»</translation>
+    </message>
+    <message>
+        <source>--plot takes the picture to write (.png or .svg)</source>
+        <translation>--plot admite la imagen que se escribirá (.png o .svg)</translation>
+    </message>
+    <message>
+        <source>--render takes the folder to write the pictures into</source>
+        <translation>--render admite la carpeta donde se escribirán las imágenes</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DIR
+         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
+         [--timebase 2.5ms|250us]
+         [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
+         FILE
+       tonescribe-analyse --plot PICTURE [--title TEXT] [--size WxH] [--from S]
+         [--to S] [--format ...] [--summary] FILE
+
+Analyses an audio file exactly as Tonescribe analyses what it records and
+prints the peak table of every buffer.
+
+FILE may be anything libsndfile reads (WAV, FLAC, Ogg, AIFF, ...); - reads
+standard input (any of those when redirected from a file), and a pipe is read
+as it is written (from a pipe, formats that need no seeking: WAV, AIFF, AU,
+W64, Ogg, MP3; not FLAC). Its channels are averaged to mono, a sample rate
+other than 44100 Hz is converted, samples become signed 16-bit, and the
+stream is cut into buffers of 4096 samples (the last may be shorter),
+analysed one after another. For each buffer:
+
+  frame &lt;index from 0&gt; samples &lt;count&gt; bins &lt;bins&gt; binwidth &lt;Hz per bin&gt; time &lt;s&gt;
+  peak &lt;frequency in Hz&gt; &lt;strength&gt;      (one line per peak, rising)
+  readout &lt;Hz or -&gt; Hz level &lt;dB&gt; dB &lt;fresh, stale or none&gt;
+  measures frequency_hz &lt;Hz&gt; pitch_hz &lt;Hz&gt; note &lt;name&gt; cents &lt;c&gt; peak_dbfs &lt;dB&gt; rms_dbfs &lt;dB&gt;
+           pitch_confidence &lt;0..1&gt;      (on the same line)
+
+The measures are beside the application&apos;s read-outs, which they do not change:
+frequency_hz, the strongest component refined between bins (within 0.1 Hz for a
+steady sine); pitch_hz, the pitch the ear hears (YIN: the period the sound
+repeats at, refined on its harmonics where they fit one; at any level down to
+-60 dBFS and below, with the right octave when the fundamental is weak or
+missing; none on noise or silence), with the nearest note (A4 = 440 Hz), cents
+from it and pitch_confidence (how clearly the sound repeats, 0 to 1); peak_dbfs
+and rms_dbfs, where 0 dBFS is a full-scale square and a full-scale sine has an
+RMS of -3.01 dBFS. - is none; a short last buffer has levels only.
+The output itself (keys, column names, note names, numbers with a point) is
+the same in every language: scripts read it.
+
+--format csv writes one row per buffer with these columns: frame, time_s,
+samples, bins, bin_width_hz, peaks (their number), readout_hz, readout_fresh,
+level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
+pitch_confidence (empty for none). --format json writes one JSON document,
+{&quot;frames&quot;: [...]}, with an object per buffer (a line each) with the same keys
+and peaks as a list of {&quot;hz&quot;, &quot;strength&quot;} (null for none); --format jsonl the
+objects alone, one per line (JSON Lines). --summary writes one line for the
+whole file instead: duration_s, frames, the most frequent fresh read-out, the
+lowest and highest RMS level of a buffer and the highest peak, in dBFS.
+
+time is where the buffer starts, in seconds. The read-out is what the
+oscilloscope shows: the frequency of the strongest peak, fresh when found in
+this buffer, stale when remembered from an earlier one (the window shows it
+darker), - and none before any was found; and the smoothed level.
+
+--render DIR also draws the picture the window would show for each buffer,
+with the application&apos;s own display code, and writes it into DIR (made when
+missing) as frame-000000.png, frame-000001.png, ... (numbered as the frames
+above; an existing file of that name is replaced). No display is needed.
+  --display oscilloscope|fourier|spectrogram|tuner   which picture
+                  (oscilloscope); the spectrogram shows the 10 s up to the
+                  buffer, the tuner its note, as the window shows them
+  --size WxH      its size in pixels (800x600; at most 7680x4320)
+  --timebase 2.5ms|250us   the oscilloscope&apos;s time per division (2.5ms)
+  --no-labels     without the read-outs and peak labels (the window&apos;s
+                  Display &gt; Show Labels, unchecked)
+  --every N       every Nth of the chosen buffers, from the first (1)
+  --from S, --to S   only buffers that start from S to S seconds, inclusive
+A last buffer shorter than 4096 samples is not drawn: the window draws
+nothing for it either. The read-outs drawn are those printed.
+
+--plot PICTURE draws the whole file (or the span --from S --to S) as one
+picture: PNG, or SVG when the name ends in .svg (a name that ends in another
+kind&apos;s extension is refused). At the top the pitch (the pitch_hz above,
+every 46 ms, where the sound is voiced and louder than -60 dBFS RMS) on a
+musical axis spanning the notes played, a rule and a name for every
+semitone where there is room, the line broken at each change of note, and
+above each note held its median cents from the note (over 186 ms averages:
+vibrato evens out; a glide holds no note). Below it a spectrogram, frequency
+up on a logarithmic axis from 20 Hz (decade lines labelled), colour the
+level in dBFS (viridis, legend on the right), the same pitch track over it;
+then the peak and RMS level in dBFS, on the same time axis, in seconds.
+Text is 2.2 % of the picture&apos;s height. With --plot the report is printed
+only when --format or --summary asks for it.
+  --title TEXT    the picture&apos;s title (the file&apos;s name)
+  --size WxH      its size in pixels (1600x900; from 480x270 to 7680x4320)
+A long file is reduced to the picture&apos;s width as it is read: memory does not
+grow with its length.
+
+Rates other than 44100 Hz are converted with libsoxr at its high quality
+(20-bit precision, linear phase); rates from 1000 to 768000 Hz are read,
+others refused. The file is read, mixed down and converted
+block by block, so memory does not grow with its length; on a terminal,
+stderr shows the progress of files longer than ten seconds.
+
+Exit status: 0 on success, 1 for wrong usage, 2 when the file cannot be
+analysed (missing, unreadable, empty, not audio) or a picture or plot cannot
+be written. The file is never written: a plot named as the file, or as a
+device, a named pipe or anything else that is not a regular file, is refused.
+</source>
+        <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render CARPETA
+         [--display oscilloscope|fourier|spectrogram|tuner] [--size AxA]
+         [--timebase 2.5ms|250us]
+         [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
+         ARCHIVO
+       tonescribe-analyse --plot IMAGEN [--title TEXTO] [--size AxA] [--from S]
+         [--to S] [--format ...] [--summary] ARCHIVO
+
+Analiza un archivo de audio exactamente como Tonescribe analiza lo que graba e
+imprime la tabla de picos de cada búfer.
+
+ARCHIVO puede ser cualquier cosa que lea libsndfile (WAV, FLAC, Ogg, AIFF, ...);
+- lee la entrada estándar (cualquiera de esos formatos si se redirige desde un
+archivo), y una tubería se lee a medida que se escribe (desde una tubería, los
+formatos que no necesitan saltos: WAV, AIFF, AU, W64, Ogg, MP3; no FLAC). Sus
+canales se promedian a mono, una frecuencia de muestreo distinta de 44100 Hz se
+convierte, las muestras pasan a ser de 16 bits con signo, y el flujo se corta
+en búferes de 4096 muestras (el último puede ser más corto), que se analizan
+uno tras otro. Para cada búfer:
+
+  frame &lt;índice desde 0&gt; samples &lt;cantidad&gt; bins &lt;bins&gt; binwidth &lt;Hz por bin&gt; time &lt;s&gt;
+  peak &lt;frecuencia en Hz&gt; &lt;intensidad&gt;      (una línea por pico, ascendente)
+  readout &lt;Hz o -&gt; Hz level &lt;dB&gt; dB &lt;fresh, stale o none&gt;
+  measures frequency_hz &lt;Hz&gt; pitch_hz &lt;Hz&gt; note &lt;nombre&gt; cents &lt;c&gt; peak_dbfs &lt;dB&gt; rms_dbfs &lt;dB&gt;
+           pitch_confidence &lt;0..1&gt;      (en la misma línea)
+
+Las medidas acompañan a las lecturas de la aplicación, que no cambian:
+frequency_hz, la componente más fuerte refinada entre bins (con 0,1 Hz de
+precisión en un seno estable); pitch_hz, la altura que oye el oído (YIN: el
+periodo con que se repite el sonido, refinado sobre sus armónicos cuando
+encajan; a cualquier nivel hasta -60 dBFS y por debajo, en la octava correcta
+aunque la fundamental sea débil o falte; ninguna en ruido o silencio), con la
+nota más cercana (A4 = 440 Hz), los cents de desviación y pitch_confidence (lo
+claramente que se repite el sonido, de 0 a 1); peak_dbfs y rms_dbfs, donde
+0 dBFS es una onda cuadrada a escala completa y un seno a escala completa tiene
+un RMS de -3,01 dBFS. - significa ninguno; un último búfer corto solo tiene
+niveles.
+La salida en sí (claves, nombres de columnas, nombres de notas, números con
+punto) es la misma en todos los idiomas: la leen scripts.
+
+--format csv escribe una fila por búfer con estas columnas: frame, time_s,
+samples, bins, bin_width_hz, peaks (su número), readout_hz, readout_fresh,
+level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
+pitch_confidence (vacío si no hay). --format json escribe un documento JSON,
+{&quot;frames&quot;: [...]}, con un objeto por búfer (una línea cada uno) con las mismas
+claves y peaks como lista de {&quot;hz&quot;, &quot;strength&quot;} (null si no hay); --format
+jsonl solo los objetos, uno por línea (JSON Lines). --summary escribe en su
+lugar una línea para todo el archivo: duration_s, frames, la lectura reciente
+más frecuente, el nivel RMS más bajo y más alto de un búfer y el pico más alto,
+en dBFS.
+
+time es el inicio del búfer, en segundos. La lectura es lo que muestra el
+osciloscopio: la frecuencia del pico más fuerte, fresh si se encontró en este
+búfer, stale si se recuerda de uno anterior (la ventana la muestra más oscura),
+- y none antes de encontrar ninguna; y el nivel suavizado.
+
+--render CARPETA dibuja además, para cada búfer, la imagen que mostraría la
+ventana, con el propio código de visualización de la aplicación, y la escribe
+en CARPETA (creada si falta) como frame-000000.png, frame-000001.png, ...
+(numeradas como los frames de arriba; un archivo existente con ese nombre se
+reemplaza). No se necesita pantalla.
+  --display oscilloscope|fourier|spectrogram|tuner   qué imagen
+                  (oscilloscope); el espectrograma muestra los 10 s hasta el
+                  búfer, el afinador su nota, como los muestra la ventana
+  --size AxA      su tamaño en píxeles (800x600; como mucho 7680x4320)
+  --timebase 2.5ms|250us   el tiempo por división del osciloscopio (2.5ms)
+  --no-labels     sin las lecturas ni las etiquetas de los picos (en la ventana,
+                  Visualización &gt; Mostrar etiquetas, desmarcado)
+  --every N       uno de cada N de los búferes elegidos, desde el primero (1)
+  --from S, --to S   solo los búferes que empiezan de S a S segundos, ambos
+                  incluidos
+Un último búfer de menos de 4096 muestras no se dibuja: la ventana tampoco
+dibuja nada para él. Las lecturas dibujadas son las impresas.
+
+--plot IMAGEN dibuja todo el archivo (o el intervalo --from S --to S) en una
+sola imagen: PNG, o SVG si el nombre termina en .svg (se rechaza un nombre que
+termine en la extensión de otro formato). Arriba la altura (el pitch_hz de
+arriba, cada 46 ms, donde el sonido es sonoro y más fuerte que -60 dBFS RMS)
+en un eje musical que abarca las notas tocadas, una línea y un nombre para cada
+semitono donde hay espacio, la curva interrumpida en cada cambio de nota, y
+sobre cada nota sostenida su desviación mediana en cents (sobre promedios de
+186 ms: el vibrato se compensa; un glissando no sostiene ninguna nota). Debajo
+un espectrograma, la frecuencia hacia arriba en un eje logarítmico desde 20 Hz
+(décadas rotuladas), el color como nivel en dBFS (viridis, leyenda a la
+derecha), la misma curva de altura encima; después el nivel de pico y RMS en
+dBFS, en el mismo eje de tiempo, en segundos. El texto ocupa el 2,2 % de la
+altura de la imagen. Con --plot el informe solo se imprime cuando --format o
+--summary lo piden.
+  --title TEXTO   el título de la imagen (el nombre del archivo)
+  --size AxA      su tamaño en píxeles (1600x900; de 480x270 a 7680x4320)
+Un archivo largo se reduce al ancho de la imagen mientras se lee: la memoria no
+crece con su longitud.
+
+Las frecuencias distintas de 44100 Hz se convierten con libsoxr en alta calidad
+(precisión de 20 bits, fase lineal); se leen frecuencias de 1000 a 768000 Hz y
+se rechazan las demás. El archivo se lee, se mezcla y se convierte bloque a
+bloque, así que la memoria no crece con su longitud; en un terminal, stderr
+muestra el progreso de los archivos de más de diez segundos.
+
+Estado de salida: 0 si todo fue bien, 1 por un uso incorrecto, 2 si el archivo
+no se puede analizar (no existe, no se puede leer, está vacío, no es audio) o
+no se puede escribir una imagen o un gráfico. El archivo nunca se escribe: se
+rechaza un gráfico con el nombre del archivo, o el de un dispositivo, una
+tubería con nombre o cualquier otra cosa que no sea un archivo normal.
+</translation>
+    </message>
+</context>
+<context>
+    <name>PictureWriter</name>
+    <message>
+        <source>cannot make the folder &apos;%1&apos; for the pictures (%2)</source>
+        <translation>no se puede crear la carpeta «%1» para las imágenes (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make the folder &apos;%1&apos; for the pictures: a file has that name</source>
+        <translation>no se puede crear la carpeta «%1» para las imágenes: un archivo tiene ese nombre</translation>
+    </message>
+    <message>
+        <source>cannot open the folder &apos;%1&apos; for the pictures (%2)</source>
+        <translation>no se puede abrir la carpeta «%1» para las imágenes (%2)</translation>
+    </message>
+    <message>
+        <source>cannot make the picture &apos;%1&apos; (%2)</source>
+        <translation>no se puede crear la imagen «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>cannot write the picture &apos;%1&apos; (%2)</source>
+        <translation>no se puede escribir la imagen «%1» (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PlotWriter</name>
+    <message>
+        <source>cannot write the plot &apos;%1&apos;: the folder &apos;%2&apos; does not exist</source>
+        <translation>no se puede escribir el gráfico «%1»: la carpeta «%2» no existe</translation>
+    </message>
+    <message>
+        <source>cannot write the plot &apos;%1&apos;: the folder &apos;%2&apos; is not a folder</source>
+        <translation>no se puede escribir el gráfico «%1»: «%2» no es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot write the plot &apos;%1&apos;: the folder &apos;%2&apos; cannot be opened (%3)</source>
+        <translation>no se puede escribir el gráfico «%1»: no se puede abrir la carpeta «%2» (%3)</translation>
+    </message>
+    <message>
+        <source>cannot write the plot &apos;%1&apos;: it names a folder</source>
+        <translation>no se puede escribir el gráfico «%1»: el nombre es de una carpeta</translation>
+    </message>
+    <message>
+        <source>it is the recording being read</source>
+        <translation>es la grabación que se está leyendo</translation>
+    </message>
+    <message>
+        <source>will not write the plot over &apos;%1&apos;: %2</source>
+        <translation>no se escribirá el gráfico encima de «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot draw the plot &apos;%1&apos;: no audio in the span</source>
+        <translation>no se puede dibujar el gráfico «%1»: no hay audio en el intervalo</translation>
+    </message>
+    <message>
+        <source>it could not be encoded</source>
+        <translation>no se pudo codificar</translation>
+    </message>
+    <message>
+        <source>cannot write the plot &apos;%1&apos; (%2)</source>
+        <translation>no se puede escribir el gráfico «%1» (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFromMenu</name>
+    <message>
+        <source>Record from</source>
+        <translation>Grabar desde</translation>
+    </message>
+    <message>
+        <source>What the computer plays</source>
+        <translation>Lo que reproduce el ordenador</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source> (not connected: recording the default input until it is back)</source>
+        <translation> (no conectado: se graba la entrada predeterminada hasta que vuelva)</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the built-in virtual sound card plays the tone</source>
+        <translation>No se encontró ningún servidor de sonido: la tarjeta de sonido virtual integrada reproduce el tono</translation>
+    </message>
+</context>
+<context>
+    <name>SpectrogramFrame</name>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+</context>
+<context>
+    <name>TonescribeResources</name>
+    <message>
+        <source>Play / Pause</source>
+        <translation>Iniciar / Pausa</translation>
+    </message>
+    <message>
+        <source>Oscilloscope</source>
+        <translation>Osciloscopio</translation>
+    </message>
+    <message>
+        <source>Fourier Transform</source>
+        <translation>Transformada de Fourier</translation>
+    </message>
+    <message>
+        <source>Show Labels</source>
+        <translation>Mostrar etiquetas</translation>
+    </message>
+    <message>
+        <source>Signal Generator</source>
+        <translation>Generador de señales</translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation>&amp;Visualización</translation>
+    </message>
+    <message>
+        <source>Oscilloscope                  (amplitude vs time)</source>
+        <extracomment>The spaces line up the two brackets of the menu&apos;s first two items.</extracomment>
+        <translation>Osciloscopio                         (amplitud frente al tiempo)</translation>
+    </message>
+    <message>
+        <source>Fourier Transform       (amplitude vs frequency)</source>
+        <translation>Transformada de Fourier       (amplitud frente a la frecuencia)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TunerFrame</name>
+    <message>
+        <source>%1 Hz   %2 cents</source>
+        <translation>%1 Hz   %2 cents</translation>
+    </message>
+    <message>
+        <source>No pitch</source>
+        <translation>Sin altura</translation>
+    </message>
+    <message>
+        <source>Press Play</source>
+        <translation>Pulse Iniciar</translation>
+    </message>
+    <message>
+        <source>Peak %1 dBFS   RMS %2 dBFS</source>
+        <translation>Pico %1 dBFS   RMS %2 dBFS</translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation>Silencio</translation>
+    </message>
+    <message>
+        <source>Tone %1 Hz</source>
+        <translation>Tono %1 Hz</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>What the computer plays</source>
+        <translation>Lo que reproduce el ordenador</translation>
+    </message>
+    <message>
+        <source>Microphone (the default input)</source>
+        <translation>Micrófono (la entrada predeterminada)</translation>
+    </message>
+    <message>
+        <source>No sound server answered (%1).</source>
+        <translation>Ningún servidor de sonido respondió (%1).</translation>
+    </message>
+    <message>
+        <source>The built-in virtual sound card is in use (%1): Tonescribe records its own tone there.</source>
+        <translation>Se usa la tarjeta de sonido virtual integrada (%1): Tonescribe graba allí su propio tono.</translation>
+    </message>
+    <message>
+        <source>Tonescribe: the inputs of %1 (%2):</source>
+        <translation>Tonescribe: las entradas de %1 (%2):</translation>
+    </message>
+    <message>
+        <source>%1 has no input named &apos;%2&apos;; nothing was changed. Its inputs:</source>
+        <translation>%1 no tiene ninguna entrada llamada «%2»; no se cambió nada. Sus entradas:</translation>
+    </message>
+    <message>
+        <source>Try &apos;tonescribe --help&apos; for more information.</source>
+        <translation>Pruebe «tonescribe --help» para más información.</translation>
+    </message>
+    <message>
+        <source>--scale takes 1, 2, 3 or 4</source>
+        <translation>--scale admite 1, 2, 3 o 4</translation>
+    </message>
+    <message>
+        <source>--display takes oscilloscope, fourier, spectrogram or tuner</source>
+        <translation>--display admite oscilloscope, fourier, spectrogram o tuner</translation>
+    </message>
+    <message>
+        <source>--history takes a number of seconds from 2 to 60</source>
+        <translation>--history admite un número de segundos de 2 a 60</translation>
+    </message>
+    <message>
+        <source>--notes takes letters, german, solfege or language</source>
+        <translation>--notes admite letters, german, solfege o language</translation>
+    </message>
+    <message>
+        <source>--input needs a value: playback, microphone or an input&apos;s name (tonescribe --list-inputs shows them)</source>
+        <translation>--input necesita un valor: playback, microphone o el nombre de una entrada (tonescribe --list-inputs las muestra)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>Usage: tonescribe [OPTION]... [FILE]
+An audio oscilloscope, spectrum analyser and tone generator for the classroom.
+Press Play and watch what the computer plays or hears; the arrow keys switch
+the built-in tone on and change its pitch and volume.
+
+Options:
+  --input WHAT     what to record, kept for the next start:
+                     playback    what the computer plays (the default)
+                     microphone  the default input
+                     NAME        an input of the sound server (see --list-inputs)
+  --display WHAT   the display to start in: oscilloscope (the default),
+                   fourier, spectrogram (the last seconds, with the pitch
+                   and the notes held) or tuner (the note, how many cents
+                   off, the pitch and the level); the display&apos;s context menu
+                   switches between all four
+  --history SECONDS  how many seconds the spectrogram shows (2 to 60; 10)
+  --notes NAMES    how the window names notes, kept for the next start:
+                     letters   C D E F G A B, A4 = 440 Hz
+                     german    the same with H for B and B for B flat
+                     solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
+                     language  as the window&apos;s language does (the default)
+  --scale N        draw the whole window N times larger (1 to 4), for a
+                   projector or the back of the room; lowered, with a line
+                   on stderr, where the screen cannot show it whole
+  --list-inputs    list the inputs the sound server offers, and exit
+  --help           show this help, and exit
+  --version        show the version and the libraries in use, and exit
+  FILE             a document to open (Tonescribe reads nothing from it)
+Qt&apos;s own options (-platform, -style, -geometry, ...) are passed on to Qt.
+
+Environment:
+  TONESCRIBE_AUDIO=pulse|virtual  force the PulseAudio (or PipeWire) server or
+                   the built-in virtual sound card; by default the server is
+                   used when one answers within two seconds
+  QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY  where the window is shown
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
+                   these messages (English, German, French, Spanish,
+                   Brazilian Portuguese, Norwegian Bokmål, Italian)
+The input choice and the note names are kept in
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); the
+display&apos;s context menu &quot;Record from&quot; (right-click, the Menu key or
+Shift+F10) changes the input too.
+Ctrl+S saves the picture on the display (PNG) or the sound recorded since
+Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
+the one on the screen (WAV, 16-bit 44100 Hz mono).
+
+Exit status: 0 when all went well, 1 for a wrong option, an input the sound
+server does not have, a document that cannot be opened, or when there is no
+graphical desktop to show the window on (run it under xvfb-run then).
+</source>
+        <translation>Uso: tonescribe [OPCIÓN]... [ARCHIVO]
+Un osciloscopio de audio, analizador de espectro y generador de tonos para el
+aula. Pulse Iniciar y vea lo que el ordenador reproduce u oye; las flechas del
+teclado encienden el tono integrado y cambian su altura y su volumen.
+
+Opciones:
+  --input QUÉ      qué se graba, se recuerda para el próximo inicio:
+                     playback    lo que reproduce el ordenador (predeterminado)
+                     microphone  la entrada predeterminada
+                     NOMBRE      una entrada del servidor de sonido
+                                 (vea --list-inputs)
+  --display QUÉ    la visualización al iniciar: oscilloscope (predeterminada),
+                   fourier, spectrogram (los últimos segundos, con la altura y
+                   las notas sostenidas) o tuner (la nota, cuántos cents se
+                   desvía, la altura y el nivel); el menú contextual de la
+                   visualización cambia entre las cuatro
+  --history SEGUNDOS  cuántos segundos muestra el espectrograma (2 a 60; 10)
+  --notes NOMBRES  cómo nombra las notas la ventana, se recuerda para el
+                   próximo inicio:
+                     letters   C D E F G A B, A4 = 440 Hz
+                     german    a la alemana: H para si, B para si bemol
+                     solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
+                     language  según el idioma de la ventana (predeterminado)
+  --scale N        dibujar toda la ventana N veces más grande (1 a 4), para un
+                   proyector o el fondo del aula; se reduce, con una línea en
+                   stderr, si la pantalla no puede mostrarla entera
+  --list-inputs    listar las entradas del servidor de sonido y salir
+  --help           mostrar esta ayuda y salir
+  --version        mostrar la versión y las bibliotecas usadas y salir
+  ARCHIVO          un documento que abrir (Tonescribe no lee nada de él)
+Las opciones propias de Qt (-platform, -style, -geometry, ...) se pasan a Qt.
+
+Entorno:
+  TONESCRIBE_AUDIO=pulse|virtual  forzar el servidor PulseAudio (o PipeWire) o
+                   la tarjeta de sonido virtual integrada; por defecto se usa
+                   el servidor si responde en menos de dos segundos
+  QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY  dónde se muestra la ventana
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  el idioma de la ventana y de estos
+                   mensajes (inglés, alemán, francés, español, portugués de
+                   Brasil, noruego bokmål, italiano)
+La entrada elegida y los nombres de las notas se guardan en
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); el menú
+contextual «Grabar desde» de la visualización (clic derecho, la tecla Menú o
+Mayús+F10) también cambia la entrada.
+Ctrl+S guarda la imagen de la visualización (PNG) o el sonido grabado desde
+Iniciar, como mucho sus últimos 30 segundos, en búferes enteros de 4096
+muestras hasta el que está en pantalla (WAV, 16 bits, 44100 Hz, mono).
+
+Estado de salida: 0 si todo fue bien, 1 por una opción incorrecta, una entrada
+que el servidor de sonido no tiene, un documento que no se puede abrir, o si no
+hay escritorio gráfico donde mostrar la ventana (ejecútelo entonces con
+xvfb-run).
+</translation>
+    </message>
+</context>
+</TS>
