@@ -14,6 +14,7 @@ run=(
   libpulse-dev libxcb1-dev libxcb-shm0-dev libwayland-dev qt6-base-private-dev
   libsndfile1-dev libsoxr-dev libfftw3-dev qt6-svg-dev
   fonts-liberation2
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
 )
 test=(
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
@@ -21,7 +22,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fluidsynth timgm6mb-soundfont libaubio-dev praat espeak-ng alsa-utils
   clang-format clang libclang-rt-dev
-  desktop-file-utils appstream man-db lintian dpkg-dev
+  desktop-file-utils man-db lintian dpkg-dev locales
 )
 
 case "${1:-test}" in

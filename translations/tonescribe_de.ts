@@ -945,7 +945,8 @@ Optionen:
   --input WAS      was aufgenommen wird, für den nächsten Start gemerkt:
                      playback    was der Computer abspielt (Standard)
                      microphone  der Standardeingang
-                     NAME        ein Eingang des Soundservers (siehe --list-inputs)
+                     NAME        ein Eingang des Soundservers
+                                 (siehe --list-inputs)
   --display WAS    die Anzeige beim Start: oscilloscope (Standard), fourier,
                    spectrogram (die letzten Sekunden mit Tonhöhe und
                    gehaltenen Noten) oder tuner (die Note, wie viele Cent
@@ -954,7 +955,8 @@ Optionen:
   --history SEKUNDEN  wie viele Sekunden das Spektrogramm zeigt (2 bis 60; 10)
   --notes NAMEN    wie das Fenster Noten benennt, für den nächsten Start gemerkt:
                      letters   C D E F G A B, A4 = 440 Hz
-                     german    wie in deutschen Schulen: C D E F G A H, B = Ais/Bes
+                     german    wie an deutschen Schulen: C D E F G A H,
+                               und B für den Ton zwischen A und H
                      solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
                      language  wie in der Sprache des Fensters (Standard)
   --scale N        das ganze Fenster N-mal größer zeichnen (1 bis 4), für
@@ -962,14 +964,15 @@ Optionen:
                    Zeile auf stderr, wo der Bildschirm es nicht ganz zeigen kann
   --list-inputs    die Eingänge des Soundservers auflisten und beenden
   --help           diese Hilfe zeigen und beenden
-  --version        die Version und die verwendeten Bibliotheken zeigen und beenden
+  --version        die Version und die verwendeten Bibliotheken zeigen und
+                   beenden
   DATEI            ein zu öffnendes Dokument (Tonescribe liest nichts daraus)
-Qts eigene Optionen (-platform, -style, -geometry, ...) werden an Qt weitergegeben.
+Qts eigene Optionen (-platform, -style, -geometry, ...) gehen an Qt weiter.
 
 Umgebung:
   TONESCRIBE_AUDIO=pulse|virtual  den PulseAudio- (oder PipeWire-)Server oder
                    die eingebaute virtuelle Soundkarte erzwingen; sonst wird
-                   der Server genutzt, wenn er innerhalb von zwei Sekunden antwortet
+                   der Server genutzt, wenn er binnen zwei Sekunden antwortet
   QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY  wo das Fenster erscheint
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  die Sprache des Fensters und dieser
                    Meldungen (Englisch, Deutsch, Französisch, Spanisch,

@@ -586,7 +586,7 @@ uno tras otro. Para cada búfer:
   frame &lt;índice desde 0&gt; samples &lt;cantidad&gt; bins &lt;bins&gt; binwidth &lt;Hz por bin&gt; time &lt;s&gt;
   peak &lt;frecuencia en Hz&gt; &lt;intensidad&gt;      (una línea por pico, ascendente)
   readout &lt;Hz o -&gt; Hz level &lt;dB&gt; dB &lt;fresh, stale o none&gt;
-  measures frequency_hz &lt;Hz&gt; pitch_hz &lt;Hz&gt; note &lt;nombre&gt; cents &lt;c&gt; peak_dbfs &lt;dB&gt; rms_dbfs &lt;dB&gt;
+  measures frequency_hz &lt;Hz&gt; pitch_hz &lt;Hz&gt; note &lt;nota&gt; cents &lt;c&gt; peak_dbfs &lt;dB&gt; rms_dbfs &lt;dB&gt;
            pitch_confidence &lt;0..1&gt;      (en la misma línea)
 
 Las medidas acompañan a las lecturas de la aplicación, que no cambian:

@@ -951,7 +951,8 @@ Options :
   --input QUOI     ce qui est enregistré, retenu pour le prochain démarrage :
                      playback    ce que joue l&apos;ordinateur (par défaut)
                      microphone  l&apos;entrée par défaut
-                     NOM         une entrée du serveur de son (voir --list-inputs)
+                     NOM         une entrée du serveur de son
+                                 (voir --list-inputs)
   --display QUOI   l&apos;affichage au démarrage : oscilloscope (par défaut),
                    fourier, spectrogram (les dernières secondes, avec la
                    hauteur et les notes tenues) ou tuner (la note, l&apos;écart en

@@ -947,7 +947,8 @@ Opzioni:
   --input COSA     cosa registrare, ricordato per il prossimo avvio:
                      playback    ciò che riproduce il computer (predefinito)
                      microphone  l&apos;ingresso predefinito
-                     NOME        un ingresso del server audio (vedi --list-inputs)
+                     NOME        un ingresso del server audio
+                                 (vedi --list-inputs)
   --display COSA   la visualizzazione all&apos;avvio: oscilloscope (predefinita),
                    fourier, spectrogram (gli ultimi secondi, con l&apos;altezza e le
                    note tenute) o tuner (la nota, di quanti cent si discosta,

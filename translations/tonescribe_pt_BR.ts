@@ -583,7 +583,7 @@ amostras passam a inteiros de 16 bits com sinal, e o fluxo é cortado em
 buffers de 4096 amostras (o último pode ser menor), analisados um após o
 outro. Para cada buffer:
 
-  frame &lt;índice a partir de 0&gt; samples &lt;quantidade&gt; bins &lt;bins&gt; binwidth &lt;Hz por bin&gt; time &lt;s&gt;
+  frame &lt;índice desde 0&gt; samples &lt;quantidade&gt; bins &lt;bins&gt; binwidth &lt;Hz por bin&gt; time &lt;s&gt;
   peak &lt;frequência em Hz&gt; &lt;intensidade&gt;      (uma linha por pico, crescente)
   readout &lt;Hz ou -&gt; Hz level &lt;dB&gt; dB &lt;fresh, stale ou none&gt;
   measures frequency_hz &lt;Hz&gt; pitch_hz &lt;Hz&gt; note &lt;nome&gt; cents &lt;c&gt; peak_dbfs &lt;dB&gt; rms_dbfs &lt;dB&gt;

@@ -1,11 +1,11 @@
 #include "platform/nls/Nls.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
-#include <QCoreApplication>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -15,7 +15,7 @@ namespace {
 struct Chosen {
     std::unique_ptr<QTranslator> own;  // Tonescribe's texts, when a catalogue was found
     std::unique_ptr<QTranslator> qt;   // Qt's own (dialog buttons), likewise
-    QString language;          // the catalogue's language; empty for English
+    QString language;                  // the catalogue's language; empty for English
     QString decimal = QStringLiteral(".");
 };
 
@@ -55,8 +55,12 @@ void Nls::Choose(const QStringList& languages, const QString& folder) {
         // "de_DE.UTF-8@euro" as LANG writes it, "de-DE" as Qt does.
         tag = tag.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
         tag.replace(QLatin1Char('-'), QLatin1Char('_'));
-        if (tag.isEmpty() || tag == QLatin1String("C") || tag == QLatin1String("POSIX") ||
-            tag == QLatin1String("en") || tag.startsWith(QLatin1String("en_"))) {
+        // Qt lists "C" after a language it does not know ("tlh", "C", "nb"):
+        // no choice of the user's, so the next language still counts.
+        if (tag.isEmpty() || tag == QLatin1String("C") || tag == QLatin1String("POSIX")) {
+            continue;
+        }
+        if (tag == QLatin1String("en") || tag.startsWith(QLatin1String("en_"))) {
             break;  // English, the source, before any other language the user reads
         }
         auto own = std::make_unique<QTranslator>();

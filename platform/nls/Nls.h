@@ -24,7 +24,7 @@
 #include <string>
 
 class Nls {
-public:
+  public:
     // The user's languages, from the environment; the catalogues from the
     // folder beside the program (the build tree) or ../share/tonescribe/
     // translations from it (an installation).

@@ -35,12 +35,26 @@ std::string Slurp(const std::string& path) {
     return s.str();
 }
 
-// Whether the X server on `display` has a top-level window named with
-// "Tonescribe" (there is no window manager: the program's frame is a child
-// of the root).
-bool XHasTonescribeWindow(const std::string& display) {
+// The name of the X server's top-level window named with "Tonescribe" on
+// `display`, empty when there is none (there is no window manager: the
+// program's frame is a child of the root).
+std::string TonescribeWindowName(const std::string& display) {
     xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
     bool found = false;
+    std::string found_name;
+    // _NET_WM_NAME: the name in UTF-8 (WM_NAME holds it in Latin-1).
+    xcb_atom_t utf8Name = XCB_ATOM_WM_NAME;
+    if (xcb_connection_has_error(c) == 0) {
+        static const char kNetWmName[] = "_NET_WM_NAME";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 1, sizeof kNetWmName - 1, kNetWmName), nullptr);
+        if (atom != nullptr) {
+            if (atom->atom != XCB_ATOM_NONE) {
+                utf8Name = atom->atom;
+            }
+            free(atom);
+        }
+    }
     if (xcb_connection_has_error(c) == 0) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         xcb_query_tree_reply_t* tree =
@@ -49,13 +63,14 @@ bool XHasTonescribeWindow(const std::string& display) {
             const xcb_window_t* children = xcb_query_tree_children(tree);
             for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
                 xcb_get_property_reply_t* name = xcb_get_property_reply(
-                    c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256),
+                    c, xcb_get_property(c, 0, children[i], utf8Name, XCB_ATOM_ANY, 0, 256),
                     nullptr);
                 if (name != nullptr) {
                     const std::string text(
                         static_cast<const char*>(xcb_get_property_value(name)),
                         static_cast<std::size_t>(xcb_get_property_value_length(name)));
                     found = text.find("Tonescribe") != std::string::npos;
+                    found_name = found ? text : "";
                     free(name);
                 }
             }
@@ -63,7 +78,11 @@ bool XHasTonescribeWindow(const std::string& display) {
         }
     }
     xcb_disconnect(c);
-    return found;
+    return found_name;
+}
+
+bool XHasTonescribeWindow(const std::string& display) {
+    return !TonescribeWindowName(display).empty();
 }
 
 bool WaitFor(const std::function<bool()>& ready, std::chrono::seconds limit) {
@@ -165,6 +184,50 @@ TEST_F(ProgramOnDisplay, AScaleTooLargeForTheScreenIsLowered) {
         } else {
             EXPECT_EQ(err.find("--scale"), std::string::npos) << err;
         }
+    }
+}
+
+// The program itself finds its catalogues beside it and takes the language
+// from the environment as a desktop session sets it: the first of LANGUAGE's
+// languages it has, else LC_ALL, LC_MESSAGES, LANG; English for English, C or
+// a language it does not have.
+TEST_F(ProgramOnDisplay, StartsInTheUsersLanguage) {
+    struct Row {
+        const char* name;
+        std::vector<std::string> env;
+        const char* title;
+    };
+    const Row rows[] = {
+        {"language_de", {"LANGUAGE=de"}, "Stimmger\u00e4t - Tonescribe"},
+        {"language_fr_under_lang_c", {"LANGUAGE=fr", "LANG=C"}, "Accordeur - Tonescribe"},
+        {"lang_pt_br", {"LANGUAGE=", "LANG=pt_BR.UTF-8"}, "Afinador - Tonescribe"},
+        {"lc_messages_it",
+         {"LANGUAGE=", "LANG=C", "LC_MESSAGES=it_IT.UTF-8"},
+         "Accordatore - Tonescribe"},
+        {"unknown_then_nb", {"LANGUAGE=tlh:nb"}, "Stemmeapparat - Tonescribe"},
+        {"english_and_c", {"LANGUAGE=en", "LANG=C"}, "Tuner - Tonescribe"},
+        {"none_of_ours", {"LANGUAGE=", "LANG=ja_JP.UTF-8"}, "Tuner - Tonescribe"},
+    };
+    XvfbServer xvfb;
+    const std::string display = xvfb.Start("1280x1024x24");
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> env{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "LC_ALL="};
+        env.insert(env.end(), row.env.begin(), row.env.end());
+        Launch(env, {"--display", "tuner"});
+        // The caption is the tuner's once --display has been applied.
+        std::string title;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                title = TonescribeWindowName(display);
+                return title == row.title;
+            },
+            std::chrono::seconds(20)))
+            << title << "\n"
+            << Slurp(dir + "/stderr");
+        kill(pid, SIGTERM);
+        EXPECT_NE(Ended(), -1);
     }
 }
 

@@ -15,7 +15,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QMenu>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +44,7 @@
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/Widgets.h"
 #include "platform/framework/present/WaylandPresenter.h"
+#include "platform/nls/Nls.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
 #include "res/Resource.h"
@@ -592,6 +595,75 @@ TEST_F(RealWindowOnServer, AGlideDrawsARisingTrackOnTheScreen) {
     }
     EXPECT_GE(falls, static_cast<int>(track.size() * 9 / 10)) << "not a rising line";
 }
+
+// The program started in a pupil's language (as LANGUAGE=de or LANGUAGE=fr
+// chooses it) on the same server: its menu, caption, context menu and what
+// the screen reader hears are in that language, and the flute's A is named
+// as the language's schools name it.
+struct PupilsLanguage {
+    const char* language;
+    const char* caption;  // on the tuner
+    const char* menu;
+    const char* copyPicture;
+    const char* noteSaid;  // the description's start
+    const char* centsWord;
+};
+
+void PrintTo(const PupilsLanguage& row, std::ostream* out) {
+    *out << row.language;
+}
+
+class RealWindowInLanguage : public RealWindowOnServer,
+                             public ::testing::WithParamInterface<PupilsLanguage> {
+  protected:
+    void SetUp() override {
+        Nls::Choose({QString::fromUtf8(GetParam().language)},
+                    QStringLiteral(TONESCRIBE_TRANSLATIONS));
+        RealWindowOnServer::SetUp();
+    }
+    void TearDown() override {
+        RealWindowOnServer::TearDown();
+        Nls::Choose({QStringLiteral("en")}, QStringLiteral(TONESCRIBE_TRANSLATIONS));
+        RegisterTonescribeResources();
+    }
+};
+
+TEST_P(RealWindowInLanguage, TheWindowSpeaksItAndNamesTheNoteAsItsSchoolsDo) {
+    const PupilsLanguage& row = GetParam();
+    EXPECT_EQ(frame->GetWindowText().str(), row.caption);
+    ASSERT_EQ(frame->Menus().size(), 1u);
+    EXPECT_EQ(frame->Menus()[0]->title().toStdString(), row.menu);
+
+    const std::string note = Rendered(73, 69);  // flute, A4
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheServer(note));
+    EXPECT_TRUE(RunUntil([&] { return Description().rfind(row.noteSaid, 0) == 0; }, 4000))
+        << Description();
+    const QString said = QString::fromStdString(Description());
+    EXPECT_TRUE(said.contains(QString::fromUtf8(row.centsWord))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("[0-9],[0-9] Hz"))))
+        << "a decimal comma: " << said.toStdString();
+
+    view->Widget()->setFocus();
+    QTest::keyClick(view->Widget(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(RunUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList texts;
+    for (QAction* a : menu->actions()) {
+        texts << a->text();
+    }
+    menu->close();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(row.copyPicture)))
+        << texts.join('|').toStdString();
+}
+
+const PupilsLanguage kPupilsLanguages[] = {
+    {"de", "Stimmger\u00e4t - Tonescribe", "&Anzeige", "Bild kopieren", "A4, ", "Cent"},
+    {"fr", "Accordeur - Tonescribe", "&Affichage", "Copier l'image", "La3, ", "cent"},
+};
+INSTANTIATE_TEST_SUITE_P(Languages, RealWindowInLanguage, ::testing::ValuesIn(kPupilsLanguages),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace
 

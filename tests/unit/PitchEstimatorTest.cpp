@@ -51,6 +51,66 @@ TEST(NoteNames, NameEveryMidiNumber) {
     }
 }
 
+// As the schools of each language write them: the same MIDI number, the
+// note named by letter, H/B or solfège (one octave lower: La3 = 440 Hz).
+TEST(NoteNames, EachNamingWritesTheNotesAsItsSchoolsDo) {
+    using analysis::NoteNaming;
+    struct Row {
+        const char* name;
+        NoteNaming naming;
+        const char* c4;   // MIDI 60
+        const char* a4;   // 69, 440 Hz
+        const char* as4;  // 70
+        const char* b4;   // 71
+        const char* e_1;  // 4: below C0, the octave's sign
+    };
+    const Row rows[] = {
+        {"letters", NoteNaming::kLetters, "C4", "A4", "A#4", "B4", "E-1"},
+        {"german", NoteNaming::kGerman, "C4", "A4", "B4", "H4", "E-1"},
+        {"french", NoteNaming::kSolfegeFrench, "Do3", "La3", "La#3", "Si3", "Mi-2"},
+        {"italian", NoteNaming::kSolfegeItalian, "Do3", "La3", "La#3", "Si3", "Mi-2"},
+        {"portuguese", NoteNaming::kSolfegePortuguese, "D\u00f33", "L\u00e13", "L\u00e1#3", "Si3",
+         "Mi-2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(analysis::NoteName(60, row.naming), row.c4);
+        EXPECT_EQ(analysis::NoteName(69, row.naming), row.a4);
+        EXPECT_EQ(analysis::NoteName(70, row.naming), row.as4);
+        EXPECT_EQ(analysis::NoteName(71, row.naming), row.b4);
+        EXPECT_EQ(analysis::NoteName(4, row.naming), row.e_1);
+    }
+    EXPECT_EQ(analysis::NoteName(62, NoteNaming::kSolfegeFrench), "R\u00e93");
+    EXPECT_EQ(analysis::NoteName(62, NoteNaming::kSolfegeItalian), "Re3");
+    EXPECT_EQ(analysis::NoteWithCents(71, -12.4, NoteNaming::kGerman), "H4 -12\u00a2");
+    // The analyser's own names never follow a naming.
+    EXPECT_EQ(analysis::NoteName(71), "B4");
+}
+
+TEST(NoteNames, EachLanguageHasItsSchoolsNaming) {
+    using analysis::NoteNaming;
+    struct Row {
+        const char* language;
+        NoteNaming naming;
+        NoteNaming solfege;  // what --notes solfege gives in it
+    };
+    const Row rows[] = {
+        {"", NoteNaming::kLetters, NoteNaming::kSolfegeFrench},
+        {"de", NoteNaming::kGerman, NoteNaming::kSolfegeFrench},
+        {"nb", NoteNaming::kGerman, NoteNaming::kSolfegeFrench},
+        {"fr", NoteNaming::kSolfegeFrench, NoteNaming::kSolfegeFrench},
+        {"es", NoteNaming::kSolfegeItalian, NoteNaming::kSolfegeItalian},
+        {"it", NoteNaming::kSolfegeItalian, NoteNaming::kSolfegeItalian},
+        {"pt_BR", NoteNaming::kSolfegePortuguese, NoteNaming::kSolfegePortuguese},
+        {"nl", NoteNaming::kLetters, NoteNaming::kSolfegeFrench},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.language);
+        EXPECT_EQ(analysis::NoteNamingOfLanguage(row.language), row.naming);
+        EXPECT_EQ(analysis::SolfegeOfLanguage(row.language), row.solfege);
+    }
+}
+
 TEST(NoteNames, TheNearestNoteAndItsCents) {
     struct Row {
         const char* name;
