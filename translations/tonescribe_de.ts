@@ -46,6 +46,18 @@
         <source>contains no audio samples</source>
         <translation>enthält keine Audio-Samples</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>is a directory, not an audio file</source>
+        <translation>ist ein Ordner, keine Audiodatei</translation>
+    </message>
+    <message>
+        <source>is a device or socket, not an audio file</source>
+        <translation>ist ein Gerät oder Socket, keine Audiodatei</translation>
+    </message>
 </context>
 <context>
     <name>CDocTemplate</name>
@@ -247,6 +259,18 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>All Files</source>
         <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>der X-Bildschirm „%1“ ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>es gibt keinen grafischen Desktop (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
+    </message>
+    <message>
+        <source>%1. It needs a graphical desktop; to run it without one, start it under a virtual X server: xvfb-run %2</source>
+        <translation>%1. Es braucht einen grafischen Desktop; ohne einen unter einem virtuellen X-Server starten: xvfb-run %2</translation>
     </message>
 </context>
 <context>

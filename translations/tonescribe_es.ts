@@ -46,6 +46,18 @@
         <source>contains no audio samples</source>
         <translation>no contiene muestras de audio</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>no existe el archivo</translation>
+    </message>
+    <message>
+        <source>is a directory, not an audio file</source>
+        <translation>es una carpeta, no un archivo de audio</translation>
+    </message>
+    <message>
+        <source>is a device or socket, not an audio file</source>
+        <translation>es un dispositivo o un socket, no un archivo de audio</translation>
+    </message>
 </context>
 <context>
     <name>CDocTemplate</name>
@@ -247,6 +259,18 @@ Do you want to replace it?</source>
     <message>
         <source>All Files</source>
         <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>no se puede llegar a la pantalla X «%1»</translation>
+    </message>
+    <message>
+        <source>there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>no hay escritorio gráfico (no están definidas ni DISPLAY ni WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>%1. It needs a graphical desktop; to run it without one, start it under a virtual X server: xvfb-run %2</source>
+        <translation>%1. Necesita un escritorio gráfico; para usarlo sin él, inícielo en un servidor X virtual: xvfb-run %2</translation>
     </message>
 </context>
 <context>

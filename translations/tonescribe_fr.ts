@@ -46,6 +46,18 @@
         <source>contains no audio samples</source>
         <translation>ne contient aucun échantillon audio</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>is a directory, not an audio file</source>
+        <translation>est un dossier, pas un fichier audio</translation>
+    </message>
+    <message>
+        <source>is a device or socket, not an audio file</source>
+        <translation>est un périphérique ou un socket, pas un fichier audio</translation>
+    </message>
 </context>
 <context>
     <name>CDocTemplate</name>
@@ -247,6 +259,18 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>All Files</source>
         <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>l&apos;affichage X « %1 » est injoignable</translation>
+    </message>
+    <message>
+        <source>there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>il n&apos;y a pas de bureau graphique (ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini)</translation>
+    </message>
+    <message>
+        <source>%1. It needs a graphical desktop; to run it without one, start it under a virtual X server: xvfb-run %2</source>
+        <translation>%1. Il lui faut un bureau graphique ; pour s&apos;en passer, lancez-le dans un serveur X virtuel : xvfb-run %2</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,18 @@
         <source>contains no audio samples</source>
         <translation>non contiene campioni audio</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>file inesistente</translation>
+    </message>
+    <message>
+        <source>is a directory, not an audio file</source>
+        <translation>è una cartella, non un file audio</translation>
+    </message>
+    <message>
+        <source>is a device or socket, not an audio file</source>
+        <translation>è un dispositivo o un socket, non un file audio</translation>
+    </message>
 </context>
 <context>
     <name>CDocTemplate</name>
@@ -247,6 +259,18 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>All Files</source>
         <translation>Tutti i file</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>il display X «%1» non è raggiungibile</translation>
+    </message>
+    <message>
+        <source>there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>non c&apos;è un desktop grafico (né DISPLAY né WAYLAND_DISPLAY sono impostate)</translation>
+    </message>
+    <message>
+        <source>%1. It needs a graphical desktop; to run it without one, start it under a virtual X server: xvfb-run %2</source>
+        <translation>%1. Serve un desktop grafico; per usarlo senza, avvialo in un server X virtuale: xvfb-run %2</translation>
     </message>
 </context>
 <context>

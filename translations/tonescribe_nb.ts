@@ -46,6 +46,18 @@
         <source>contains no audio samples</source>
         <translation>inneholder ingen lydsampler</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>filen finnes ikke</translation>
+    </message>
+    <message>
+        <source>is a directory, not an audio file</source>
+        <translation>er en mappe, ikke en lydfil</translation>
+    </message>
+    <message>
+        <source>is a device or socket, not an audio file</source>
+        <translation>er en enhet eller socket, ikke en lydfil</translation>
+    </message>
 </context>
 <context>
     <name>CDocTemplate</name>
@@ -247,6 +259,18 @@ Vil du erstatte den?</translation>
     <message>
         <source>All Files</source>
         <translation>Alle filer</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>X-skjermen «%1» kan ikke nås</translation>
+    </message>
+    <message>
+        <source>there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>det finnes ikke noe grafisk skrivebord (verken DISPLAY eller WAYLAND_DISPLAY er satt)</translation>
+    </message>
+    <message>
+        <source>%1. It needs a graphical desktop; to run it without one, start it under a virtual X server: xvfb-run %2</source>
+        <translation>%1. Det trenger et grafisk skrivebord; for å kjøre det uten, start det i en virtuell X-tjener: xvfb-run %2</translation>
     </message>
 </context>
 <context>

@@ -46,6 +46,18 @@
         <source>contains no audio samples</source>
         <translation>não contém amostras de áudio</translation>
     </message>
+    <message>
+        <source>no such file</source>
+        <translation>arquivo inexistente</translation>
+    </message>
+    <message>
+        <source>is a directory, not an audio file</source>
+        <translation>é uma pasta, não um arquivo de áudio</translation>
+    </message>
+    <message>
+        <source>is a device or socket, not an audio file</source>
+        <translation>é um dispositivo ou socket, não um arquivo de áudio</translation>
+    </message>
 </context>
 <context>
     <name>CDocTemplate</name>
@@ -247,6 +259,18 @@ Deseja substituí-lo?</translation>
     <message>
         <source>All Files</source>
         <translation>Todos os arquivos</translation>
+    </message>
+    <message>
+        <source>the X display &quot;%1&quot; cannot be reached</source>
+        <translation>não é possível alcançar o display X &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation>não há área de trabalho gráfica (nem DISPLAY nem WAYLAND_DISPLAY está definida)</translation>
+    </message>
+    <message>
+        <source>%1. It needs a graphical desktop; to run it without one, start it under a virtual X server: xvfb-run %2</source>
+        <translation>%1. Ele precisa de uma área de trabalho gráfica; para rodar sem ela, inicie-o num servidor X virtual: xvfb-run %2</translation>
     </message>
 </context>
 <context>

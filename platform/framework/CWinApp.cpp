@@ -272,10 +272,11 @@ bool AfxFindDesktop(std::string& why) {
         if (reached) {
             return true;
         }
-        why = std::string("the X display \"") + display + "\" cannot be reached";
+        why = Nls::Fill(Nls::Text("CWinApp", "the X display \"%1\" cannot be reached"), {display});
         return false;
     }
-    why = "there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    why = Nls::Text("CWinApp",
+                    "there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     return false;
 }
 
@@ -349,10 +350,12 @@ int AfxWinMain(int argc, char** argv) {
     if (!AfxFindDesktop(why)) {
         const char* name = argc > 0 ? std::strrchr(argv[0], '/') : nullptr;
         name = name != nullptr ? name + 1 : (argc > 0 ? argv[0] : "program");
-        std::fprintf(stderr,
-                     "%s: %s. It needs a graphical desktop; to run it without one, start it under "
-                     "a virtual X server: xvfb-run %s\n",
-                     name, why.c_str(), name);
+        std::fprintf(stderr, "%s: %s\n", name,
+                     Nls::Fill(Nls::Text("CWinApp",
+                                         "%1. It needs a graphical desktop; to run it without one, "
+                                         "start it under a virtual X server: xvfb-run %2"),
+                               {why, name})
+                         .c_str());
         return 1;
     }
     AfxAvoidOpenGL();

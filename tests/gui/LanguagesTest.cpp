@@ -16,13 +16,13 @@ namespace {
 
 struct Language {
     const char* name;
-    const char* menu;          // the menu bar's one menu
-    const char* exit;          // its last item
-    const char* playTip;       // Play / Pause on the toolbar
-    const char* tuner;         // the caption on the tuner
-    const char* copyPicture;   // the context menu's second item
-    const char* recordFrom;    // the title of its inputs
-    const char* description;   // the tuner's description of the 230 Hz tone, as a pattern
+    const char* menu;         // the menu bar's one menu
+    const char* exit;         // its last item
+    const char* playTip;      // Play / Pause on the toolbar
+    const char* tuner;        // the caption on the tuner
+    const char* copyPicture;  // the context menu's second item
+    const char* recordFrom;   // the title of its inputs
+    const char* description;  // the tuner's description of the 230 Hz tone, as a pattern
 };
 
 void PrintTo(const Language& language, std::ostream* out) {
@@ -30,10 +30,10 @@ void PrintTo(const Language& language, std::ostream* out) {
 }
 
 const Language kLanguages[] = {
-    {"en", "&Display", "E&xit", "Play / Pause", "Tuner - Tonescribe", "Copy picture",
-     "Record from", "^A#3, 2[0-9] cents flat, 2(29|30)\\.[0-9] Hz$"},
-    {"de", "&Anzeige", "&Beenden", "Start / Pause", "Stimmger\u00e4t - Tonescribe",
-     "Bild kopieren", "Aufnehmen von", "^B3, 2[0-9] Cent zu tief, 2(29|30),[0-9] Hz$"},
+    {"en", "&Display", "E&xit", "Play / Pause", "Tuner - Tonescribe", "Copy picture", "Record from",
+     "^A#3, 2[0-9] cents flat, 2(29|30)\\.[0-9] Hz$"},
+    {"de", "&Anzeige", "&Beenden", "Start / Pause", "Stimmger\u00e4t - Tonescribe", "Bild kopieren",
+     "Aufnehmen von", "^B3, 2[0-9] Cent zu tief, 2(29|30),[0-9] Hz$"},
     {"fr", "&Affichage", "&Quitter", "D\u00e9marrer / Pause", "Accordeur - Tonescribe",
      "Copier l'image", "Enregistrer depuis", "^La#2, 2[0-9] cents trop bas, 2(29|30),[0-9] Hz$"},
     {"es", "&Visualizaci\u00f3n", "&Salir", "Iniciar / Pausa", "Afinador - Tonescribe",
@@ -50,8 +50,7 @@ const Language kLanguages[] = {
 class InLanguage : public Application, public ::testing::WithParamInterface<Language> {
   protected:
     void SetUp() override {
-        Nls::Choose({QString::fromUtf8(GetParam().name)},
-                    QStringLiteral(TONESCRIBE_TRANSLATIONS));
+        Nls::Choose({QString::fromUtf8(GetParam().name)}, QStringLiteral(TONESCRIBE_TRANSLATIONS));
         Application::SetUp();
     }
     void TearDown() override {
@@ -71,9 +70,8 @@ class InLanguage : public Application, public ::testing::WithParamInterface<Lang
         Key(Qt::Key_Right);
         Button(ID_PLAY_PAUSE)->trigger();
         const QRegularExpression wanted(QString::fromUtf8(pattern));
-        RunUntil(
-            [&] { return wanted.match(display->text(QAccessible::Description)).hasMatch(); },
-            3000);
+        RunUntil([&] { return wanted.match(display->text(QAccessible::Description)).hasMatch(); },
+                 3000);
         return display->text(QAccessible::Description).toStdString();
     }
 };

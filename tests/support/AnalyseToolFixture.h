@@ -47,9 +47,12 @@ class AnalyseTool : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    // Runs the tool with standard input from `input` (nothing when empty).
-    Result Run(const std::vector<std::string>& args, const fs::path& input = {}) {
-        std::string cmd = Quote(TONESCRIBE_ANALYSE_EXE);
+    // Runs the tool with standard input from `input` (nothing when empty),
+    // in the environment with `env` ("NAME=value ...") added.
+    Result Run(const std::vector<std::string>& args, const fs::path& input = {},
+               const std::string& env = {}) {
+        std::string cmd = env.empty() ? std::string() : "env " + env + " ";
+        cmd.append(Quote(TONESCRIBE_ANALYSE_EXE));
         // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + string&&.
         for (const auto& a : args)
             cmd.append(" ").append(Quote(a));

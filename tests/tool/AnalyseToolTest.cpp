@@ -1049,3 +1049,52 @@ TEST_F(AnalyseTool, OutputThatCannotBeWrittenIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scripts read the report: in any language, and under a locale whose C
+// library writes a decimal comma (with --plot, which starts Qt, and Qt sets
+// the C library to the user's locale), it is the same, byte for byte, as in
+// English; only the messages for people change.
+TEST_F(AnalyseTool, TheReportIsTheSameInEveryLanguage) {
+    // A German locale of our own: the machine may have none generated.
+    const fs::path locales = dir / "locales";
+    fs::create_directories(locales);
+    const std::string make =
+        "localedef -i de_DE -f UTF-8 " + Quote(locales / "de_DE.UTF-8") + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0) << "localedef (package locales) made no de_DE.UTF-8";
+    const std::string german = "LANGUAGE=de LC_ALL=de_DE.UTF-8 LOCPATH=" + Quote(locales);
+    const fs::path tone =
+        WriteMono16("tone.wav", testsignals::Sines({{440.5, 9000}, {881, 3000}}, 5 * 4096));
+    struct Row {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Row rows[] = {
+        {"text", {}},
+        {"csv", {"--format", "csv"}},
+        {"json", {"--format", "json"}},
+        {"summary", {"--summary"}},
+        {"json_with_a_plot", {"--format", "json", "--plot", (dir / "plot.png").string()}},
+        {"csv_with_pictures", {"--format", "csv", "--render", (dir / "frames").string()}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> args = row.args;
+        args.push_back(tone.string());
+        const Result english = Run(args, {}, "LANGUAGE=en LC_ALL=C");
+        ASSERT_EQ(english.status, 0) << english.err;
+        EXPECT_NE(english.out.find('.'), std::string::npos) << english.out;
+        for (const std::string& env : {std::string("LANGUAGE=fr"), german}) {
+            const Result other = Run(args, {}, env);
+            EXPECT_EQ(other.status, 0) << other.err;
+            EXPECT_EQ(other.out, english.out) << env;
+        }
+    }
+    // A message for people is in the language.
+    const Result missing = Run({(dir / "none.wav").string()}, {}, german);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("Datei nicht gefunden"), std::string::npos) << missing.err;
+}
+
+}  // namespace

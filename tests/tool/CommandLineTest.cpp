@@ -82,6 +82,64 @@ TEST(CommandLine, AnswersWithoutADisplay) {
     }
 }
 
+// The help and the messages in the user's language, as the environment of a
+// desktop session chooses it; the values a user types stay as they are.
+TEST(CommandLine, AnswersInTheUsersLanguage) {
+    struct Row {
+        const char* name;
+        const char* env;
+        const char* args;
+        int status;
+        std::vector<const char*> says;
+    };
+    const Row rows[] = {
+        {"german_help",
+         "LANGUAGE=de",
+         "--help",
+         0,
+         {"Aufruf: tonescribe", "--notes", "letters", "solfege", "R\u00fcckgabewert"}},
+        {"french_unknown_option",
+         "LANGUAGE=fr LANG=C",
+         "--bogus",
+         1,
+         {"option inconnue \u00ab --bogus \u00bb", "Essayez \u00ab tonescribe --help \u00bb"}},
+        {"spanish_from_lang",
+         "LANGUAGE= LANG=es_ES.UTF-8",
+         "--scale 7",
+         1,
+         {"--scale admite 1, 2, 3 o 4"}},
+        {"brazilian_no_desktop",
+         "LANGUAGE=pt_BR",
+         "",
+         1,
+         {"n\u00e3o h\u00e1 \u00e1rea de trabalho gr\u00e1fica", "xvfb-run tonescribe"}},
+        {"norwegian_virtual_card",
+         "LANGUAGE=nb",
+         "--list-inputs",
+         0,
+         {"Det innebygde virtuelle lydkortet er i bruk"}},
+        {"italian_notes",
+         "LANGUAGE=it",
+         "--notes do-re-mi",
+         1,
+         {"--notes accetta letters, german, solfege o language"}},
+        {"english_under_c",
+         "LANGUAGE=en LANG=C",
+         "--bogus",
+         1,
+         {"tonescribe: unknown option '--bogus'\nTry 'tonescribe --help' for more information.\n"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result r =
+            Tonescribe(row.args, std::string("TONESCRIBE_AUDIO=virtual LC_ALL= ") + row.env);
+        EXPECT_EQ(r.status, row.status) << r.out;
+        for (const char* text : row.says) {
+            EXPECT_NE(r.out.find(text), std::string::npos) << text << " in:\n" << r.out;
+        }
+    }
+}
+
 // --list-inputs names what answered, and never lists a server's inputs when
 // none answered; an unknown backend name is said, and the automatic choice
 // made.

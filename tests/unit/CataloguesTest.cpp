@@ -127,12 +127,10 @@ TEST(Catalogues, EveryTextIsTranslatedAndKeepsItsShape) {
 // without end: the toolbar's tooltips and the menus' items stay readable at a
 // glance, the tuner's and the spectrogram's words fit their places.
 TEST(Catalogues, TextsInTightPlacesStayShort) {
-    const std::set<QString> tight = {QStringLiteral("TonescribeResources"),
-                                     QStringLiteral("CTonescribeView"),
-                                     QStringLiteral("RecordFromMenu"),
-                                     QStringLiteral("TunerFrame"),
-                                     QStringLiteral("SpectrogramFrame"),
-                                     QStringLiteral("FrameDrawing")};
+    const std::set<QString> tight = {
+        QStringLiteral("TonescribeResources"), QStringLiteral("CTonescribeView"),
+        QStringLiteral("RecordFromMenu"),      QStringLiteral("TunerFrame"),
+        QStringLiteral("SpectrogramFrame"),    QStringLiteral("FrameDrawing")};
     for (const char* language : kLanguages) {
         SCOPED_TRACE(language);
         for (const Message& m :
@@ -161,13 +159,12 @@ TEST(Catalogues, AreUpToDateWithTheCode) {
     QProcess run;
     run.setWorkingDirectory(kSource);
     // As `make translations` runs it.
-    run.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"),
-                        QStringLiteral("none"), QStringLiteral("-tr-function-alias"),
-                        QStringLiteral("translate+=Text"), QStringLiteral("app"),
-                        QStringLiteral("document"), QStringLiteral("display"),
-                        QStringLiteral("platform"), QStringLiteral("res"),
-                        QStringLiteral("tools"), QStringLiteral("view"), QStringLiteral("-ts"),
-                        fresh});
+    run.start(lupdate,
+              {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+               QStringLiteral("-tr-function-alias"), QStringLiteral("translate+=Text"),
+               QStringLiteral("app"), QStringLiteral("document"), QStringLiteral("display"),
+               QStringLiteral("platform"), QStringLiteral("res"), QStringLiteral("tools"),
+               QStringLiteral("view"), QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(run.waitForFinished(60000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     using Key = std::tuple<QString, QString, QString>;
@@ -185,8 +182,8 @@ TEST(Catalogues, AreUpToDateWithTheCode) {
         }
         for (const Key& k : inCode) {
             EXPECT_TRUE(inCatalogue.count(k) != 0)
-                << "not in the catalogue (run make translations): "
-                << std::get<0>(k).toStdString() << ": " << std::get<1>(k).left(70).toStdString();
+                << "not in the catalogue (run make translations): " << std::get<0>(k).toStdString()
+                << ": " << std::get<1>(k).left(70).toStdString();
         }
         for (const Key& k : inCatalogue) {
             EXPECT_TRUE(inCode.count(k) != 0)

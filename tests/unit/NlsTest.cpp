@@ -57,7 +57,7 @@ TEST_F(NlsTest, NumbersTakeTheLanguagesDecimalSign) {
         const char* text;
     };
     const Row rows[] = {
-        {"en", 440.84, 1, "440.8"}, {"de", 440.84, 1, "440,8"},  {"fr", -3.01, 2, "-3,01"},
+        {"en", 440.84, 1, "440.8"}, {"de", 440.84, 1, "440,8"},   {"fr", -3.01, 2, "-3,01"},
         {"nb", 2.5, 1, "2,5"},      {"pt_BR", 1000.0, 0, "1000"}, {"it", 0.05, 1, "0,1"},
     };
     for (const Row& row : rows) {

@@ -40,16 +40,17 @@ int OpenInput(const std::string& path, std::string& why) {
     }
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        why = errno == ENOENT ? "no such file"
-                              : std::string("cannot be read: ") + std::strerror(errno);
+        why = errno == ENOENT ? Nls::Text("AudioFileReader", "no such file")
+                              : Nls::Fill(Nls::Text("AudioFileReader", "cannot be read: %1"),
+                                          {std::strerror(errno)});
         return -1;
     }
     if (S_ISDIR(info.st_mode)) {
-        why = "is a directory, not an audio file";
+        why = Nls::Text("AudioFileReader", "is a directory, not an audio file");
         return -1;
     }
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode)) {
-        why = "is a device or socket, not an audio file";
+        why = Nls::Text("AudioFileReader", "is a device or socket, not an audio file");
         return -1;
     }
     const bool pipe = S_ISFIFO(info.st_mode);

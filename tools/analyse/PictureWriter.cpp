@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/BufferAnalysis.h"
+#include "analysis/NoteNames.h"
 #include "platform/base/SafeFile.h"
 #include "platform/nls/Nls.h"
 
@@ -136,6 +137,7 @@ bool PictureWriter::Write(int frame, const short* samples, const analysis::Buffe
         case Display::Spectrogram: {
             SpectrogramInputs spectrogram;
             spectrogram.history = m_history.get();
+            spectrogram.naming = analysis::NoteNamingOfLanguage(Nls::Language());
             DrawSpectrogramFrame(&m_dc, client, spectrogram, m_spectrogramTools);
             break;
         }
@@ -143,6 +145,7 @@ bool PictureWriter::Write(int frame, const short* samples, const analysis::Buffe
             TunerInputs tuner;
             tuner.measured = true;
             tuner.measures = measures;
+            tuner.naming = analysis::NoteNamingOfLanguage(Nls::Language());
             DrawTunerFrame(&m_dc, client, tuner, m_tunerTools);
             break;
         }
