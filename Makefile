@@ -98,10 +98,10 @@ LUPDATE_FLAGS := -silent -locations none -no-obsolete -tr-function-alias transla
 TRANSLATED_SOURCES := app document display platform res tools view
 translations: deps
 	$(LUPDATE) $(LUPDATE_FLAGS) $(TRANSLATED_SOURCES) -ts translations/tonescribe_*.ts
-	xgettext --language=Desktop --keyword= --keyword=Name --keyword=GenericName \
-	  --keyword=Comment --keyword=Keywords --omit-header --no-location \
+	xgettext --from-code=UTF-8 --language=Desktop --keyword= --keyword=Name --keyword=GenericName \
+	  --keyword=Comment --keyword=Keywords --package-name=tonescribe --no-location \
 	  -o translations/po/tonescribe.pot res/org.tonescribe.Tonescribe.desktop
-	xgettext --its=/usr/share/gettext/its/metainfo.its --join-existing --omit-header \
+	xgettext --from-code=UTF-8 --its=/usr/share/gettext/its/metainfo.its --join-existing \
 	  --no-location -o translations/po/tonescribe.pot res/org.tonescribe.Tonescribe.metainfo.xml
 	for po in translations/po/*.po; do \
 	  msgmerge --quiet --update --backup=none --no-location $$po translations/po/tonescribe.pot; \

@@ -3,7 +3,10 @@
 # software centre read there: the desktop entry (desktop-file-validate says
 # nothing), the AppStream metadata (appstreamcli validates it, pedantic), the
 # manual pages (man has no warning), every icon size (a PNG of that size) and
-# the scalable icon, and both programs.
+# the scalable icon, both programs, every language's catalogue (the installed
+# program finds it, the desktop entry and the metainfo carry the language's
+# texts), and the Debian package made from the build (it ships them all;
+# lintian says nothing).
 #   check-install.sh BUILD_DIR
 set -uo pipefail
 build="$1"
@@ -51,6 +54,34 @@ check "scalable icon" grep -q '<svg' "$share/icons/hicolor/scalable/apps/$id.svg
 for program in tonescribe tonescribe-analyse; do
     check "program $program" test -x "$prefix/bin/$program"
 done
+
+for language in de es fr it nb pt_BR; do
+    check "catalogue $language" test -s "$share/tonescribe/translations/tonescribe_$language.qm"
+    check "metainfo in $language" grep -q "xml:lang=\"$language\"" "$share/metainfo/$id.metainfo.xml"
+done
+for key in 'Name[de]=Tonescribe als Stimmger' 'GenericName[fr]=Oscilloscope audio' \
+           'Comment[pt_BR]=' 'Keywords[nb]=' 'Name[it]=Registra il microfono'; do
+    check "desktop entry's $key" grep -qF "$key" "$share/applications/$id.desktop"
+done
+check "the installed program in German" sh -c \
+    "LANGUAGE=de LC_ALL= '$prefix/bin/tonescribe' --help | grep -q '^Aufruf: tonescribe'"
+check "the installed analyser in French" sh -c \
+    "LANGUAGE=fr LC_ALL= '$prefix/bin/tonescribe-analyse' --help | grep -q '^usage : tonescribe-analyse'"
+
+# The package, made in a folder of its own from the build's configuration.
+if cpack --config "$build/CPackConfig.cmake" -B "$prefix/package" >/dev/null 2>&1; then
+    deb=$(ls "$prefix"/package/tonescribe_*.deb)
+    for language in de es fr it nb pt_BR; do
+        check "package ships $language" sh -c \
+            "dpkg -c '$deb' | grep './usr/share/tonescribe/translations/tonescribe_$language.qm' >/dev/null"
+    done
+    # Nothing but its note that it runs as root (as CI does).
+    check "lintian" sh -c "! lintian --tag-display-limit 0 '$deb' 2>&1 |
+        grep -v '^running with root privileges is not recommended!\$'"
+else
+    echo "FAILED: cpack" >&2
+    failed=$((failed + 1))
+fi
 
 echo "install check: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

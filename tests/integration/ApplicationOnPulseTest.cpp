@@ -250,9 +250,11 @@ TEST_P(ApplicationOnPulse, AServerGoneLongerThanTheBoundFailsAStart) {
     PressPlay();
     ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
 
-    server.Kill();
+    // Timed from before the kill: the program may see the server go while
+    // Kill still waits for the process to end (2 ms short was seen).
     QElapsedTimer gone;
     gone.start();
+    server.Kill();
     EXPECT_TRUE(
         RunUntil([this] { return doc->m_bRecording == 0; }, PulseConnection::kRideOutMs + 4000));
     EXPECT_GE(gone.elapsed(), PulseConnection::kRideOutMs);
