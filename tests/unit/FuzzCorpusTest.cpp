@@ -38,6 +38,23 @@ TEST(FuzzCorpus, EveryInputIsReadAndMeasuredWithoutAFault) {
     }
 }
 
+// What the encoded target makes of `data`, as libsndfile reads it back;
+// format 0 (and a failure) where it reads nothing.
+SF_INFO EncodedAs(const std::uint8_t* data, std::size_t size) {
+    encoded_input::MemoryFile file{encoded_input::Encode(data, size)};
+    SF_VIRTUAL_IO io{&encoded_input::MemoryFile::Length, &encoded_input::MemoryFile::Seek,
+                     &encoded_input::MemoryFile::Read, &encoded_input::MemoryFile::Write,
+                     &encoded_input::MemoryFile::Tell};
+    SF_INFO info{};
+    SNDFILE* in = sf_open_virtual(&io, SFM_READ, &info, &file);
+    EXPECT_NE(in, nullptr) << sf_strerror(nullptr);
+    if (in == nullptr) {
+        return SF_INFO{};
+    }
+    sf_close(in);
+    return info;
+}
+
 // The encoded target's seeds hold a tone in every kind: each must come back
 // through its encoder and decoder as a whole buffer at least, or the fuzzer
 // would be exploring the WAV fallback (or nothing) instead.
@@ -47,14 +64,7 @@ TEST(FuzzCorpus, EveryEncodedSeedIsDecodedAndMeasured) {
         SCOPED_TRACE(entry.path().filename().string());
         const std::vector<char> bytes = Bytes(entry.path());
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-        encoded_input::MemoryFile file{encoded_input::Encode(data, bytes.size())};
-        SF_VIRTUAL_IO io{&encoded_input::MemoryFile::Length, &encoded_input::MemoryFile::Seek,
-                         &encoded_input::MemoryFile::Read, &encoded_input::MemoryFile::Write,
-                         &encoded_input::MemoryFile::Tell};
-        SF_INFO info{};
-        SNDFILE* in = sf_open_virtual(&io, SFM_READ, &info, &file);
-        ASSERT_NE(in, nullptr) << sf_strerror(nullptr);
-        sf_close(in);
+        const SF_INFO info = EncodedAs(data, bytes.size());
         EXPECT_EQ(info.format, encoded_input::kKinds[data[0] % std::size(encoded_input::kKinds)])
             << "written as another kind";
         EXPECT_GE(AnalyseEncodedInput(data, bytes.size()), 1);
@@ -76,18 +86,11 @@ TEST(FuzzCorpus, AnMp3AtARateLameRefusesIsWrittenAsWave) {
         input.push_back(static_cast<std::uint8_t>(sample & 0xff));
         input.push_back(static_cast<std::uint8_t>((sample >> 8) & 0xff));
     }
-    encoded_input::MemoryFile file{encoded_input::Encode(input.data(), input.size())};
-    SF_VIRTUAL_IO io{&encoded_input::MemoryFile::Length, &encoded_input::MemoryFile::Seek,
-                     &encoded_input::MemoryFile::Read, &encoded_input::MemoryFile::Write,
-                     &encoded_input::MemoryFile::Tell};
-    SF_INFO info{};
-    SNDFILE* in = sf_open_virtual(&io, SFM_READ, &info, &file);
-    ASSERT_NE(in, nullptr) << sf_strerror(nullptr);
-    sf_close(in);
+    const SF_INFO info = EncodedAs(input.data(), input.size());
     EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     EXPECT_EQ(info.samplerate, 192000);
-    AnalyseEncodedInput(input.data(),
-                        input.size());  // 43 ms: read and converted, too short to measure
+    // 43 ms: read and converted, too short to measure.
+    AnalyseEncodedInput(input.data(), input.size());
 }
 
 }  // namespace
