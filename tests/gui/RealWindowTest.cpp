@@ -605,8 +605,9 @@ struct PupilsLanguage {
     const char* caption;  // on the tuner
     const char* menu;
     const char* copyPicture;
-    const char* noteSaid;  // the description's start
-    const char* centsWord;
+    const char* noteSaid;   // the description's start
+    const char* centsWord;  // how far off: "3 Cent zu hoch"
+    const char* inTune;     // or not at all
 };
 
 void PrintTo(const PupilsLanguage& row, std::ostream* out) {
@@ -640,7 +641,9 @@ TEST_P(RealWindowInLanguage, TheWindowSpeaksItAndNamesTheNoteAsItsSchoolsDo) {
     EXPECT_TRUE(RunUntil([&] { return Description().rfind(row.noteSaid, 0) == 0; }, 4000))
         << Description();
     const QString said = QString::fromStdString(Description());
-    EXPECT_TRUE(said.contains(QString::fromUtf8(row.centsWord))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::fromUtf8(row.centsWord)) ||
+                said.contains(QString::fromUtf8(row.inTune)))
+        << said.toStdString();
     EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("[0-9],[0-9] Hz"))))
         << "a decimal comma: " << said.toStdString();
 
@@ -659,8 +662,9 @@ TEST_P(RealWindowInLanguage, TheWindowSpeaksItAndNamesTheNoteAsItsSchoolsDo) {
 }
 
 const PupilsLanguage kPupilsLanguages[] = {
-    {"de", "Stimmger\u00e4t - Tonescribe", "&Anzeige", "Bild kopieren", "A4, ", "Cent"},
-    {"fr", "Accordeur - Tonescribe", "&Affichage", "Copier l'image", "La3, ", "cent"},
+    {"de", "Stimmger\u00e4t - Tonescribe", "&Anzeige", "Bild kopieren", "A4, ", "Cent",
+     "genau gestimmt"},
+    {"fr", "Accordeur - Tonescribe", "&Affichage", "Copier l'image", "La3, ", "cent", "juste"},
 };
 INSTANTIATE_TEST_SUITE_P(Languages, RealWindowInLanguage, ::testing::ValuesIn(kPupilsLanguages),
                          [](const auto& info) { return std::string(info.param.language); });
