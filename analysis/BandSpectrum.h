@@ -1,5 +1,5 @@
-// BandSpectrum — the spectrum of a 4096-sample window as a spectrogram shows
-// it: Hann window, FFTW, in dBFS (a full-scale sine's bin reads 0), kept in
+// BandSpectrum — one spectrogram column's levels from a 4096-sample window:
+// Hann window, FFTW, in dBFS (a full-scale sine's bin reads 0), kept in
 // kBandsPerOctave bands per octave from kLowestHz up to 22050 Hz. Each band
 // is the strongest bin in it; a band narrower than a bin (below about 1 kHz)
 // interpolates the two nearest bins' levels in dB, so that a low note is a

@@ -1,5 +1,5 @@
-// SpectrogramHistory — the last seconds of what was recorded, as the window's
-// spectrogram shows them: a column every kHop (1024) samples, 43 a second,
+// SpectrogramHistory — the last seconds of recorded sound as spectrogram
+// columns: a column every kHop (1024) samples, 43 a second,
 // each the band spectrum (BandSpectrum) of the kWindow (4096) samples ending
 // there, and on every kPitchEvery-th column the pitch (PitchEstimator) as a
 // fractional MIDI number; the notes held (HeldNoteTracker, as the analyser's

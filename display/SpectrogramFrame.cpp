@@ -165,7 +165,7 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     CFont* oldFont = dc->SelectObject(&tools.text);
     const int th = kTextHeight;
 
-    // Frequencies on the left, as the Fourier display writes them.
+    // Frequencies on the left, labelled as DrawFourierFrame labels its axis.
     dc->SetTextColor(kSilver);
     dc->SetBkColor(kBlack);
     static constexpr struct {

@@ -8,15 +8,14 @@
 #include <QTranslator>
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 namespace {
 
 struct Chosen {
     std::unique_ptr<QTranslator> own;  // Tonescribe's texts, when a catalogue was found
     std::unique_ptr<QTranslator> qt;   // Qt's own (dialog buttons), likewise
-    QString language;                  // the catalogue's language; empty for English
-    QString decimal = QStringLiteral(".");
+    std::string language;              // the catalogue's language; empty for English
+    std::string decimal = ".";         // the language's decimal sign
 };
 
 Chosen& State() {
@@ -41,15 +40,12 @@ void Nls::Choose() {
 
 void Nls::Choose(const QStringList& languages, const QString& folder) {
     Chosen& s = State();
-    for (const auto* translator : {s.own.get(), s.qt.get()}) {
+    for (QTranslator* translator : {s.own.get(), s.qt.get()}) {
         if (translator != nullptr && QCoreApplication::instance() != nullptr) {
-            QCoreApplication::removeTranslator(const_cast<QTranslator*>(translator));
+            QCoreApplication::removeTranslator(translator);
         }
     }
-    s.own.reset();
-    s.qt.reset();
-    s.language.clear();
-    s.decimal = QStringLiteral(".");
+    s = Chosen{};
 
     for (QString tag : languages) {
         // "de_DE.UTF-8@euro" as LANG writes it, "de-DE" as Qt does.
@@ -65,7 +61,7 @@ void Nls::Choose(const QStringList& languages, const QString& folder) {
         }
         auto own = std::make_unique<QTranslator>();
         if (own->load(QStringLiteral("tonescribe_") + tag, folder)) {
-            s.language = own->language();
+            s.language = own->language().toStdString();
             s.own = std::move(own);
             break;
         }
@@ -73,13 +69,14 @@ void Nls::Choose(const QStringList& languages, const QString& folder) {
     if (s.own == nullptr) {
         return;
     }
-    s.decimal = QLocale(s.language).decimalPoint();
+    const QString language = QString::fromStdString(s.language);
+    s.decimal = QLocale(language).decimalPoint().toStdString();
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto qt = std::make_unique<QTranslator>();
     // Qt has no Bokmål catalogue; its Nynorsk one reads as well to a Bokmål
     // reader as any, and far better than English.
-    if (qt->load(QStringLiteral("qtbase_") + s.language, qtFolder) ||
-        (s.language == QLatin1String("nb") && qt->load(QStringLiteral("qtbase_nn"), qtFolder))) {
+    if (qt->load(QStringLiteral("qtbase_") + language, qtFolder) ||
+        (s.language == "nb" && qt->load(QStringLiteral("qtbase_nn"), qtFolder))) {
         s.qt = std::move(qt);
     }
     InstallIntoApplication();
@@ -110,14 +107,13 @@ std::string Nls::Text(const char* context, const char* source, const char* disam
 }
 
 std::string Nls::Fill(const std::string& text, std::initializer_list<std::string> values) {
-    const std::vector<std::string> v(values);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = i + 1 < text.size() ? text[i + 1] : '\0';
         if (text[i] == '%' && c >= '1' && c <= '9' &&
-            static_cast<std::size_t>(c - '1') < v.size()) {
-            out += v[static_cast<std::size_t>(c - '1')];
+            static_cast<std::size_t>(c - '1') < values.size()) {
+            out += values.begin()[c - '1'];
             ++i;
         } else {
             out += text[i];
@@ -130,7 +126,7 @@ std::string Nls::Number(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     std::string out = text;
-    const std::string sign = State().decimal.toStdString();
+    const std::string& sign = State().decimal;
     if (sign != ".") {
         if (const std::size_t at = out.find('.'); at != std::string::npos) {
             out.replace(at, 1, sign);
@@ -140,5 +136,5 @@ std::string Nls::Number(double value, int decimals) {
 }
 
 std::string Nls::Language() {
-    return State().language.toStdString();
+    return State().language;
 }

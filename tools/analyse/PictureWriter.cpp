@@ -51,7 +51,8 @@ bool FitsAPalette(const QImage& image) {
 
 }  // namespace
 
-PictureWriter::PictureWriter(const Options& options) : m_options(options) {
+PictureWriter::PictureWriter(const Options& options)
+    : m_options(options), m_naming(analysis::NoteNamingOfLanguage(Nls::Language())) {
     CreateFramePens(m_trace, m_spectrum, m_grid);
     CreateFrameFonts(m_small, m_large);
     m_fixed.grid = &m_grid;
@@ -137,7 +138,7 @@ bool PictureWriter::Write(int frame, const short* samples, const analysis::Buffe
         case Display::Spectrogram: {
             SpectrogramInputs spectrogram;
             spectrogram.history = m_history.get();
-            spectrogram.naming = analysis::NoteNamingOfLanguage(Nls::Language());
+            spectrogram.naming = m_naming;
             DrawSpectrogramFrame(&m_dc, client, spectrogram, m_spectrogramTools);
             break;
         }
@@ -145,7 +146,7 @@ bool PictureWriter::Write(int frame, const short* samples, const analysis::Buffe
             TunerInputs tuner;
             tuner.measured = true;
             tuner.measures = measures;
-            tuner.naming = analysis::NoteNamingOfLanguage(Nls::Language());
+            tuner.naming = m_naming;
             DrawTunerFrame(&m_dc, client, tuner, m_tunerTools);
             break;
         }

@@ -88,6 +88,8 @@ class PictureWriter {
     std::unique_ptr<analysis::SpectrogramHistory> m_history;  // the spectrogram's only
     SpectrogramTools m_spectrogramTools;
     TunerTools m_tunerTools;
+    // Notes as the window names them in the user's language.
+    analysis::NoteNaming m_naming;
     CDC m_dc;
     CBitmap m_picture;
     CBitmap* m_oldBitmap = nullptr;
