@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CTonescribeApp.h"
+#include "display/DisplayRegistry.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/ResourceTable.h"
 #include "platform/nls/Nls.h"
@@ -189,18 +190,6 @@ bool ScaleBy(const char* value) {
 // The values --notes takes (CTonescribeApp turns them into a naming).
 constexpr const char* kNoteNamings[] = {"letters", "german", "solfege", "language"};
 
-// The displays --display names, in the order of their modes.
-constexpr const char* kDisplayNames[] = {"oscilloscope", "fourier", "spectrogram", "tuner"};
-
-int DisplayMode(const char* value) {
-    for (int mode = 0; mode < static_cast<int>(std::size(kDisplayNames)); ++mode) {
-        if (std::strcmp(value, kDisplayNames[mode]) == 0) {
-            return mode;
-        }
-    }
-    return -1;
-}
-
 // --history SECONDS: a number from 2 to 60.
 bool HistoryOf(const char* value, double& seconds) {
     char* end = nullptr;
@@ -247,7 +236,7 @@ int main(int argc, char** argv) {
             theApp.m_nScale = value[0] - '0';
         } else if (std::strcmp(arg, "--display") == 0 || std::strncmp(arg, "--display=", 10) == 0) {
             const char* value = arg[9] == '=' ? arg + 10 : (i + 1 < argc ? argv[++i] : "");
-            theApp.m_nDisplayOption = DisplayMode(value);
+            theApp.m_nDisplayOption = display::DisplayRegistry::ModeOf(value);
             if (theApp.m_nDisplayOption < 0) {
                 return Usage(Nls::Text(
                     "main", "--display takes oscilloscope, fourier, spectrogram or tuner"));

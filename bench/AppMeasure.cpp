@@ -53,6 +53,7 @@
 #include "XvfbServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
+#include "display/DisplayRegistry.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/CToolBar.h"
 #include "platform/framework/Widgets.h"
@@ -188,7 +189,7 @@ bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
 // that has one, counted back from when that buffer was drawn.
 void MeasureOnsets(CMainFrame& frame, int count) {
     CTonescribeDoc* doc = theApp.m_pView->GetDocument();
-    AfxDeliverCommand(&frame, ID_TUNER);
+    AfxDeliverCommand(&frame, display::DisplayRegistry::CommandOf("tuner"));
     std::mt19937 random(7);
     std::vector<double> fromSwitch, fromOnset;
     for (int i = 0; i < count; ++i) {
@@ -404,8 +405,8 @@ int main(int argc, char** argv) {
         UINT command;
     } modes[] = {{"oscilloscope", ID_OSCILLOSCOPE},
                  {"Fourier", ID_FOURIER_TRANSFORM},
-                 {"spectrogram", ID_SPECTROGRAM},
-                 {"tuner", ID_TUNER}};
+                 {"spectrogram", display::DisplayRegistry::CommandOf("spectrogram")},
+                 {"tuner", display::DisplayRegistry::CommandOf("tuner")}};
     for (const auto& mode : modes) {
         AfxDeliverCommand(frame, mode.command);
         RunFor(500);

@@ -1,14 +1,15 @@
-// FrameDrawing — Tonescribe's two frames, drawn through a device context from
-// a buffer of samples and its analysis. The document's DrawOscilloscope and
-// DrawFourier are these calls over its own fields; tonescribe-analyse --render
-// makes the same calls over its own analysis, so that its pictures are the
-// window's, pixel for pixel.
+// FrameDrawing — what the oscilloscope's and the Fourier display's frames
+// (display/oscilloscope/OscilloscopeFrame.h, display/fourier/FourierFrame.h)
+// are drawn from, and the pens and fonts they share. The document's
+// DrawOscilloscope and DrawFourier draw those frames over its own fields;
+// tonescribe-analyse --render makes the same calls over its own analysis, so
+// that its pictures are the window's, pixel for pixel.
 //
 // What a frame is drawn from (FrameInputs) is borrowed: the pens and fonts
 // belong to the caller, who makes them once with CreateFramePens and
 // CreateFrameFonts and keeps them for as long as it draws; the analysis arrays
 // are read, never written. The read-outs are computed by the caller
-// (display/OscilloscopeReadout.h), once per buffer and in the order of the
+// (display/oscilloscope/OscilloscopeReadout.h), once per buffer and in the order of the
 // buffers, since they remember values from frame to frame; drawing itself
 // changes no state but the picture's, so a frame drawn twice is the same.
 //
@@ -18,7 +19,7 @@
 // User-interface thread only (or the one thread of a program with no window).
 #pragma once
 
-#include "display/OscilloscopeReadout.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 #include "platform/base/CRect.h"
 
 class CDC;
@@ -60,14 +61,3 @@ constexpr int TriggerSearchFor(int bufferBlocks) {
 void CreateFramePens(CPen& trace, CPen& spectrum, CPen& grid);
 // The two fonts of both frames: 20- and 50-pixel bold fixed-pitch Arial.
 void CreateFrameFonts(CFont& small, CFont& large);
-
-// The oscilloscope frame: a 10 x 10 grid, the timebase label, the frequency
-// and level read-outs, and the trace triggered on a rising zero crossing.
-// `samples` must hold the trace: up to triggerSearch + 1102 samples (a
-// capture buffer of 4096 holds it).
-void DrawOscilloscopeFrame(CDC* dc, CRect client, const short* samples, const FrameInputs& in);
-
-// The Fourier frame: the smoothed spectrum on a logarithmic frequency axis
-// (10 Hz to 100 kHz, a quarter of the plot width per decade) and a linear
-// power axis (0 to 1 000 000), with an arrow and a number at every peak.
-void DrawFourierFrame(CDC* dc, CRect client, const FrameInputs& in);

@@ -1,12 +1,29 @@
 #include "document/CTonescribeDoc.h"
 
 #include "audio/ToneGenerator.h"
+#include "display/DisplayRegistry.h"
 #include "display/FrameDrawing.h"
+#include "display/fourier/FourierDisplay.h"
+#include "display/oscilloscope/OscilloscopeDisplay.h"
+#include "document/DocumentDisplaySource.h"
 #include "platform/framework/CCmdUI.h"
 #include "platform/nls/Nls.h"
 #include "res/Resource.h"
 
 IMPLEMENT_DYNCREATE(CTonescribeDoc, CDocument)
+
+// The menu bar's two displays are the registry's first two, under the
+// commands the menu bar, toolbar and accelerators send.
+static_assert(display::OscilloscopeDisplay::kNames.command == ID_OSCILLOSCOPE);
+static_assert(display::FourierDisplay::kNames.command == ID_FOURIER_TRANSFORM);
+
+namespace {
+
+std::string CaptionOf(int mode) {
+    return Nls::Text("CTonescribeDoc", display::DisplayRegistry::NamesOf(mode).caption);
+}
+
+}  // namespace
 
 BEGIN_MESSAGE_MAP(CTonescribeDoc, CDocument)
 ON_COMMAND(ID_PLAY_PAUSE, OnPlayPause)
@@ -20,10 +37,6 @@ ON_UPDATE_COMMAND_UI(ID_SHOW_LABELS, OnUpdateShowLabels)
 ON_COMMAND(ID_SIGNAL_GENERATOR, OnSignalGenerator)
 ON_UPDATE_COMMAND_UI(ID_SIGNAL_GENERATOR, OnUpdateSignalGenerator)
 ON_COMMAND(ID_FILE_SAVE, OnSaveShown)
-ON_COMMAND(ID_SPECTROGRAM, OnSpectrogram)
-ON_UPDATE_COMMAND_UI(ID_SPECTROGRAM, OnUpdateSpectrogram)
-ON_COMMAND(ID_TUNER, OnTuner)
-ON_UPDATE_COMMAND_UI(ID_TUNER, OnUpdateTuner)
 END_MESSAGE_MAP()
 
 // Fields the construction steps leave unset start at zero; nothing reads them
@@ -54,7 +67,8 @@ CTonescribeDoc::CTonescribeDoc()
       m_nDisplayMode(0),
       m_nBins(0),
       m_nBitReverseSize(0),
-      m_pHistory(std::make_unique<analysis::SpectrogramHistory>(HistorySeconds())),
+      m_displays(display::DisplayRegistry::MakeAll(display::DisplaySettings{HistorySeconds()})),
+      m_pSource(std::make_unique<DocumentDisplaySource>(*this)),
       m_lastBuffer{} {
     m_bRecording = 0;
     m_rectLast = CRect(0, 0, 0, 0);
@@ -71,7 +85,6 @@ CTonescribeDoc::CTonescribeDoc()
     m_nBufferBlocks = kCaptureBufferBlocks;
     m_nTimebase = 0;
     FillToneBuffer(m_nGenFrequency, m_nGenVolume, 0.0f);
-    CreateSpectrogramTools(m_spectrogramTools);
 }
 
 CTonescribeDoc::~CTonescribeDoc() {
@@ -92,7 +105,7 @@ BOOL CTonescribeDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) {
         return FALSE;
     }
-    SetTitle(Nls::Text("CTonescribeDoc", "Oscilloscope").c_str());
+    SetTitle(CaptionOf(kOscilloscope).c_str());
     return TRUE;
 }
 
@@ -104,7 +117,8 @@ void CTonescribeDoc::Serialize(CArchive& archive) {
 
 void CTonescribeDoc::OnOscilloscope() {
     m_nDisplayMode = 0;
-    SetTitle(Nls::Text("CTonescribeDoc", "Oscilloscope").c_str());
+    SetTitle(CaptionOf(kOscilloscope).c_str());
+    RedrawShown();
 }
 
 void CTonescribeDoc::OnUpdateOscilloscope(CCmdUI* cmdUI) {
@@ -113,7 +127,8 @@ void CTonescribeDoc::OnUpdateOscilloscope(CCmdUI* cmdUI) {
 
 void CTonescribeDoc::OnFourierTransform() {
     m_nDisplayMode = 1;
-    SetTitle(Nls::Text("CTonescribeDoc", "Fourier Transform").c_str());
+    SetTitle(CaptionOf(kFourier).c_str());
+    RedrawShown();
 }
 
 void CTonescribeDoc::OnUpdateFourierTransform(CCmdUI* cmdUI) {
@@ -122,6 +137,7 @@ void CTonescribeDoc::OnUpdateFourierTransform(CCmdUI* cmdUI) {
 
 void CTonescribeDoc::OnShowLabels() {
     m_bShowLabels = m_bShowLabels == 0 ? 1 : 0;
+    RedrawShown();
 }
 
 void CTonescribeDoc::OnUpdateShowLabels(CCmdUI* cmdUI) {

@@ -16,8 +16,10 @@
 //                               frames themselves are display/FrameDrawing.h
 //   CTonescribeDocRepaint.cpp   RepaintView (the intro: display/IntroScreen.h)
 //   CTonescribeDocSave.cpp      OnSaveShown (what is written: SavedFile.h)
-//   CTonescribeDocDisplays.cpp  the displays added beside the two (spectrogram,
-//                               tuner), the measures of the buffer shown
+//   CTonescribeDocDisplays.cpp  every display through its interface
+//                               (display/DisplayRegistry.h): choosing one,
+//                               redrawing it while paused, the measures and
+//                               the description of the buffer shown
 //
 // Units and scaling
 //   Samples are signed 16-bit at 44100 per second. A transform of n samples
@@ -38,13 +40,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "analysis/Analysis.h"
 #include "analysis/FrameMeasures.h"
 #include "analysis/PitchEstimator.h"
-#include "analysis/SpectrogramHistory.h"
-#include "display/SpectrogramFrame.h"
-#include "display/TunerFrame.h"
+#include "display/Display.h"
 #include "document/RecentSound.h"
 #include "platform/base/AfxTypes.h"
 #include "platform/base/CRect.h"
@@ -154,21 +156,27 @@ class CTonescribeDoc : public CDocument {
     void OnShowLabels();
     void OnUpdateShowLabels(CCmdUI* cmdUI);
 
-    // ---- The displays added beside the two: modes kSpectrogram, kTuner ----
-    // Reached from the view's context menu and --display; never from the
-    // menu bar, toolbar or accelerators, whose Oscilloscope and Fourier
-    // Transform switch back as they switch between each other.
+    // ---- Every display: display/DisplayRegistry.h, by mode ----
+    // Modes 0 and 1 are the two above; the others are reached from the
+    // view's context menu and --display, never from the menu bar, toolbar or
+    // accelerators, whose Oscilloscope and Fourier Transform switch back as
+    // they switch between each other.
 
     static constexpr int kOscilloscope = 0;
     static constexpr int kFourier = 1;
-    static constexpr int kSpectrogram = 2;
-    static constexpr int kTuner = 3;
-    void OnSpectrogram();
-    void OnUpdateSpectrogram(CCmdUI* cmdUI);
-    void OnTuner();
-    void OnUpdateTuner(CCmdUI* cmdUI);
-    // Switches to `mode` (0 to 3) as its command does; false for another.
+    // Routes the added displays' commands (their numbers are in the
+    // registry) before the message map: choosing one, its check mark.
+    BOOL OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) override;
+    // Switches to `mode` as its command does; false for a mode the registry
+    // does not have. Paused, the picture is drawn anew at once, so that it
+    // always shows the display the caption names.
     bool ChooseDisplay(int mode);
+    // The display of `mode` (0 to DisplayRegistry::Count() - 1), and the one
+    // on the screen.
+    display::Display& DisplayAt(int mode) { return *m_displays.at(static_cast<std::size_t>(mode)); }
+    display::Display& ShownDisplay() { return DisplayAt(m_nDisplayMode); }
+    // What the display on the screen shows, in words for a screen reader.
+    std::string DescribeShown();
     // The seconds the spectrogram keeps (2 to 60; 10 by default), for
     // documents made after the call (the command line's --history).
     static void SetHistorySeconds(double seconds);
@@ -178,11 +186,6 @@ class CTonescribeDoc : public CDocument {
     // command line. The analyser's own note names never change.
     static void SetNoteNaming(analysis::NoteNaming naming);
     static analysis::NoteNaming NoteNaming();
-    // The spectrogram's and the tuner's frames, from the history (made
-    // again from the kept sound first if it does not follow the buffers)
-    // and the measures of the last buffer.
-    void DrawSpectrogram(CDC* dc, CRect client);
-    void DrawTuner(CDC* dc, CRect client);
     // The measures (analysis::FrameMeasures) of the last buffer drawn: what
     // tonescribe-analyse prints for it. Worked out once a buffer, when first
     // asked (by the tuner's frame, or the description once a second).
@@ -227,29 +230,29 @@ class CTonescribeDoc : public CDocument {
     int m_nBins;                     // bins of the last transform
     int m_nBitReverseSize;           // size m_bitReverse was built for; 0: none yet
 
-    // ---- Fields of the added displays ----
-    std::unique_ptr<analysis::SpectrogramHistory> m_pHistory;  // see m_bHistoryFollows
-    // Whether m_pHistory has every buffer drawn since it was made again
-    // (true while the spectrogram is on, from its first frame or redraw).
-    bool m_bHistoryFollows = false;
-    SpectrogramTools m_spectrogramTools;
-    TunerTools m_tunerTools;
-    analysis::PitchEstimator m_pitch;    // the measures' pitch
-    analysis::FrameMeasures m_measures;  // of m_lastBuffer, once measured
-    short m_lastBuffer[kMaxSamples];     // the last buffer drawn
-    long long m_nBuffersShown = 0;       // buffers drawn since the start
-    long long m_nBuffersMeasured = 0;    // m_nBuffersShown when m_measures was made
+    // ---- Fields of the displays ----
+    std::vector<std::unique_ptr<display::Display>> m_displays;  // one of each, by mode
+    std::unique_ptr<display::DisplaySource> m_pSource;          // these fields, for them
+    analysis::PitchEstimator m_pitch;                           // the measures' pitch
+    analysis::FrameMeasures m_measures;                         // of m_lastBuffer, once measured
+    short m_lastBuffer[kMaxSamples];                            // the last buffer drawn
+    long long m_nBuffersShown = 0;                              // buffers drawn since the start
+    long long m_nBuffersMeasured = 0;  // m_nBuffersShown when m_measures was made
+    // m_nBuffersShown when the analysis arrays were last made from
+    // m_lastBuffer: a display that reads no spectrum leaves them behind,
+    // and they are made when something asks (AnalyseShown).
+    long long m_nBuffersAnalysed = 0;
     // Play after the user's Pause starts a fresh saved sound; a restart of
     // the capture (the view's watchdog) does not.
     bool m_bPausedByUser = false;
 
+    // The analysis arrays made from m_lastBuffer, unless they are of it.
+    void AnalyseShown();
+
   private:
-    // The history made again from the kept sound, unless it already
-    // follows the buffers; then it follows them.
-    void FollowWithHistory();
-    // After a pause or a change of display with nothing recording: the back
-    // buffer drawn anew for an added display (the spectrogram's history, the
-    // tuner's last note, marked paused) and the views repainted.
+    // After a pause, a change of display or of labels with nothing
+    // recording: the back buffer drawn anew by the display on the screen
+    // from the last buffer, and the views repainted.
     void RedrawShown();
 
   public:

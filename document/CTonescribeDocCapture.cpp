@@ -44,10 +44,10 @@ void ShowFailure(const char* message, MMRESULT code) {
 void CTonescribeDoc::OnPlayPause() {
     if (m_bRecording) {
         StopRecording();
-        // Paused: the spectrogram's note ends, and the added displays say so.
+        // Paused: what follows the sound ends, and the displays say so.
         m_bPausedByUser = true;
-        if (m_bHistoryFollows) {
-            m_pHistory->Pause();
+        for (const auto& display : m_displays) {
+            display->Pause();
         }
         RedrawShown();
         return;

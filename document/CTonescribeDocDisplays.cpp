@@ -1,16 +1,16 @@
-// The displays Tonescribe adds beside the two it is built around: the
-// spectrogram of the last seconds and the tuner. The spectrogram's history
-// follows the buffers only while it is on; switched to, it is made from the
-// sound kept for Save (the last 30 s since Play), so that it shows the
-// seconds just past at once while the other displays cost nothing more. The
-// measures of the buffer on the screen (the analyser's pitch, note and
-// levels) are worked out only when the tuner or the screen reader's
-// description asks.
+// Every display through its interface (display/Display.h), one of each made
+// by the document from the registry. The two the window is built around draw
+// each buffer through the document's own DrawOscilloscope and DrawFourier;
+// the others take the buffer and draw it themselves. With nothing recording,
+// a change of display or of labels has the display on the screen draw the
+// last buffer again at once, so the picture always shows the display the
+// caption names and Save keeps what is shown. The measures of the buffer on
+// the screen (the analyser's pitch, note and levels) are worked out only when
+// a display or the screen reader's description asks.
 #include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <vector>
 
+#include "analysis/SpectrogramHistory.h"
+#include "display/DisplayRegistry.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CView.h"
@@ -41,87 +41,51 @@ analysis::NoteNaming CTonescribeDoc::NoteNaming() {
     return g_noteNaming;
 }
 
-void CTonescribeDoc::OnSpectrogram() {
-    m_nDisplayMode = kSpectrogram;
-    SetTitle(Nls::Text("CTonescribeDoc", "Spectrogram").c_str());
-    RedrawShown();
-}
-
-void CTonescribeDoc::OnUpdateSpectrogram(CCmdUI* cmdUI) {
-    cmdUI->SetCheck(m_nDisplayMode == kSpectrogram);
-}
-
-void CTonescribeDoc::OnTuner() {
-    m_nDisplayMode = kTuner;
-    SetTitle(Nls::Text("CTonescribeDoc", "Tuner").c_str());
-    RedrawShown();
-}
-
-void CTonescribeDoc::OnUpdateTuner(CCmdUI* cmdUI) {
-    cmdUI->SetCheck(m_nDisplayMode == kTuner);
+BOOL CTonescribeDoc::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    // The two of the menu bar go through the message map as it names them.
+    const int mode = display::DisplayRegistry::ModeOfCommand(nID);
+    if (mode <= kFourier) {
+        return CDocument::OnCmdMsg(nID, nCode, pCmdUI);
+    }
+    if (nCode == CN_COMMAND) {
+        ChooseDisplay(mode);
+    } else if (nCode == CN_UPDATE_COMMAND_UI && pCmdUI != nullptr) {
+        pCmdUI->SetCheck(m_nDisplayMode == mode);
+    }
+    return TRUE;
 }
 
 bool CTonescribeDoc::ChooseDisplay(int mode) {
-    switch (mode) {
-        case kOscilloscope:
-            OnOscilloscope();
-            return true;
-        case kFourier:
-            OnFourierTransform();
-            return true;
-        case kSpectrogram:
-            OnSpectrogram();
-            return true;
-        case kTuner:
-            OnTuner();
-            return true;
-        default:
-            return false;
+    if (mode < 0 || mode >= display::DisplayRegistry::Count()) {
+        return false;
     }
+    if (mode == kOscilloscope) {
+        OnOscilloscope();
+    } else if (mode == kFourier) {
+        OnFourierTransform();
+    } else {
+        m_nDisplayMode = mode;
+        SetTitle(
+            Nls::Text("CTonescribeDoc", display::DisplayRegistry::NamesOf(mode).caption).c_str());
+        RedrawShown();
+    }
+    return true;
 }
 
-void CTonescribeDoc::FollowWithHistory() {
-    if (m_bHistoryFollows) {
-        return;
-    }
-    m_bHistoryFollows = true;
-    m_pHistory->Clear();
-    // The kept sound is whole buffers ending with the last one drawn: the
-    // history's columns line up with the buffers as when it follows them.
-    const std::vector<short> kept = m_recentSound.Samples();
-    const auto span = static_cast<std::size_t>(
-        std::ceil(m_pHistory->Seconds() * analysis::SpectrogramHistory::kSampleRate / kMaxSamples) *
-        kMaxSamples);
-    const std::size_t from = kept.size() > span ? kept.size() - span : 0;
-    m_pHistory->Add(kept.data() + from, static_cast<int>(kept.size() - from));
+std::string CTonescribeDoc::DescribeShown() {
+    return ShownDisplay().Describe(*m_pSource);
 }
 
-void CTonescribeDoc::DrawSpectrogram(CDC* dc, CRect client) {
-    FollowWithHistory();
-    SpectrogramInputs in;
-    in.history = m_pHistory.get();
-    in.paused = !m_bRecording;
-    in.naming = g_noteNaming;
-    DrawSpectrogramFrame(dc, client, in, m_spectrogramTools);
-}
-
-void CTonescribeDoc::DrawTuner(CDC* dc, CRect client) {
-    TunerInputs in;
-    in.measured = HasShownBuffer();
-    if (in.measured) {
-        in.measures = MeasureShown();
+void CTonescribeDoc::AnalyseShown() {
+    if (m_nBuffersAnalysed != m_nBuffersShown) {
+        ComputeSpectrum(m_lastBuffer, kMaxSamples);
+        m_nBuffersAnalysed = m_nBuffersShown;
     }
-    in.toneOn = m_bGeneratorOn != 0;
-    in.toneHz = m_nGenFrequency;
-    in.paused = !m_bRecording;
-    in.naming = g_noteNaming;
-    DrawTunerFrame(dc, client, in, m_tunerTools);
 }
 
 const analysis::FrameMeasures& CTonescribeDoc::MeasureShown() {
     if (m_nBuffersMeasured != m_nBuffersShown) {
-        // m_power is still the last buffer's: only drawing a buffer
-        // computes a spectrum.
+        AnalyseShown();
         m_measures = analysis::FrameMeasures::Measure(m_lastBuffer, kMaxSamples, m_power, m_nBins,
                                                       m_binWidth, m_pitch);
         m_nBuffersMeasured = m_nBuffersShown;
@@ -130,18 +94,14 @@ const analysis::FrameMeasures& CTonescribeDoc::MeasureShown() {
 }
 
 void CTonescribeDoc::RedrawShown() {
-    if (m_bRecording || m_nDisplayMode < kSpectrogram || !HasShownBuffer() ||
-        m_bmpBack.Image() == nullptr || m_rectLast.Width() <= 0 || m_rectLast.Height() <= 0) {
+    if (m_bRecording || !HasShownBuffer() || m_bmpBack.Image() == nullptr ||
+        m_rectLast.Width() <= 0 || m_rectLast.Height() <= 0) {
         return;
     }
     CDC memory;
     memory.CreateCompatibleDC(nullptr);
     CBitmap* oldBitmap = memory.SelectObject(&m_bmpBack);
-    if (m_nDisplayMode == kSpectrogram) {
-        DrawSpectrogram(&memory, m_rectLast);
-    } else {
-        DrawTuner(&memory, m_rectLast);
-    }
+    ShownDisplay().Draw(&memory, m_rectLast, *m_pSource);
     memory.SelectObject(oldBitmap);
     memory.DeleteDC();
     POSITION position = GetFirstViewPosition();

@@ -10,12 +10,15 @@
 #include <cstring>
 
 #include "display/FrameDrawing.h"
-#include "display/OscilloscopeReadout.h"
+#include "display/fourier/FourierFrame.h"
+#include "display/oscilloscope/OscilloscopeFrame.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/gdi/CDC.h"
 
-// What the two frames are drawn from: the document's pens, fonts, settings
-// and the analysis of the buffer just computed.
+// What the two frames are drawn from: the document's pens, fonts, settings,
+// the analysis of the buffer just computed and the read-outs as they stand
+// (DrawOscilloscope advances them first).
 FrameInputs CTonescribeDoc::DrawingInputs() {
     FrameInputs in;
     in.grid = &m_penGrid;
@@ -32,6 +35,8 @@ FrameInputs CTonescribeDoc::DrawingInputs() {
     in.smoothed = m_smoothed;
     in.bins = m_nBins;
     in.binWidth = m_binWidth;
+    in.frequency = ShownFrequencyReadout(m_peakFreq, m_peakAmp, m_nPeaks);
+    in.levelDb = ShownLevelReadout();
     return in;
 }
 
@@ -65,28 +70,26 @@ void CTonescribeDoc::RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header) 
             m_rectLast = client;
         }
         CBitmap* oldBitmap = memory.SelectObject(&m_bmpBack);
+        // What the displays and the descriptions read of this buffer.
+        std::memcpy(m_lastBuffer, samples, sizeof m_lastBuffer);
+        ++m_nBuffersShown;
         if (m_nDisplayMode == 0) {
             DrawOscilloscope(&memory, client, samples, count);
         } else if (m_nDisplayMode == 1) {
             DrawFourier(&memory, client, samples, count);
         }
-        // The added displays, and what they and the descriptions read, from
-        // the same buffer: its spectrum, its copy, the history (kept only
-        // while the spectrogram is on: the other displays cost what they
-        // did; it is made again from the kept sound when it comes back).
-        if (m_nDisplayMode >= kSpectrogram) {
-            ComputeSpectrum(samples, count);
+        if (m_nDisplayMode <= kFourier) {
+            m_nBuffersAnalysed = m_nBuffersShown;
         }
-        std::memcpy(m_lastBuffer, samples, sizeof m_lastBuffer);
-        ++m_nBuffersShown;
-        if (m_nDisplayMode == kSpectrogram) {
-            FollowWithHistory();  // before this buffer: it is not kept yet
-            m_pHistory->Add(samples, kMaxSamples);
-            DrawSpectrogram(&memory, client);
-        } else {
-            m_bHistoryFollows = false;
-            if (m_nDisplayMode == kTuner) {
-                DrawTuner(&memory, client);
+        // Every display hears of the buffer; the one on the screen, if it is
+        // not one of the two above, takes it and draws it.
+        for (int mode = 0; mode < static_cast<int>(m_displays.size()); ++mode) {
+            display::Display& display = DisplayAt(mode);
+            if (mode != m_nDisplayMode) {
+                display.Miss();
+            } else if (mode > kFourier) {
+                display.Take(*m_pSource);
+                display.Draw(&memory, client, *m_pSource);
             }
         }
         clientDC->BitBlt(0, 0, client.Width(), client.Height(), &memory, 0, 0, SRCCOPY);

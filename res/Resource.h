@@ -21,7 +21,8 @@ inline constexpr unsigned kRecordFromInputs = 64;
 // The view's context menu: the picture on the display to the clipboard.
 inline constexpr unsigned ID_COPY_PICTURE = 33100;
 
-// The displays Tonescribe adds beside the oscilloscope and the Fourier
-// transform, reached from the view's context menu (and --display) only.
-inline constexpr unsigned ID_SPECTROGRAM = 33110;
-inline constexpr unsigned ID_TUNER = 33111;
+// 33110 to 33129: the commands of the displays added beside the oscilloscope
+// and the Fourier transform, reached from the view's context menu (and
+// --display) only; each display names its own (display/DisplayRegistry.h).
+inline constexpr unsigned ID_ADDED_DISPLAY_FIRST = 33110;
+inline constexpr unsigned ID_ADDED_DISPLAY_LAST = 33129;

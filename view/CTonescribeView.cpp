@@ -1,10 +1,9 @@
 #include "view/CTonescribeView.h"
 
-#include <algorithm>
 #include <chrono>
-#include <iterator>
 #include <string>
 
+#include "display/DisplayRegistry.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/CMenu.h"
 #include "platform/framework/Clipboard.h"
@@ -134,10 +133,11 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
     menu.AppendMenu(MF_STRING | (GetDocument()->m_bmpBack.Image() != nullptr ? 0u : MF_GRAYED),
                     ID_COPY_PICTURE, Nls::Text("CTonescribeView", kCopyPicture).c_str());
     menu.AppendMenu(MF_SEPARATOR);
-    for (int mode = 0; mode < static_cast<int>(std::size(kDisplayCommands)); ++mode) {
+    for (int mode = 0; mode < display::DisplayRegistry::Count(); ++mode) {
+        const display::DisplayNames& names = display::DisplayRegistry::NamesOf(mode);
         menu.AppendMenu(
             MF_STRING | MFT_RADIOCHECK | (GetDocument()->m_nDisplayMode == mode ? MF_CHECKED : 0u),
-            kDisplayCommands[mode], Nls::Text("CTonescribeView", kDisplays[mode]).c_str());
+            names.command, Nls::Text("CTonescribeView", names.menu).c_str());
     }
     menu.AppendMenu(MF_SEPARATOR);
     m_recordFrom.Build(menu);
@@ -149,9 +149,7 @@ BOOL CTonescribeView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
     if (!m_recordFrom.ChoiceOf(nID, choice)) {
         const BOOL handled = CView::OnCmdMsg(nID, nCode, pCmdUI);
         // A new display is named at once, not at the next frame or tick.
-        if (handled && nCode == CN_COMMAND &&
-            std::find(std::begin(kDisplayCommands), std::end(kDisplayCommands), nID) !=
-                std::end(kDisplayCommands)) {
+        if (handled && nCode == CN_COMMAND && display::DisplayRegistry::ModeOfCommand(nID) >= 0) {
             Describe();
         }
         return handled;

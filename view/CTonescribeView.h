@@ -11,8 +11,8 @@
 // A right-click, the menu key or Shift+F10 opens its context menu: Play /
 // Pause (checked while recording; the toolbar's button is out of a
 // keyboard's reach), Copy picture (the back buffer's pixels to the
-// clipboard), the four displays as one choice (the two of the menu bar, the
-// spectrogram and the tuner, which only this menu and --display reach) and
+// clipboard), every display as one choice (display/DisplayRegistry.h: the
+// two of the menu bar and those only this menu and --display reach) and
 // the "Record from" menu, whose input applies at once,
 // a running capture being stopped and started again as Play/Pause would.
 // Closing the menu gives the keys back to the display.
@@ -43,15 +43,6 @@ class CTonescribeView : public CView {
     static constexpr const char* kPlayPause = QT_TRANSLATE_NOOP("CTonescribeView", "Play / Pause");
     static constexpr const char* kCopyPicture =
         QT_TRANSLATE_NOOP("CTonescribeView", "Copy picture");
-    // The context menu's displays, one choice of four, by display mode.
-    static constexpr const char* kDisplays[] = {
-        QT_TRANSLATE_NOOP("CTonescribeView", "Oscilloscope"),
-        QT_TRANSLATE_NOOP("CTonescribeView", "Fourier Transform"),
-        QT_TRANSLATE_NOOP("CTonescribeView", "Spectrogram"),
-        QT_TRANSLATE_NOOP("CTonescribeView", "Tuner")};
-    // Their commands, in the same order.
-    static constexpr UINT kDisplayCommands[] = {ID_OSCILLOSCOPE, ID_FOURIER_TRANSFORM,
-                                                ID_SPECTROGRAM, ID_TUNER};
     static constexpr int kKeyboardMenuInset = 16;  // px from the top left, opened by a key
     // Where the pointer rests on the display: how to find the context menu,
     // the one place to choose the microphone.

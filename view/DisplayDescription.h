@@ -23,12 +23,12 @@ class CTonescribeDoc;
 class DisplayDescription {
   public:
     static constexpr std::int64_t kIntervalMs = 1000;
-    static constexpr int kPeaksSaid = 3;
 
-    // In the user's language, as is every description.
+    // In the user's language, as is every description: the registry's
+    // spoken name of the display.
     static std::string NameOf(int displayMode);
     // What the display shows after the document's last buffer (whose
-    // measures it may work out).
+    // measures it may work out): each display's own Describe.
     static std::string Describe(CTonescribeDoc& doc);
 
     // Whether a new description may be given at `nowMs` (a steady clock):

@@ -15,8 +15,10 @@
 #include "ScriptedDocument.h"
 #include "Signals.h"
 #include "analysis/BandSpectrum.h"
-#include "display/SpectrogramFrame.h"
-#include "display/TunerFrame.h"
+#include "display/DisplayRegistry.h"
+#include "display/spectrogram/SpectrogramDisplay.h"
+#include "display/spectrogram/SpectrogramFrame.h"
+#include "display/tuner/TunerFrame.h"
 #include "document/RecentSound.h"
 #include "platform/gdi/CDC.h"
 #include "view/DisplayDescription.h"
@@ -40,6 +42,13 @@ std::vector<short> Played(double seconds, const std::function<double(double)>& h
         out[i] = static_cast<short>(std::lround(v));
     }
     return out;
+}
+
+// The spectrogram's history as the document's spectrogram holds it.
+const analysis::SpectrogramHistory& HistoryOf(CTonescribeDoc& doc) {
+    return static_cast<display::SpectrogramDisplay&>(
+               doc.DisplayAt(display::DisplayRegistry::ModeOf("spectrogram")))
+        .History();
 }
 
 class AddedDisplays : public ScriptedDocument {
@@ -93,8 +102,8 @@ constexpr double kA3 = 220.0;
 // a bright band at its own row in the newest columns, quiet between them,
 // and the pitch track lies on the fundamental.
 TEST_F(AddedDisplays, TheSpectrogramShowsEachHarmonicAtItsRow) {
-    const QImage picture =
-        Draw(CTonescribeDoc::kSpectrogram, Played(3, [](double) { return kA3; }));
+    const QImage picture = Draw(display::DisplayRegistry::ModeOf("spectrogram"),
+                                Played(3, [](double) { return kA3; }));
     const SpectrogramLayout layout = SpectrogramLayout::Of(CRect(0, 0, 1280, 800));
     const int x = layout.plot.right - 20;
     // Viridis's green rises with the level: the harmonics (-15 and -21
@@ -122,9 +131,10 @@ TEST_F(AddedDisplays, TheSpectrogramShowsEachHarmonicAtItsRow) {
 // A glide from 200 to 800 Hz draws one line rising from left to right, not
 // stairs: at least 40 columns a second, every estimate on it.
 TEST_F(AddedDisplays, AGlideDrawsARisingTrack) {
-    const QImage picture = Draw(CTonescribeDoc::kSpectrogram, Played(6, [](double t) {
-                                    return 200.0 * std::exp2(2.0 * std::clamp(t - 1, 0.0, 4.0) / 4);
-                                }));
+    const QImage picture =
+        Draw(display::DisplayRegistry::ModeOf("spectrogram"), Played(6, [](double t) {
+                 return 200.0 * std::exp2(2.0 * std::clamp(t - 1, 0.0, 4.0) / 4);
+             }));
     const SpectrogramLayout layout = SpectrogramLayout::Of(CRect(0, 0, 1280, 800));
     const int plotWidth = layout.plot.Width();
     // The glide spans the 4 s from 5 s to 1 s before the end.
@@ -141,7 +151,7 @@ TEST_F(AddedDisplays, AGlideDrawsARisingTrack) {
         EXPECT_GT(heights[i], heights[i - 1] - 12) << i;   // no jump
     }
     EXPECT_GT(heights.front() - heights.back(), 100);
-    const auto& history = *doc->m_pHistory;
+    const auto& history = HistoryOf(*doc);
     EXPECT_GE(history.Capacity() / history.Seconds(), 40.0);
 }
 
@@ -150,23 +160,23 @@ TEST_F(AddedDisplays, AGlideDrawsARisingTrack) {
 TEST_F(AddedDisplays, SwitchedToTheSpectrogramShowsTheSecondsJustPast) {
     const auto sound = Played(3, [](double t) { return t < 1.5 ? 261.63 : 392.0; });
     Draw(CTonescribeDoc::kOscilloscope, sound);
-    doc->ChooseDisplay(CTonescribeDoc::kSpectrogram);  // paused: drawn at once
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("spectrogram"));  // paused: drawn at once
     const QImage switched = doc->m_bmpBack.Image()->copy();
-    const long long columns = doc->m_pHistory->Total();
+    const long long columns = HistoryOf(*doc).Total();
     EXPECT_EQ(columns, static_cast<long long>(sound.size() / 4096 * 4));
     std::vector<int> notes;
-    for (const auto& n : doc->m_pHistory->Notes()) {
+    for (const auto& n : HistoryOf(*doc).Notes()) {
         notes.push_back(n.midi);
     }
     EXPECT_EQ(notes, (std::vector<int>{60}));
     doc.reset();
-    const QImage followed = Draw(CTonescribeDoc::kSpectrogram, sound);
+    const QImage followed = Draw(display::DisplayRegistry::ModeOf("spectrogram"), sound);
     EXPECT_EQ(switched, followed);
 }
 
 // The notes held are named, a glide is not, a gap ends a note.
 TEST_F(AddedDisplays, TheNotesHeldAreTheOnesPlayed) {
-    Draw(CTonescribeDoc::kSpectrogram, Played(7, [](double t) {
+    Draw(display::DisplayRegistry::ModeOf("spectrogram"), Played(7, [](double t) {
              if (t < 1)
                  return 261.63;  // C4
              if (t < 2)
@@ -180,10 +190,10 @@ TEST_F(AddedDisplays, TheNotesHeldAreTheOnesPlayed) {
              return 440.0 * std::exp2(8.0 / 1200);           // A4 8 cents sharp
          }));
     std::vector<int> notes;
-    for (const auto& n : doc->m_pHistory->Notes()) {
+    for (const auto& n : HistoryOf(*doc).Notes()) {
         notes.push_back(n.midi);
     }
-    const auto now = doc->m_pHistory->Holding();
+    const auto now = HistoryOf(*doc).Holding();
     ASSERT_TRUE(now.has_value());
     EXPECT_EQ(notes, (std::vector<int>{60, 64, 67}));
     EXPECT_EQ(now->midi, 69);
@@ -210,8 +220,8 @@ TEST_F(AddedDisplays, TheTunerNamesTheNoteLarge) {
         doc.reset();
         const double hz = row.hz;
         const QImage picture =
-            Draw(CTonescribeDoc::kTuner, Played(0.5, [hz](double) { return hz; }), row.width,
-                 row.height);
+            Draw(display::DisplayRegistry::ModeOf("tuner"),
+                 Played(0.5, [hz](double) { return hz; }), row.width, row.height);
         // Paused (nothing records here): the last note dimmed, still named.
         EXPECT_EQ(DisplayDescription::Describe(*doc), std::string(row.description) + ", paused");
         const TunerLayout layout = TunerLayout::Of(CRect(0, 0, row.width, row.height));
@@ -247,7 +257,7 @@ TEST_F(AddedDisplays, NoPitchIsShownPlainly) {
         std::vector<short> sound = Played(0.5, [](double) { return 440.0; });
         sound.resize(sound.size() / 4096 * 4096);  // the note's last buffer all note
         sound.insert(sound.end(), row.after.begin(), row.after.end());
-        const QImage picture = Draw(CTonescribeDoc::kTuner, sound, 800, 600);
+        const QImage picture = Draw(display::DisplayRegistry::ModeOf("tuner"), sound, 800, 600);
         EXPECT_EQ(DisplayDescription::Describe(*doc), row.description);
         const TunerLayout layout = TunerLayout::Of(CRect(0, 0, 800, 600));
         for (int y = layout.note.top; y < layout.note.bottom; y += 3) {
@@ -268,7 +278,7 @@ TEST_F(AddedDisplays, TheExamplePictures) {
     // Drawn as while recording (no device is asked: nothing records here).
     Create();
     doc->m_bRecording = 1;
-    const QImage spectrogram = Draw(CTonescribeDoc::kSpectrogram,
+    const QImage spectrogram = Draw(display::DisplayRegistry::ModeOf("spectrogram"),
                                     Played(9,
                                            [](double t) {
                                                if (t < 0.5)
@@ -293,7 +303,7 @@ TEST_F(AddedDisplays, TheExamplePictures) {
     doc->m_bGeneratorOn = 1;
     doc->m_nGenFrequency = 440;
     const QImage tuner =
-        Draw(CTonescribeDoc::kTuner,
+        Draw(display::DisplayRegistry::ModeOf("tuner"),
              Played(0.5, [](double) { return 440.0 * std::exp2(6.0 / 1200); }), 1200, 675);
     doc->m_bRecording = 0;
     EXPECT_EQ(DisplayDescription::Describe(*doc), "A4, 6 cents sharp, 441.5 Hz, paused");
@@ -322,11 +332,12 @@ TEST_F(AddedDisplays, TheHistoryCostsTheSameAtAnySize) {
         doc.reset();
         Create();
         CTonescribeDoc::SetHistorySeconds(kept);
-        const std::size_t before = doc->m_pHistory->Bytes();
-        Draw(CTonescribeDoc::kSpectrogram, Played(1, [](double) { return 440.0; }), 7680, 4320);
-        EXPECT_EQ(doc->m_pHistory->Bytes(), before);
+        const std::size_t before = HistoryOf(*doc).Bytes();
+        Draw(display::DisplayRegistry::ModeOf("spectrogram"),
+             Played(1, [](double) { return 440.0; }), 7680, 4320);
+        EXPECT_EQ(HistoryOf(*doc).Bytes(), before);
         EXPECT_LE(before, row.most);
-        EXPECT_NEAR(doc->m_pHistory->Seconds(), row.seconds, 0.05);
+        EXPECT_NEAR(HistoryOf(*doc).Seconds(), row.seconds, 0.05);
     }
 }
 

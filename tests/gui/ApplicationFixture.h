@@ -33,7 +33,7 @@
 #include "EventLoop.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
-#include "display/OscilloscopeReadout.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CCmdUI.h"

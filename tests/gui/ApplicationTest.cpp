@@ -31,7 +31,8 @@
 #include "EventLoop.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
-#include "display/OscilloscopeReadout.h"
+#include "display/DisplayRegistry.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CCmdUI.h"
@@ -449,8 +450,9 @@ TEST_F(Application, TheContextMenuSwitchesBetweenTheFourDisplays) {
         const char* accessibleName;
     };
     const Row rows[] = {
-        {"tuner", 6, CTonescribeDoc::kTuner, "Tuner - Tonescribe", "Tuner"},
-        {"spectrogram", 5, CTonescribeDoc::kSpectrogram, "Spectrogram - Tonescribe", "Spectrogram"},
+        {"tuner", 6, display::DisplayRegistry::ModeOf("tuner"), "Tuner - Tonescribe", "Tuner"},
+        {"spectrogram", 5, display::DisplayRegistry::ModeOf("spectrogram"),
+         "Spectrogram - Tonescribe", "Spectrogram"},
         {"fourier", 4, CTonescribeDoc::kFourier, "Fourier Transform - Tonescribe",
          "Fourier transform"},
         {"oscilloscope", 3, CTonescribeDoc::kOscilloscope, "Oscilloscope - Tonescribe",
@@ -475,7 +477,8 @@ TEST_F(Application, TheContextMenuSwitchesBetweenTheFourDisplays) {
         EXPECT_EQ(frame->GetWindowText(), row.caption);
         EXPECT_EQ(Check(ID_OSCILLOSCOPE), row.mode == CTonescribeDoc::kOscilloscope ? 1 : 0);
         EXPECT_EQ(Check(ID_FOURIER_TRANSFORM), row.mode == CTonescribeDoc::kFourier ? 1 : 0);
-        EXPECT_EQ(Check(ID_TUNER), row.mode == CTonescribeDoc::kTuner ? 1 : 0);
+        EXPECT_EQ(Check(display::DisplayRegistry::CommandOf("tuner")),
+                  row.mode == display::DisplayRegistry::ModeOf("tuner") ? 1 : 0);
         RunFor(50);
         EXPECT_EQ(display->text(QAccessible::Name).toStdString(), row.accessibleName);
         // The menu shows the display on as the one checked.
@@ -489,10 +492,11 @@ TEST_F(Application, TheContextMenuSwitchesBetweenTheFourDisplays) {
         }
         QTest::keyClick(menu, Qt::Key_Escape);
         ASSERT_TRUE(RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000));
-        EXPECT_EQ(checked, (std::vector<std::string>{CTonescribeView::kDisplays[row.mode]}));
+        EXPECT_EQ(checked,
+                  (std::vector<std::string>{display::DisplayRegistry::NamesOf(row.mode).menu}));
     }
     // The toolbar's Fourier Transform leaves the tuner as it leaves the oscilloscope.
-    doc->ChooseDisplay(CTonescribeDoc::kTuner);
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("tuner"));
     Button(ID_FOURIER_TRANSFORM)->trigger();
     EXPECT_EQ(doc->m_nDisplayMode, CTonescribeDoc::kFourier);
     EXPECT_EQ(frame->GetWindowText(), "Fourier Transform - Tonescribe");
@@ -505,7 +509,7 @@ TEST_F(Application, TheContextMenuSwitchesBetweenTheFourDisplays) {
 TEST_F(Application, TheTunerNamesTheTonesNoteAndKeepsItWhenPaused) {
     QAccessibleInterface* display = QAccessible::queryAccessibleInterface(view->Widget());
     ASSERT_NE(display, nullptr);
-    doc->ChooseDisplay(CTonescribeDoc::kTuner);
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("tuner"));
     Key(Qt::Key_Right);  // the tone on, at 230 Hz: A#3 23 cents flat
     Button(ID_PLAY_PAUSE)->trigger();
     ASSERT_TRUE(RunUntil(

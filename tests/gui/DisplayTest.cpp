@@ -10,7 +10,7 @@
 #include "Signals.h"
 #include "display/IntToText.h"
 #include "display/IntroScreen.h"
-#include "display/OscilloscopeReadout.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "platform/nls/Nls.h"

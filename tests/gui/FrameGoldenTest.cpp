@@ -14,7 +14,7 @@
 
 #include "ScriptedDocument.h"
 #include "Signals.h"
-#include "display/OscilloscopeReadout.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 #include "platform/gdi/CDC.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ApplicationFixture.h"
+#include "display/DisplayRegistry.h"
 #include "platform/nls/Nls.h"
 
 namespace {
@@ -66,7 +67,7 @@ class InLanguage : public Application, public ::testing::WithParamInterface<Lang
     std::string TunerDescription(const char* pattern) {
         QAccessibleInterface* display = QAccessible::queryAccessibleInterface(view->Widget());
         EXPECT_NE(display, nullptr);
-        doc->ChooseDisplay(CTonescribeDoc::kTuner);
+        doc->ChooseDisplay(display::DisplayRegistry::ModeOf("tuner"));
         Key(Qt::Key_Right);
         Button(ID_PLAY_PAUSE)->trigger();
         const QRegularExpression wanted(QString::fromUtf8(pattern));

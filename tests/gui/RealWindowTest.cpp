@@ -39,7 +39,8 @@
 #include "XvfbServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
-#include "display/SpectrogramFrame.h"
+#include "display/DisplayRegistry.h"
+#include "display/spectrogram/SpectrogramFrame.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/Widgets.h"
@@ -345,7 +346,7 @@ class RealWindowOnServer : public ::testing::Test {
         char name[] = "tonescribe";
         char* argv[] = {name};
         AfxWinInit(&theApp, 1, argv);
-        theApp.m_nDisplayOption = CTonescribeDoc::kTuner;  // --display tuner
+        theApp.m_nDisplayOption = display::DisplayRegistry::ModeOf("tuner");  // --display tuner
         ASSERT_TRUE(theApp.InitInstance());
         ASSERT_STREQ(AudioSystem::Instance().Backend().Name(), "PulseAudio");
         frame = dynamic_cast<CMainFrame*>(theApp.m_pMainWnd);
@@ -520,7 +521,7 @@ TEST_F(RealWindowOnServer, ANotePlayedIsNamedAndItsHarmonicsStandAtTheirRows) {
     EXPECT_TRUE(RunUntil([this] { return Description().rfind("A4, ", 0) == 0; }, 4000))
         << Description();
 
-    doc->ChooseDisplay(CTonescribeDoc::kSpectrogram);
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("spectrogram"));
     RunFor(700);  // the note still sounds
     const QImage shown = OnScreen();
     const SpectrogramLayout layout =
@@ -561,7 +562,7 @@ TEST_F(RealWindowOnServer, ANotePlayedIsNamedAndItsHarmonicsStandAtTheirRows) {
 
 // A sine gliding up two octaves draws a rising line on the screen.
 TEST_F(RealWindowOnServer, AGlideDrawsARisingTrackOnTheScreen) {
-    doc->ChooseDisplay(CTonescribeDoc::kSpectrogram);
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("spectrogram"));
     ASSERT_NO_FATAL_FAILURE(Play());
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheServer(Glide(220, 880, 3)));
     ASSERT_TRUE(PlayedOut(8000));

@@ -22,7 +22,7 @@
 #include "SoundServer.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
-#include "display/OscilloscopeReadout.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/winmm/AudioSystem.h"

@@ -13,7 +13,7 @@
 
 #include "AnalyseToolFixture.h"
 #include "Signals.h"
-#include "display/OscilloscopeReadout.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/gdi/CDC.h"
 

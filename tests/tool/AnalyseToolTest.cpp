@@ -30,7 +30,7 @@
 #include "AnalyseToolFixture.h"
 #include "Signals.h"
 #include "analysis/NoteNames.h"
-#include "display/OscilloscopeReadout.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
 #include "tools/analyse/AudioFileReader.h"
 

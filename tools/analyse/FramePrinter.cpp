@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "analysis/FrameMeasures.h"
-#include "display/OscilloscopeReadout.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 #include "tools/analyse/PictureWriter.h"
 
 FramePrinter::FramePrinter(ReportWriter* writer, PictureWriter* pictures,

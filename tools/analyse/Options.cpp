@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "display/DisplayRegistry.h"
 #include "platform/nls/Nls.h"
 
 namespace {
@@ -193,18 +194,14 @@ bool ReadPictureOption(Options& o, Cursor& c, Seen& seen, std::string& problem) 
     if (c.Takes("--display")) {
         seen.pictureOption = "--display";
         const std::string v = c.Value("--display");
-        const auto chosen = OneOf<PictureWriter::Display>(
-            v, {{"oscilloscope", PictureWriter::Display::Oscilloscope},
-                {"fourier", PictureWriter::Display::Fourier},
-                {"spectrogram", PictureWriter::Display::Spectrogram},
-                {"tuner", PictureWriter::Display::Tuner}});
-        if (!chosen) {
+        const int chosen = display::DisplayRegistry::ModeOf(v);
+        if (chosen < 0) {
             problem = Nls::Fill(
                 Nls::Text("Options",
                           "--display takes oscilloscope, fourier, spectrogram or tuner, not '%1'"),
                 {v});
         } else {
-            o.picture.display = *chosen;
+            o.picture.display = chosen;
         }
     } else if (c.Takes("--size")) {
         seen.sizeGiven = true;

@@ -15,6 +15,7 @@
 
 #include "analysis/BufferAnalysis.h"
 #include "analysis/NoteNames.h"
+#include "display/DisplayRegistry.h"
 #include "platform/base/SafeFile.h"
 #include "platform/nls/Nls.h"
 
@@ -55,18 +56,10 @@ PictureWriter::PictureWriter(const Options& options)
     : m_options(options), m_naming(analysis::NoteNamingOfLanguage(Nls::Language())) {
     CreateFramePens(m_trace, m_spectrum, m_grid);
     CreateFrameFonts(m_small, m_large);
-    m_fixed.grid = &m_grid;
-    m_fixed.trace = &m_trace;
-    m_fixed.spectrum = &m_spectrum;
-    m_fixed.smallFont = &m_small;
-    m_fixed.largeFont = &m_large;
-    m_fixed.timebase = m_options.timebase;
-    m_fixed.showLabels = m_options.labels;
-    m_fixed.triggerSearch = TriggerSearchFor(kCaptureBufferBlocks);
-    if (m_options.display == Display::Spectrogram) {
-        m_history = std::make_unique<analysis::SpectrogramHistory>(10.0);
-        CreateSpectrogramTools(m_spectrogramTools);
-    }
+    // The window's spectrogram span by default.
+    m_display = display::DisplayRegistry::Entries()
+                    .at(static_cast<std::size_t>(m_options.display))
+                    .make(display::DisplaySettings{});
     m_dc.CreateCompatibleDC(nullptr);
     m_picture.CreateCompatibleBitmap(&m_dc, m_options.width, m_options.height);
     m_oldBitmap = m_dc.SelectObject(&m_picture);
@@ -109,48 +102,45 @@ std::string PictureWriter::FileName(int frame) {
     return name;
 }
 
-void PictureWriter::Take(const short* samples) {
-    if (m_history) {
-        m_history->Add(samples, analysis::SpectrogramHistory::kWindow);
+FrameInputs PictureWriter::Frame() {
+    FrameInputs in;
+    in.grid = &m_grid;
+    in.trace = &m_trace;
+    in.spectrum = &m_spectrum;
+    in.smallFont = &m_small;
+    in.largeFont = &m_large;
+    in.timebase = m_options.timebase;
+    in.showLabels = m_options.labels;
+    in.triggerSearch = TriggerSearchFor(kCaptureBufferBlocks);
+    in.frequency = m_frequency;
+    in.levelDb = m_levelDb;
+    if (m_analysis != nullptr) {
+        in.peakFreq = m_analysis->peakFreq;
+        in.peakAmp = m_analysis->peakAmp;
+        in.peaks = m_analysis->peaks;
+        in.smoothed = m_analysis->smoothed;
+        in.bins = m_analysis->bins;
+        in.binWidth = m_analysis->binWidth;
     }
+    return in;
+}
+
+void PictureWriter::Take(const short* samples) {
+    m_samples = samples;
+    m_display->Take(*this);
 }
 
 bool PictureWriter::Write(int frame, const short* samples, const analysis::BufferAnalysis& a,
                           const FrequencyReadout& frequency, int levelDb,
                           const analysis::FrameMeasures& measures, std::string& error) {
-    FrameInputs in = m_fixed;
-    in.frequency = frequency;
-    in.levelDb = levelDb;
-    in.peakFreq = a.peakFreq;
-    in.peakAmp = a.peakAmp;
-    in.peaks = a.peaks;
-    in.smoothed = a.smoothed;
-    in.bins = a.bins;
-    in.binWidth = a.binWidth;
-    const CRect client(0, 0, m_options.width, m_options.height);
-    switch (m_options.display) {
-        case Display::Oscilloscope:
-            DrawOscilloscopeFrame(&m_dc, client, samples, in);
-            break;
-        case Display::Fourier:
-            DrawFourierFrame(&m_dc, client, in);
-            break;
-        case Display::Spectrogram: {
-            SpectrogramInputs spectrogram;
-            spectrogram.history = m_history.get();
-            spectrogram.naming = m_naming;
-            DrawSpectrogramFrame(&m_dc, client, spectrogram, m_spectrogramTools);
-            break;
-        }
-        case Display::Tuner: {
-            TunerInputs tuner;
-            tuner.measured = true;
-            tuner.measures = measures;
-            tuner.naming = m_naming;
-            DrawTunerFrame(&m_dc, client, tuner, m_tunerTools);
-            break;
-        }
-    }
+    m_samples = samples;
+    m_analysis = &a;
+    m_frequency = frequency;
+    m_levelDb = levelDb;
+    m_measures = &measures;
+    m_display->Draw(&m_dc, CRect(0, 0, m_options.width, m_options.height), *this);
+    m_analysis = nullptr;
+    m_measures = nullptr;
     m_dc.Flush();
 
     const std::string name = FileName(frame);

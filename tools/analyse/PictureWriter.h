@@ -1,6 +1,7 @@
 // PictureWriter — writes the picture the window would show for a buffer, as a
-// PNG file, drawn by the application's own frame code (display/FrameDrawing.h,
-// SpectrogramFrame.h, TunerFrame.h) with the application's pens and fonts.
+// PNG file, drawn by the application's own display (display/DisplayRegistry.h)
+// with the application's pens and fonts: it is the display's source
+// (display/Display.h) over the analyser's buffers.
 // The spectrogram shows the last 10 seconds before the buffer, as the window
 // does while recording: every whole buffer goes into its history (Take),
 // drawn or not; the tuner shows the buffer's measures, as printed.
@@ -23,13 +24,12 @@
 #include <string>
 
 #include <memory>
+#include <vector>
 
 #include "analysis/FrameMeasures.h"
-#include "analysis/SpectrogramHistory.h"
+#include "display/Display.h"
 #include "display/FrameDrawing.h"
-#include "display/OscilloscopeReadout.h"
-#include "display/SpectrogramFrame.h"
-#include "display/TunerFrame.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
@@ -39,13 +39,11 @@ namespace analysis {
 struct BufferAnalysis;
 }
 
-class PictureWriter {
+class PictureWriter : private display::DisplaySource {
   public:
-    enum class Display { Oscilloscope, Fourier, Spectrogram, Tuner };
-
     struct Options {
         std::filesystem::path folder;
-        Display display = Display::Oscilloscope;
+        int display = 0;  // the display's mode in display/DisplayRegistry.h
         int width = 800;
         int height = 600;
         int timebase = 0;  // 0: 2.5 ms per division, 1: 250 us
@@ -57,7 +55,7 @@ class PictureWriter {
     static constexpr int kMaxHeight = 4320;
 
     explicit PictureWriter(const Options& options);
-    ~PictureWriter();
+    ~PictureWriter() override;
     PictureWriter(const PictureWriter&) = delete;
     PictureWriter& operator=(const PictureWriter&) = delete;
 
@@ -81,13 +79,28 @@ class PictureWriter {
     static std::string FileName(int frame);
 
   private:
+    // What the display reads: the buffer being taken or drawn.
+    bool HasBuffer() const override { return true; }
+    const short* Samples() override { return m_samples; }
+    FrameInputs Frame() override;
+    const analysis::FrameMeasures* Measures() override { return m_measures; }
+    std::vector<short> KeptSound() override { return {}; }  // it takes every buffer
+    bool Paused() const override { return false; }
+    bool ShowLabels() const override { return m_options.labels; }
+    bool ToneOn() const override { return false; }
+    int ToneHz() const override { return 0; }
+    analysis::NoteNaming Naming() const override { return m_naming; }
+
     Options m_options;
     CPen m_trace, m_spectrum, m_grid;
     CFont m_small, m_large;
-    FrameInputs m_fixed;  // tools and settings; each buffer adds its analysis
-    std::unique_ptr<analysis::SpectrogramHistory> m_history;  // the spectrogram's only
-    SpectrogramTools m_spectrogramTools;
-    TunerTools m_tunerTools;
+    std::unique_ptr<display::Display> m_display;
+    // The buffer at hand, borrowed for one Take or Write.
+    const short* m_samples = nullptr;
+    const analysis::BufferAnalysis* m_analysis = nullptr;
+    FrequencyReadout m_frequency;
+    int m_levelDb = 0;
+    const analysis::FrameMeasures* m_measures = nullptr;
     // Notes as the window names them in the user's language.
     analysis::NoteNaming m_naming;
     CDC m_dc;

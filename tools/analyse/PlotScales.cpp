@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "analysis/NoteNames.h"
-#include "display/Viridis.h"
+#include "display/spectrogram/Viridis.h"
 #include "tools/analyse/RecordingPlot.h"
 
 double PlotScales::YOfHz(const CRect& area, double highHz, double hz) {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "analysis/FrameMeasures.h"
-#include "display/OscilloscopeReadout.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 
 // Json: one JSON document ({"frames": [...]}, or the summary object);
 // JsonLines: one object per buffer and line (JSON Lines).

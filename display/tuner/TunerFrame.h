@@ -4,7 +4,8 @@
 // pitch to 0.1 Hz, the buffer's peak and RMS level in dBFS, and while the
 // tone is on, its set frequency. A buffer with no pitch shows a dash and
 // "No pitch": a note is never shown as current when it is not. Paused, the
-// last note stays, dimmed, marked "Paused".
+// last note stays, dimmed, marked "Paused". Without labels the note, the bar
+// and its marker stay; the read-outs and the bar's numbers go.
 //
 // The numbers are analysis::FrameMeasures of the buffer: what
 // tonescribe-analyse prints for it. Drawing changes nothing but the picture.
@@ -40,6 +41,7 @@ struct TunerInputs {
     bool toneOn = false;
     int toneHz = 0;
     bool paused = false;
+    bool showLabels = true;  // the read-outs and the bar's numbers
     analysis::NoteNaming naming = analysis::NoteNaming::kLetters;  // how the note is written
 };
 

@@ -1,4 +1,4 @@
-#include "display/Viridis.h"
+#include "display/spectrogram/Viridis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,8 @@ extern double g_levelDb;
 struct FrequencyReadout {
     enum Kind { None, Fresh, Remembered };
     Kind kind = None;
-    int hz = 0;  // the frequency shown, truncated toward zero
+    int hz = 0;           // the frequency shown, truncated toward zero
+    double chosen = 0.0;  // Fresh: the peak's frequency, as remembered
 };
 
 // The frequency read-out after the analysis of a buffer, from its peak table
@@ -23,6 +24,12 @@ struct FrequencyReadout {
 // among equals) is shown fresh and remembered; with none, the remembered one
 // is shown stale if there is one.
 FrequencyReadout UpdateFrequencyReadout(const double* peakFreq, const double* peakAmp, int peaks);
+
+// The frequency read-out that buffer's frame shows once UpdateFrequencyReadout
+// has run for it, advancing nothing: a frame drawn again is drawn with it.
+FrequencyReadout ShownFrequencyReadout(const double* peakFreq, const double* peakAmp, int peaks);
+// The level shown as it stands: g_levelDb truncated, or 0 when negative.
+int ShownLevelReadout();
 
 // Smooths the level of samples 0..2047 (20 log10((max - min) / 40), max and
 // min starting from 0) into g_levelDb with weight 0.06 and returns the dB

@@ -6,7 +6,8 @@
 // on the right; over it the pitch track (white on a black outline, broken
 // at a change of note, as tonescribe-analyse --plot draws it), each held
 // note's name and cents at its start, and a note axis naming every C and
-// the notes held.
+// the notes held (these last two, and the heading's held note, only with
+// labels on).
 //
 // The colours are written straight into the picture, row by row (a row is a
 // band, read from the history in memory order): a frame costs about a pixel
@@ -47,7 +48,8 @@ struct SpectrogramLayout {
 
 struct SpectrogramInputs {
     const analysis::SpectrogramHistory* history = nullptr;
-    bool paused = false;                                           // "Paused" in the heading
+    bool paused = false;     // "Paused" in the heading
+    bool showLabels = true;  // the held notes' labels, the note axis and the heading's note
     analysis::NoteNaming naming = analysis::NoteNaming::kLetters;  // how notes are written
 };
 

@@ -1,4 +1,4 @@
-#include "display/TunerFrame.h"
+#include "display/tuner/TunerFrame.h"
 
 #include <QString>
 #include <algorithm>
@@ -124,13 +124,15 @@ void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& to
         dc->MoveTo(x, c == 0 ? bar.top - bar.Height() / 3 : bar.top + bar.Height() / 3);
         dc->LineTo(x, c == 0 ? bar.bottom + bar.Height() / 3 : bar.bottom - bar.Height() / 3);
     }
-    dc->SelectObject(&tools.small);
-    dc->SetTextColor(kSilver);
-    dc->SetBkColor(kBlack);
-    const int labelTop = bar.bottom + bar.Height() / 3 + 2;
-    Centred(dc, tools.small, layout.XOfCents(-50), labelTop, "-50");
-    Centred(dc, tools.small, layout.XOfCents(0), labelTop, "0");
-    Centred(dc, tools.small, layout.XOfCents(50), labelTop, "+50");
+    if (in.showLabels) {
+        dc->SelectObject(&tools.small);
+        dc->SetTextColor(kSilver);
+        dc->SetBkColor(kBlack);
+        const int labelTop = bar.bottom + bar.Height() / 3 + 2;
+        Centred(dc, tools.small, layout.XOfCents(-50), labelTop, "-50");
+        Centred(dc, tools.small, layout.XOfCents(0), labelTop, "0");
+        Centred(dc, tools.small, layout.XOfCents(50), labelTop, "+50");
+    }
     if (pitched && m.cents) {
         const double cents = *m.cents;
         const double off = std::abs(cents);
@@ -146,7 +148,9 @@ void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& to
     dc->SelectObject(&tools.text);
     const int th = layout.textHeight;
     std::string text;
-    if (pitched) {
+    if (pitched && !in.showLabels) {
+        // The note says it all; the numbers are the labels.
+    } else if (pitched) {
         const long cents = m.cents ? std::lround(*m.cents) : 0;
         char signedCents[24];
         std::snprintf(signedCents, sizeof signedCents, "%s%ld", cents > 0 ? "+" : "", cents);
@@ -160,14 +164,16 @@ void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& to
     }
     Centred(dc, tools.text, centre, layout.textTop, text);
     dc->SetTextColor(kSilver);
-    if (in.measured && m.peakDbfs && m.rmsDbfs) {
+    if (!in.showLabels) {
+        text.clear();
+    } else if (in.measured && m.peakDbfs && m.rmsDbfs) {
         text = Nls::Fill(Nls::Text("TunerFrame", "Peak %1 dBFS   RMS %2 dBFS"),
                          {Nls::Number(*m.peakDbfs, 1), Nls::Number(*m.rmsDbfs, 1)});
     } else {
         text = in.measured ? Nls::Text("TunerFrame", "Silence") : "";
     }
     Centred(dc, tools.text, centre, layout.textTop + th * 9 / 8, text);
-    if (in.toneOn) {
+    if (in.toneOn && in.showLabels) {
         text = Nls::Fill(Nls::Text("TunerFrame", "Tone %1 Hz"), {std::to_string(in.toneHz)});
         Centred(dc, tools.text, centre, layout.textTop + th * 18 / 8, text);
     }

@@ -1,4 +1,4 @@
-#include "display/SpectrogramFrame.h"
+#include "display/spectrogram/SpectrogramFrame.h"
 
 #include <QImage>
 #include <QString>
@@ -14,7 +14,7 @@
 
 #include "analysis/NoteNames.h"
 #include "analysis/SpectrogramHistory.h"
-#include "display/Viridis.h"
+#include "display/spectrogram/Viridis.h"
 #include "platform/gdi/CDC.h"
 #include "platform/nls/Nls.h"
 
@@ -252,10 +252,14 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     // The notes held, and the one being held: the note axis names them
     // (then each C where there is room), and each has its name and cents
     // above where it starts.
-    const std::optional<SpectrogramHistory::Note> holding = history.Holding();
-    std::vector<SpectrogramHistory::Note> held(history.Notes().begin(), history.Notes().end());
-    if (holding) {
-        held.push_back(*holding);
+    const std::optional<SpectrogramHistory::Note> holding =
+        in.showLabels ? history.Holding() : std::nullopt;
+    std::vector<SpectrogramHistory::Note> held;
+    if (in.showLabels) {
+        held.assign(history.Notes().begin(), history.Notes().end());
+        if (holding) {
+            held.push_back(*holding);
+        }
     }
     dc->SelectObject(&tools.tick);
     dc->SetTextColor(kWhite);
@@ -277,7 +281,7 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
         noteLabel(n.midi);
     }
     dc->SetTextColor(kSilver);
-    for (int midi = 12; midi <= 132; midi += 12) {
+    for (int midi = 12; in.showLabels && midi <= 132; midi += 12) {
         noteLabel(midi);
     }
     dc->SetTextColor(kWhite);

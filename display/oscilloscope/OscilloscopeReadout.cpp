@@ -1,4 +1,4 @@
-#include "display/OscilloscopeReadout.h"
+#include "display/oscilloscope/OscilloscopeReadout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@ constexpr int kLevelSamples = 2048;
 constexpr double kLevelWeight = 0.06;
 }  // namespace
 
-FrequencyReadout UpdateFrequencyReadout(const double* peakFreq, const double* peakAmp, int peaks) {
+FrequencyReadout ShownFrequencyReadout(const double* peakFreq, const double* peakAmp, int peaks) {
     FrequencyReadout readout;
     if (peaks > 0) {
         double best = 0.0;
@@ -24,12 +24,24 @@ FrequencyReadout UpdateFrequencyReadout(const double* peakFreq, const double* pe
         }
         readout.kind = FrequencyReadout::Fresh;
         readout.hz = static_cast<int>(chosen);
-        g_lastFrequency = chosen;
+        readout.chosen = chosen;
     } else if (g_lastFrequency > 0) {
         readout.kind = FrequencyReadout::Remembered;
         readout.hz = static_cast<int>(g_lastFrequency);
     }
     return readout;
+}
+
+FrequencyReadout UpdateFrequencyReadout(const double* peakFreq, const double* peakAmp, int peaks) {
+    const FrequencyReadout readout = ShownFrequencyReadout(peakFreq, peakAmp, peaks);
+    if (readout.kind == FrequencyReadout::Fresh) {
+        g_lastFrequency = readout.chosen;
+    }
+    return readout;
+}
+
+int ShownLevelReadout() {
+    return g_levelDb >= 0 ? static_cast<int>(g_levelDb) : 0;
 }
 
 int UpdateLevelReadout(const short* samples) {
@@ -42,5 +54,5 @@ int UpdateLevelReadout(const short* samples) {
     const int span = std::max(high - low, 1);
     const double level = 20 * std::log10(span / 40.0);
     g_levelDb = g_levelDb + kLevelWeight * (level - g_levelDb);
-    return g_levelDb >= 0 ? static_cast<int>(g_levelDb) : 0;
+    return ShownLevelReadout();
 }

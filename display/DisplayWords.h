@@ -1,0 +1,30 @@
+// DisplayWords — the words the displays' descriptions share, for a screen
+// reader: a note and its cents ("A4 plus 3 cents", "A4 in tune"), a pitch
+// ("440.8 Hz"), a length ("2.5 seconds"), in the user's language (context
+// "DisplayDescription") and with the window's note naming.
+// User-interface thread (Nls).
+#pragma once
+
+#include <string>
+
+#include "analysis/FrameMeasures.h"
+#include "analysis/NoteNames.h"
+
+namespace display {
+class DisplaySource;
+}
+
+namespace DisplayWords {
+
+// "A4 plus 3 cents", "A4 minus 1 cent", "A4 in tune"; `note` already named.
+std::string NoteInWords(const std::string& note, double cents);
+// The note of MIDI number `midi` as the window writes it, with its cents.
+std::string NoteInWords(long midi, double cents, analysis::NoteNaming naming);
+// "440.8 Hz", with the language's decimal sign.
+std::string Hz(double hz);
+// "2.5 seconds".
+std::string Seconds(double seconds);
+// The measures of the buffer on the screen when it has a note; else null.
+const analysis::FrameMeasures* Pitched(display::DisplaySource& source);
+
+}  // namespace DisplayWords

@@ -1,0 +1,44 @@
+#include "document/DocumentDisplaySource.h"
+
+#include "document/CTonescribeDoc.h"
+
+bool DocumentDisplaySource::HasBuffer() const {
+    return m_doc.HasShownBuffer();
+}
+
+const short* DocumentDisplaySource::Samples() {
+    return m_doc.m_lastBuffer;
+}
+
+FrameInputs DocumentDisplaySource::Frame() {
+    m_doc.AnalyseShown();
+    return m_doc.DrawingInputs();
+}
+
+const analysis::FrameMeasures* DocumentDisplaySource::Measures() {
+    return m_doc.HasShownBuffer() ? &m_doc.MeasureShown() : nullptr;
+}
+
+std::vector<short> DocumentDisplaySource::KeptSound() {
+    return m_doc.m_recentSound.Samples();
+}
+
+bool DocumentDisplaySource::Paused() const {
+    return m_doc.m_bRecording == 0;
+}
+
+bool DocumentDisplaySource::ShowLabels() const {
+    return m_doc.m_bShowLabels != 0;
+}
+
+bool DocumentDisplaySource::ToneOn() const {
+    return m_doc.m_bGeneratorOn != 0;
+}
+
+int DocumentDisplaySource::ToneHz() const {
+    return m_doc.m_nGenFrequency;
+}
+
+analysis::NoteNaming DocumentDisplaySource::Naming() const {
+    return CTonescribeDoc::NoteNaming();
+}

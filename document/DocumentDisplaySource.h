@@ -1,0 +1,30 @@
+// DocumentDisplaySource — the document's fields as the displays read them
+// (display/Display.h): the last buffer drawn, its analysis (made from it when
+// first asked, where the display that drew it needed none), its measures, the
+// sound kept for Save, and the settings. Owned by the document it reads, and
+// borrowed by a display for one call. User-interface thread only.
+#pragma once
+
+#include "display/Display.h"
+
+class CTonescribeDoc;
+
+class DocumentDisplaySource final : public display::DisplaySource {
+  public:
+    explicit DocumentDisplaySource(CTonescribeDoc& doc) : m_doc(doc) {}
+
+    bool HasBuffer() const override;
+    const short* Samples() override;
+    FrameInputs Frame() override;
+    const analysis::FrameMeasures* Measures() override;
+    // Whole buffers: the last 30 s drawn since Play (RecentSound).
+    std::vector<short> KeptSound() override;
+    bool Paused() const override;
+    bool ShowLabels() const override;
+    bool ToneOn() const override;
+    int ToneHz() const override;
+    analysis::NoteNaming Naming() const override;
+
+  private:
+    CTonescribeDoc& m_doc;
+};
