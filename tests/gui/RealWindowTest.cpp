@@ -272,6 +272,66 @@ TEST_F(RealWindow, AWindowMappedAgainShowsTheLastFrame) {
     EXPECT_GT(Count(again, 0x646464), 2000) << "no grid in " << name;
 }
 
+// Paused, the picture on the screen follows every choice at once: each
+// display, from the menu bar's command or the context menu's, puts its own
+// picture up under its own caption, and Show Labels takes the tuner's
+// read-outs off and puts them back.
+TEST_F(RealWindow, PausedEachDisplayChosenIsOnTheScreenAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(RecordTheTone());
+    const UINT tuner = display::DisplayRegistry::CommandOf("tuner");
+    AfxDeliverCommand(frame, tuner);
+    RunFor(800);
+    QTest::mouseClick(
+        frame->m_wndToolBar.Bar()->widgetForAction(frame->m_wndToolBar.Buttons().at(0)),
+        Qt::LeftButton);  // Pause
+    ASSERT_EQ(view->GetDocument()->m_bRecording, 0);
+    RunFor(300);
+    const struct Row {
+        const char* name;
+        UINT command;
+        const char* caption;
+        QRgb shows;  // a colour only this display draws much of
+        int atLeast;
+    } rows[] = {
+        {"oscilloscope", ID_OSCILLOSCOPE, "Oscilloscope - Tonescribe", 0xB4FFB4, 500},
+        {"fourier", ID_FOURIER_TRANSFORM, "Fourier Transform - Tonescribe", 0xFFB4B4, 200},
+        {"tuner", tuner, "Tuner - Tonescribe", 0x909090, 2000},  // the paused note, dimmed
+        {"spectrogram", display::DisplayRegistry::CommandOf("spectrogram"),
+         "Spectrogram - Tonescribe", 0xFFFFFF, 100},  // the pitch track
+        {"oscilloscope again", ID_OSCILLOSCOPE, "Oscilloscope - Tonescribe", 0xB4FFB4, 500},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AfxDeliverCommand(frame, row.command);
+        RunFor(400);
+        EXPECT_EQ(frame->GetWindowText(), row.caption);
+        const int scale = static_cast<int>(view->Widget()->devicePixelRatioF());
+        EXPECT_GT(Count(surface->Surface(), row.shows), row.atLeast * scale * scale)
+            << "not drawn for the screen";
+        // On X11 as the screen shows it; on Wayland as handed to the
+        // compositor (weston's headless screenshots of a window that changes
+        // only now and then were seen to lag behind it).
+        if (!OnWayland()) {
+            const std::string name = "real-window" + Kind() + "-paused-" + row.name;
+            EXPECT_GT(Count(Screenshot(name), row.shows), row.atLeast * scale * scale)
+                << "not on the screen in " << name;
+        }
+        const bool grid = row.command == ID_OSCILLOSCOPE || row.command == ID_FOURIER_TRANSFORM;
+        EXPECT_EQ(Count(surface->Surface(), 0x646464) > 2000, grid) << "the grid";
+    }
+    AfxDeliverCommand(frame, tuner);
+    RunFor(300);
+    const int withLabels = Count(surface->Surface(), 0xC0C0C0);  // levels, the bar's numbers
+    EXPECT_GT(withLabels, 100);
+    AfxDeliverCommand(frame, ID_SHOW_LABELS);
+    RunFor(300);
+    EXPECT_EQ(Count(surface->Surface(), 0xC0C0C0), 0) << "the tuner's read-outs stayed";
+    EXPECT_GT(Count(surface->Surface(), 0x909090), 2000) << "the note went with the labels";
+    AfxDeliverCommand(frame, ID_SHOW_LABELS);
+    RunFor(300);
+    EXPECT_EQ(Count(surface->Surface(), 0xC0C0C0), withLabels);
+}
+
 // On Wayland the compositor knows the window by the desktop entry's name,
 // and a compositor that draws no title bars (weston) gets Qt's own: caption,
 // close and minimise around the window.

@@ -2,6 +2,7 @@
 // user names them in the dialog, what is asked before a file is replaced,
 // the kinds written and refused, and what a failed save leaves.
 #include "ApplicationFixture.h"
+#include "display/DisplayRegistry.h"
 
 namespace {
 
@@ -89,6 +90,28 @@ TEST_F(SaveShown, ThePictureIsTheDisplaysPixels) {
     EXPECT_EQ(answer.shownName.rfind("tonescribe-", 0), 0u) << answer.shownName;
     EXPECT_EQ(answer.shownName.size(), std::string("tonescribe-YYYYMMDD-HHMMSS.png").size());
     EXPECT_EQ(answer.shownFolder, folder.string()) << "the last folder used is remembered";
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Paused on the tuner and switched to the Fourier display from the toolbar,
+// Ctrl+S saves the Fourier display's picture: the one the caption names.
+TEST_F(SaveShown, ThePictureSavedIsTheDisplayTheCaptionNames) {
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("tuner"));
+    RecordThenPause(600);
+    Button(ID_FOURIER_TRANSFORM)->trigger();
+    EXPECT_EQ(frame->GetWindowText(), "Fourier Transform - Tonescribe");
+    Save("fourier.png", 1);
+    QImage saved;
+    ASSERT_TRUE(saved.load(QString::fromStdString((folder / "fourier.png").string()), "PNG"));
+    saved = saved.convertToFormat(QImage::Format_RGB32);
+    int spectrum = 0;
+    for (int y = 0; y < saved.height(); ++y) {
+        for (int x = 0; x < saved.width(); ++x) {
+            spectrum += (saved.pixel(x, y) & 0xFFFFFFu) == 0xFFB4B4u;  // the spectrum's pen
+        }
+    }
+    EXPECT_GT(spectrum, 200) << "no spectrum in the picture saved";
+    EXPECT_TRUE(saved == doc->m_bmpBack.Image()->convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(boxes.empty());
 }
 
