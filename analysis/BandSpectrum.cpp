@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace analysis {
 
@@ -34,7 +35,7 @@ BandSpectrum::BandSpectrum()
       m_binPower(kBins),
       m_binDb(kBins) {
     for (int i = 0; i < kWindow; ++i) {
-        m_window[static_cast<size_t>(i)] = 0.5 - 0.5 * std::cos(2 * M_PI * i / kWindow);
+        m_window[static_cast<size_t>(i)] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / kWindow);
     }
     const double binHz = 44100.0 / kWindow;
     for (int j = 0; j < kBands; ++j) {

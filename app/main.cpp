@@ -1,7 +1,6 @@
 // Tonescribe's entry point: its own options, then the resources and the
 // framework's start-up with the static application object. --help,
 // --version and --list-inputs answer without a display.
-#include <pulse/version.h>
 
 #include <QByteArray>
 #include <QString>
@@ -96,8 +95,7 @@ int Version() {
     RegisterTonescribeResources();
     std::printf("Tonescribe %s\n", ResourceTable::Instance().Version().productVersion.c_str());
     std::printf("Qt %s (built with %s)\n", qVersion(), QT_VERSION_STR);
-    std::printf("PulseAudio client library %s (built with %s)\n", pa_get_library_version(),
-                pa_get_headers_version());
+    std::printf("%s\n", AudioSystem::LibraryVersions().c_str());
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
 

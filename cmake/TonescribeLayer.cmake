@@ -17,6 +17,9 @@ target_compile_options(tonescribe_options INTERFACE -Wall -Wextra -Wpedantic -ff
 if(TONESCRIBE_WERROR)
   target_compile_options(tonescribe_options INTERFACE -Werror)
 endif()
+if(NOT TONESCRIBE_TARGET_CLONES)
+  target_compile_definitions(tonescribe_options INTERFACE TONESCRIBE_NO_TARGET_CLONES)
+endif()
 
 # tonescribe_layer(<target> <path>...)
 #

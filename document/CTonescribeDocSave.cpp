@@ -1,6 +1,4 @@
 // CTonescribeDoc: keeping what was shown (the save command).
-#include <sys/stat.h>
-
 #include <cctype>
 #include <ctime>
 #include <filesystem>
@@ -8,6 +6,8 @@
 
 #include "document/CTonescribeDoc.h"
 #include "document/SavedFile.h"
+#include "platform/base/Files.h"
+#include "platform/base/LocalTime.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CFileDialog.h"
 #include "platform/framework/CWinApp.h"
@@ -33,9 +33,7 @@ std::string ExtensionOf(const std::string& path) {
 
 // tonescribe-YYYYMMDD-HHMMSS, local time.
 std::string DefaultName() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = LocalTime::Of(std::time(nullptr));
     char name[64];
     std::strftime(name, sizeof name, "tonescribe-%Y%m%d-%H%M%S", &local);
     return name;
@@ -51,9 +49,9 @@ void CTonescribeDoc::OnSaveShown() {
     CFileDialog dialog(FALSE, "png", (DefaultName() + ".png").c_str(), 0, filter.c_str(),
                        app != nullptr ? app->m_pMainWnd : nullptr);
     // The folder used last, while it is there.
-    struct stat folder {};
-    const bool there = !remembered.IsEmpty() && stat(remembered.GetString(), &folder) == 0 &&
-                       S_ISDIR(folder.st_mode);
+    std::string unused;
+    const bool there =
+        !remembered.IsEmpty() && Files::KindOf(remembered.str(), unused) == Files::Kind::Folder;
     dialog.SetFolder(there ? remembered : AfxPicturesFolder());
     if (dialog.DoModal() != IDOK) {
         return;
@@ -80,8 +78,7 @@ void CTonescribeDoc::OnSaveShown() {
     }
     // The dialog asked about the name it returned; a name this added to is
     // asked about here, before anything is replaced.
-    struct stat existing {};
-    if (path != chosen && lstat(path.c_str(), &existing) == 0 &&
+    if (path != chosen && Files::Taken(path) &&
         AfxMessageBox(
             Nls::Fill(Nls::Text("CTonescribeDoc", "%1 already exists.\nDo you want to replace it?"),
                       {path.substr(path.rfind('/') + 1)})

@@ -21,7 +21,7 @@ test=(
   xvfb xauth weston at-spi2-core python3-pyatspi libxcb-xtest0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fluidsynth timgm6mb-soundfont libaubio-dev praat espeak-ng alsa-utils
-  clang-format clang libclang-rt-dev
+  clang-format clang libclang-rt-dev g++-mingw-w64-x86-64-posix
   desktop-file-utils man-db lintian dpkg-dev locales
 )
 

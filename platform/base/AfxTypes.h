@@ -35,7 +35,17 @@ struct POINT {
 // One queued or dispatched message. `keyFlags` is this layer's addition: the
 // modifier keys held when a key message was made (MK_* bits below), so that
 // accelerators can be matched without asking the keyboard later.
-struct MSG {
+//
+// On another system these names are still this layer's own, and must meet
+// that system's headers without a clash. Qt's public headers, built for
+// Windows, forward-declare the message record as `typedef struct tagMSG MSG`
+// (qwindowdefs_win.h) and the window handle as `struct HWND__ *` as HWND is
+// declared above: so the record carries that tag and both name one type.
+// Nothing of the program includes <windows.h> beside this header; a Windows
+// binding of the layer includes it in its own sources only, behind the
+// layer's interfaces (a test compiles the program's folders against
+// MinGW-w64's headers to keep it so).
+struct tagMSG {
     HWND hwnd = nullptr;
     UINT message = 0;
     WPARAM wParam = 0;
@@ -44,6 +54,7 @@ struct MSG {
     POINT pt;
     UINT keyFlags = 0;
 };
+using MSG = tagMSG;
 
 inline constexpr UINT MK_SHIFTKEY = 0x1;
 inline constexpr UINT MK_CONTROLKEY = 0x2;

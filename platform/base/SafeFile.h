@@ -22,6 +22,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/base/Files.h"
+
 class SafeFile {
   public:
     // Why a name cannot be written, in words a message can quote after
@@ -31,6 +33,10 @@ class SafeFile {
     // Whether the name in `folder` is the file `device`/`inode` (a file the
     // caller reads from, say), so that it must not be replaced.
     static bool IsFile(int folder, const std::string& name, dev_t device, ino_t inode);
+    static bool IsFile(int folder, const std::string& name, const Files::Identity& file) {
+        return IsFile(folder, name, static_cast<dev_t>(file.device),
+                      static_cast<ino_t>(file.inode));
+    }
 
     // Writes `size` bytes as `name` in the folder open as `folder` (AT_FDCWD
     // for the current one). `name` has no slash.

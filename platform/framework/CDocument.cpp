@@ -1,9 +1,5 @@
 #include "platform/framework/CDocument.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -11,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/Files.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CDocTemplate.h"
 #include "platform/framework/CFrameWnd.h"
@@ -92,19 +89,21 @@ BOOL CDocument::OnOpenDocument(const char* path) {
     // and refused unless it is a regular file: a pipe, a device or a folder
     // is no document.
     std::string reason;
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0) {
-        reason = std::strerror(errno);
-    } else if (fstat(fd, &info) != 0) {
-        reason = std::strerror(errno);
-    } else if (S_ISDIR(info.st_mode)) {
-        reason = Nls::Text("CDocument", "It is a folder, not a file");
-    } else if (!S_ISREG(info.st_mode)) {
-        reason = Nls::Text("CDocument", "It is not a regular file (a pipe, a socket or a device)");
-    }
-    if (fd >= 0) {
-        close(fd);
+    switch (Files::KindWhenOpened(path, reason)) {
+        case Files::Kind::Regular:
+            reason.clear();
+            break;
+        case Files::Kind::Folder:
+            reason = Nls::Text("CDocument", "It is a folder, not a file");
+            break;
+        case Files::Kind::Pipe:
+        case Files::Kind::Device:
+            reason =
+                Nls::Text("CDocument", "It is not a regular file (a pipe, a socket or a device)");
+            break;
+        case Files::Kind::Missing:
+        case Files::Kind::Unreadable:
+            break;  // the system's words
     }
     if (!reason.empty()) {
         AfxMessageBox(

@@ -1,7 +1,6 @@
 #include "platform/framework/CWinApp.h"
 
 #include <private/qhighdpiscaling_p.h>
-#include <unistd.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 #include <QApplication>
@@ -22,6 +21,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/base/Files.h"
 #include "platform/framework/CDocTemplate.h"
 #include "platform/framework/CDocument.h"
 #include "platform/framework/CFrameWnd.h"
@@ -260,7 +260,7 @@ bool AfxFindDesktop(std::string& why) {
         const std::string socket =
             wayland[0] == '/' ? wayland
                               : std::string(runtime != nullptr ? runtime : "") + "/" + wayland;
-        if (::access(socket.c_str(), F_OK) == 0) {
+        if (Files::Exists(socket)) {
             return true;
         }
     }

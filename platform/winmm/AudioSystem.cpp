@@ -1,5 +1,7 @@
 #include "platform/winmm/AudioSystem.h"
 
+#include <pulse/version.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,11 @@ namespace {
 // frozen server costs this wait once, before the window opens.
 constexpr int kProbeTimeoutMs = 2000;
 }  // namespace
+
+std::string AudioSystem::LibraryVersions() {
+    return std::string("PulseAudio client library ") + pa_get_library_version() + " (built with " +
+           pa_get_headers_version() + ")";
+}
 
 AudioSystem& AudioSystem::Instance() {
     static AudioSystem system;

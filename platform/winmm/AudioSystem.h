@@ -26,6 +26,9 @@ struct MixerDevice {};
 class AudioSystem {
   public:
     static AudioSystem& Instance();
+    // The sound libraries this build talks to, for --version: "PulseAudio
+    // client library 16.1 (built with 16.1.0)".
+    static std::string LibraryVersions();
 
     AudioBackend& Backend();
     // Replaces the backend; every device must be closed. Null: choose again.

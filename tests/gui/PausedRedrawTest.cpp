@@ -40,6 +40,7 @@ class PausedDocument : public ScriptedDocument {
     // Draws every whole buffer of `sound` on display `mode`, with labels or
     // not.
     void Play(int mode, bool labels, const std::vector<short>& sound) {
+        doc.reset();  // one document at a time: the tone generator is the process's
         Create();
         doc->m_bShowLabels = labels ? 1 : 0;
         doc->ChooseDisplay(mode);
@@ -63,14 +64,11 @@ class PausedDocument : public ScriptedDocument {
 
     QImage Shown() const { return doc->m_bmpBack.Image()->copy(); }
 
-    // What a document that drew the same sound on `mode` from the start
-    // shows, with labels or not.
+    // What a document that drew `sound` on `mode` from the start shows, with
+    // labels or not.
     QImage Fresh(int mode, bool labels, const std::vector<short>& sound) {
-        std::unique_ptr<CTonescribeDoc> kept = std::move(doc);
         Play(mode, labels, sound);
-        const QImage picture = Shown();
-        doc = std::move(kept);
-        return picture;
+        return Shown();
     }
 };
 
@@ -100,13 +98,14 @@ TEST_F(PausedDocument, ADisplaySwitchedToDrawsTheLastBuffer) {
     const std::vector<short> sound = HeldA4();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        const QImage expected = Fresh(Mode(row.to), row.labels, sound);
         Play(Mode(row.from), row.labels, sound);
         const QImage before = Shown();
         doc->ChooseDisplay(Mode(row.to));
         EXPECT_EQ(doc->GetTitle(), row.caption);
         const QImage after = Shown();
         EXPECT_NE(after, before) << "the picture did not change";
-        EXPECT_EQ(after, Fresh(Mode(row.to), row.labels, sound));
+        EXPECT_EQ(after, expected);
     }
 }
 
@@ -132,13 +131,14 @@ TEST_F(PausedDocument, ShowLabelsTakesEveryDisplaysLabelsOffAtOnce) {
     const std::vector<short> sound = HeldA4();
     for (const char* key : {"fourier", "spectrogram", "tuner"}) {
         SCOPED_TRACE(key);
+        const QImage expected = Fresh(Mode(key), false, sound);
         Play(Mode(key), true, sound);
         const QImage labelled = Shown();
         doc->OnShowLabels();
         ASSERT_EQ(doc->m_bShowLabels, 0);
         const QImage bare = Shown();
         EXPECT_NE(bare, labelled);
-        EXPECT_EQ(bare, Fresh(Mode(key), false, sound));
+        EXPECT_EQ(bare, expected);
         doc->OnShowLabels();
         EXPECT_EQ(Shown(), labelled);
     }

@@ -1,7 +1,5 @@
 #include "tools/analyse/AnalyserRun.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/base/Files.h"
 #include "platform/nls/Nls.h"
 #include "tools/analyse/AudioFileReader.h"
 #include "tools/analyse/FramePrinter.h"
@@ -29,7 +28,7 @@ long long SampleAt(double seconds) {
 AnalyserRun::AnalyserRun(const Options& options)
     : m_options(options),
       m_writer(ReportWriter::For(options.format)),
-      m_terminal(isatty(STDERR_FILENO) != 0) {}
+      m_terminal(Files::StandardErrorIsTerminal()) {}
 
 AnalyserRun::~AnalyserRun() = default;
 

@@ -1,11 +1,7 @@
 #include "tools/analyse/AudioFileReader.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sndfile.h>
 #include <soxr.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +13,7 @@
 #include <vector>
 
 #include "analysis/TargetClones.h"
+#include "platform/base/Files.h"
 #include "platform/nls/Nls.h"
 
 namespace {
@@ -35,47 +32,40 @@ using SndfilePtr = std::unique_ptr<SNDFILE, SndfileCloser>;
 // something writes into it. Fails with a reason in our words for what is no
 // file: missing, a folder, a device or a socket.
 int OpenInput(const std::string& path, std::string& why) {
-    if (path == "-") {
-        return ::dup(STDIN_FILENO);
+    if (path != "-") {
+        std::string cause;
+        switch (Files::KindOf(path, cause)) {
+            case Files::Kind::Missing:
+                why = Nls::Text("AudioFileReader", "no such file");
+                return -1;
+            case Files::Kind::Unreadable:
+                why = Nls::Fill(Nls::Text("AudioFileReader", "cannot be read: %1"), {cause});
+                return -1;
+            case Files::Kind::Folder:
+                why = Nls::Text("AudioFileReader", "is a directory, not an audio file");
+                return -1;
+            case Files::Kind::Device:
+                why = Nls::Text("AudioFileReader", "is a device or socket, not an audio file");
+                return -1;
+            case Files::Kind::Regular:
+            case Files::Kind::Pipe:
+                break;
+        }
     }
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        why = errno == ENOENT ? Nls::Text("AudioFileReader", "no such file")
-                              : Nls::Fill(Nls::Text("AudioFileReader", "cannot be read: %1"),
-                                          {std::strerror(errno)});
-        return -1;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        why = Nls::Text("AudioFileReader", "is a directory, not an audio file");
-        return -1;
-    }
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode)) {
-        why = Nls::Text("AudioFileReader", "is a device or socket, not an audio file");
-        return -1;
-    }
-    const bool pipe = S_ISFIFO(info.st_mode);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
-    if (fd < 0) {
-        why = Nls::Fill(Nls::Text("AudioFileReader", "cannot be read: %1"), {std::strerror(errno)});
-        return -1;
-    }
-    if (pipe) {
-        pollfd ready{fd, POLLIN, 0};
-        if (::poll(&ready, 1, 1000) == 0) {
+    std::string cause;
+    const int fd = Files::OpenToRead(
+        path,
+        [&path] {
             std::fprintf(
                 stderr, "tonescribe-analyse: %s: %s\n", path.c_str(),
                 Nls::Text("AudioFileReader", "a pipe: waiting for audio to be written into it")
                     .c_str());
-            ::poll(&ready, 1, -1);
-        }
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        },
+        cause);
+    if (fd < 0) {
+        why = Nls::Fill(Nls::Text("AudioFileReader", "cannot be read: %1"), {cause});
     }
     return fd;
-}
-
-bool IsPipe(int fd) {
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
 }
 
 // libsoxr's high quality (SOXR_HQ: 20-bit precision, passband to 91 % of the
@@ -155,11 +145,11 @@ SndfilePtr OpenChecked(const std::string& path, SF_INFO& info, std::string& erro
     if (fd < 0) {
         return nullptr;
     }
-    const bool pipe = IsPipe(fd);
+    const bool pipe = Files::IsPipe(fd);
     // A WAV header's own rate, read before libsndfile takes the file: it
     // refuses 0 Hz and rates past 2^31 with words of its internals.
     unsigned char header[28] = {};
-    const bool wave = !pipe && ::pread(fd, header, sizeof header, 0) == sizeof header &&
+    const bool wave = !pipe && Files::ReadAt(fd, header, sizeof header, 0) == sizeof header &&
                       std::memcmp(header, "RIFF", 4) == 0 &&
                       std::memcmp(header + 8, "WAVEfmt ", 8) == 0;
     const std::uint32_t headerRate =

@@ -1,8 +1,5 @@
 #include "tools/analyse/PictureWriter.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
@@ -16,6 +13,7 @@
 #include "analysis/BufferAnalysis.h"
 #include "analysis/NoteNames.h"
 #include "display/DisplayRegistry.h"
+#include "platform/base/Files.h"
 #include "platform/base/SafeFile.h"
 #include "platform/nls/Nls.h"
 
@@ -68,9 +66,7 @@ PictureWriter::PictureWriter(const Options& options)
 PictureWriter::~PictureWriter() {
     m_dc.SelectObject(m_oldBitmap);
     m_dc.DeleteDC();
-    if (m_folder >= 0) {
-        close(m_folder);
-    }
+    Files::Close(m_folder);
 }
 
 bool PictureWriter::Prepare(std::string& error) {
@@ -86,11 +82,13 @@ bool PictureWriter::Prepare(std::string& error) {
                                  {m_options.folder.string()});
         return false;
     }
-    m_folder = open(m_options.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Files::FolderProblem problem = Files::FolderProblem::None;
+    std::string cause;
+    m_folder = Files::OpenFolder(m_options.folder.string(), problem, cause);
     if (m_folder < 0) {
         error = Nls::Fill(
             Nls::Text("PictureWriter", "cannot open the folder '%1' for the pictures (%2)"),
-            {m_options.folder.string(), std::strerror(errno)});
+            {m_options.folder.string(), cause});
         return false;
     }
     return true;

@@ -1,9 +1,5 @@
 #include "tools/analyse/PlotWriter.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -146,9 +142,7 @@ PlotWriter::PlotWriter(const Options& options) : m_options(options), m_svg(IsSvg
 }
 
 PlotWriter::~PlotWriter() {
-    if (m_folder >= 0) {
-        close(m_folder);
-    }
+    Files::Close(m_folder);
 }
 
 bool PlotWriter::Prepare(std::string& error) {
@@ -156,19 +150,20 @@ bool PlotWriter::Prepare(std::string& error) {
     if (folder.empty()) {
         folder = ".";
     }
-    m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Files::FolderProblem problem = Files::FolderProblem::None;
+    std::string cause;
+    m_folder = Files::OpenFolder(folder.string(), problem, cause);
     if (m_folder < 0) {
-        const int cause = errno;
         error = Nls::Fill(
-            cause == ENOENT
+            problem == Files::FolderProblem::Missing
                 ? Nls::Text("PlotWriter",
                             "cannot write the plot '%1': the folder '%2' does not exist")
-            : cause == ENOTDIR
+            : problem == Files::FolderProblem::NotAFolder
                 ? Nls::Text("PlotWriter",
                             "cannot write the plot '%1': the folder '%2' is not a folder")
                 : Nls::Text("PlotWriter",
                             "cannot write the plot '%1': the folder '%2' cannot be opened (%3)"),
-            {m_options.file.string(), folder.string(), std::strerror(cause)});
+            {m_options.file.string(), folder.string(), cause});
         return false;
     }
     const std::string name = m_options.file.filename().string();
@@ -177,20 +172,14 @@ bool PlotWriter::Prepare(std::string& error) {
                           {m_options.file.string()});
         return false;
     }
-    struct stat input {};
-    m_inputKnown = !m_options.input.empty() &&
-                   (m_options.input == "-" ? fstat(STDIN_FILENO, &input)
-                                           : stat(m_options.input.c_str(), &input)) == 0;
-    m_inputDevice = input.st_dev;
-    m_inputInode = input.st_ino;
+    m_inputKnown = !m_options.input.empty() && Files::IdentityOf(m_options.input, m_input);
     return Replaceable(error);
 }
 
 bool PlotWriter::Replaceable(std::string& error) const {
     const std::string name = m_options.file.filename().string();
     std::string refusal = SafeFile::Check(m_folder, name);
-    if (refusal.empty() && m_inputKnown &&
-        SafeFile::IsFile(m_folder, name, m_inputDevice, m_inputInode)) {
+    if (refusal.empty() && m_inputKnown && SafeFile::IsFile(m_folder, name, m_input)) {
         refusal = Nls::Text("PlotWriter", "it is the recording being read");
     }
     if (!refusal.empty()) {

@@ -37,12 +37,11 @@
 // QGuiApplication (fonts); no display. One thread.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
 
 #include "platform/base/CRect.h"
+#include "platform/base/Files.h"
 #include "platform/gdi/CFont.h"
 
 class CDC;
@@ -117,8 +116,7 @@ class PlotWriter {
     Options m_options;
     bool m_svg = false;
     bool m_inputKnown = false;  // m_inputDevice and m_inputInode name the input
-    dev_t m_inputDevice = 0;
-    ino_t m_inputInode = 0;
+    Files::Identity m_input;
     Layout m_layout;
     CFont m_text, m_bold, m_title;
     int m_folder = -1;

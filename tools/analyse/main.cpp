@@ -2,8 +2,6 @@
 // 4096-sample buffer of a recording, with the application's own analysis
 // library and read-outs. The start of the program only: options, Qt for the
 // pictures, one run (AnalyserRun), its exit status.
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QGuiApplication>
 #include <clocale>
@@ -11,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Files.h"
 #include "platform/nls/Nls.h"
 #include "tools/analyse/AnalyserRun.h"
 #include "tools/analyse/Options.h"
@@ -31,8 +30,7 @@ int main(int argc, char** argv) {
     Nls::Choose();
     // On a pipe, each line as soon as it is complete: a reader following a
     // recording sees every frame when it is analysed, not 4 KiB later.
-    struct stat out {};
-    if (fstat(STDOUT_FILENO, &out) == 0 && (S_ISFIFO(out.st_mode) || S_ISSOCK(out.st_mode))) {
+    if (Files::StandardOutputIsPipe()) {
         std::setvbuf(stdout, nullptr, _IOLBF, 0);
     }
     Options options;

@@ -1,0 +1,13 @@
+// LocalTime — the calendar time in the user's time zone, for names that carry
+// the moment they were made (tonescribe-YYYYMMDD-HHMMSS). The one place that
+// asks the operating system for it (the C library's thread-safe form: POSIX's
+// localtime_r here). Any thread.
+#pragma once
+
+#include <ctime>
+
+class LocalTime {
+  public:
+    // `moment` broken down in the local time zone; all zero if it cannot be.
+    static std::tm Of(std::time_t moment);
+};
