@@ -130,7 +130,8 @@ namespace {
 TONESCRIBE_TARGET_CLONES void WindowedPowerFromSpectrum(const fftw_complex* x, double* power) {
     constexpr int kHalf = kPoints / 2;
     constexpr int kReach = 6;  // bins either side
-    constexpr double a0 = 0.35875, b1 = 0.48829 / 2, b2 = 0.14128 / 2, b3 = 0.01168 / 2;
+    constexpr double a0 = kBlackmanHarris[0], b1 = kBlackmanHarris[1] / 2,
+                     b2 = kBlackmanHarris[2] / 2, b3 = kBlackmanHarris[3] / 2;
     const double* const v = &x[0][0];  // v[2k], v[2k+1]: bin k
     for (int k = kReach; k <= kHalf - kReach; ++k) {
         const int i = 2 * k;

@@ -14,9 +14,10 @@ const std::vector<double>& BlackmanHarris(int n) {
         window.resize(static_cast<std::size_t>(n));
         const double w = 2.0 * kPi / (n - 1);
         for (int t = 0; t < n; ++t) {
-            window[static_cast<std::size_t>(t)] = 0.35875 - 0.48829 * std::cos(w * t) +
-                                                  0.14128 * std::cos(2 * w * t) -
-                                                  0.01168 * std::cos(3 * w * t);
+            const double* a = kBlackmanHarris;
+            window[static_cast<std::size_t>(t)] = a[0] - a[1] * std::cos(w * t) +
+                                                  a[2] * std::cos(2 * w * t) -
+                                                  a[3] * std::cos(3 * w * t);
         }
     }
     return window;

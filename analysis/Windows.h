@@ -16,6 +16,10 @@
 
 namespace analysis {
 
+// The four-term Blackman-Harris window's coefficients a0..a3, as above; the
+// pitch estimator applies them to a spectrum directly.
+inline constexpr double kBlackmanHarris[4] = {0.35875, 0.48829, 0.14128, 0.01168};
+
 const std::vector<double>& BlackmanHarris(int n);
 
 }  // namespace analysis
