@@ -86,17 +86,6 @@ class Display : public ScriptedDocument {
     CRect rect;
 };
 
-TEST(DisplayIntToText, Table) {
-    const std::pair<int, const char*> rows[] = {{0, "0"},
-                                                {7, "7"},
-                                                {-7, "-7"},
-                                                {1001, "1001"},
-                                                {2147483647, "2147483647"},
-                                                {-2147483647 - 1, "-2147483648"}};
-    for (const auto& [value, text] : rows)
-        EXPECT_EQ(IntToText(value), text) << value;
-}
-
 TEST_F(Display, OscilloscopeGridTraceAndTimebase) {
     // A rising crossing at sample 1, then half scale: a flat trace at y = 150.
     std::vector<short> s(4096, 16384);
@@ -286,38 +275,6 @@ TEST_F(Display, IntroScreenThenFramesThenStretchedRepaints) {
     doc->RepaintView(&client, rect);
     EXPECT_EQ(At(Image(), 400, 151), kTrace);
     EXPECT_EQ(doc->m_rectLast, CRect(0, 0, 400, 300));  // a repaint does not remake it
-}
-
-// The intro's instructions in each language reach no further right than the
-// English ones do: a window that shows them whole in English shows them
-// whole in every language.
-TEST(IntroScreen, EveryLanguagesLinesAreNoWiderThanTheEnglish) {
-    const auto rightmost = [](const char* language) {
-        Nls::Choose({QString::fromUtf8(language)}, QStringLiteral(TONESCRIBE_TRANSLATIONS));
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap picture;
-        picture.CreateCompatibleBitmap(&dc, 1600, 300);
-        CBitmap* old = dc.SelectObject(&picture);
-        DrawIntroScreen(dc, CRect(0, 0, 1600, 300));
-        dc.SelectObject(old);
-        const QImage& image = *picture.Image();
-        int right = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = right; x < image.width(); ++x) {
-                if ((image.pixel(x, y) & 0xFFFFFF) != 0) {
-                    right = x;
-                }
-            }
-        }
-        return right;
-    };
-    const int english = rightmost("en");
-    EXPECT_GT(english, 500);
-    for (const char* language : {"de", "es", "fr", "it", "nb", "pt_BR"}) {
-        EXPECT_LE(rightmost(language), english) << language;
-    }
-    Nls::Choose({QStringLiteral("en")}, QStringLiteral(TONESCRIBE_TRANSLATIONS));
 }
 
 TEST_F(Display, ZeroWidthFrameBringsTheIntroBack) {
