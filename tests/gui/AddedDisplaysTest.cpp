@@ -60,24 +60,7 @@ class AddedDisplays : public ScriptedDocument {
             Create();
         }
         doc->ChooseDisplay(mode);
-        CDC client;
-        client.CreateCompatibleDC(nullptr);
-        CBitmap window;
-        window.CreateCompatibleBitmap(&client, width, height);
-        CBitmap* old = client.SelectObject(&window);
-        for (size_t at = 0; at + 4096 <= sound.size(); at += 4096) {
-            std::vector<short> buffer(sound.begin() + static_cast<long>(at),
-                                      sound.begin() + static_cast<long>(at) + 4096);
-            WAVEHDR header{};
-            header.lpData = reinterpret_cast<char*>(buffer.data());
-            header.dwBufferLength = 8192;
-            header.dwBytesRecorded = 8192;
-            doc->RenderBuffer(&client, CRect(0, 0, width, height), &header);
-        }
-        client.SelectObject(old);
-        client.DeleteDC();
-        QImage picture = window.Image()->copy();
-        return picture;
+        return RenderEveryBuffer(sound, width, height);
     }
 };
 

@@ -44,22 +44,7 @@ class PausedDocument : public ScriptedDocument {
         Create();
         doc->m_bShowLabels = labels ? 1 : 0;
         doc->ChooseDisplay(mode);
-        CDC client;
-        client.CreateCompatibleDC(nullptr);
-        CBitmap window;
-        window.CreateCompatibleBitmap(&client, kWidth, kHeight);
-        CBitmap* old = client.SelectObject(&window);
-        for (std::size_t at = 0; at + 4096 <= sound.size(); at += 4096) {
-            std::vector<short> buffer(sound.begin() + static_cast<long>(at),
-                                      sound.begin() + static_cast<long>(at) + 4096);
-            WAVEHDR header{};
-            header.lpData = reinterpret_cast<char*>(buffer.data());
-            header.dwBufferLength = 8192;
-            header.dwBytesRecorded = 8192;
-            doc->RenderBuffer(&client, CRect(0, 0, kWidth, kHeight), &header);
-        }
-        client.SelectObject(old);
-        client.DeleteDC();
+        RenderEveryBuffer(sound, kWidth, kHeight);
     }
 
     QImage Shown() const { return doc->m_bmpBack.Image()->copy(); }

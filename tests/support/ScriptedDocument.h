@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "document/CTonescribeDoc.h"
 #include "platform/base/MessageQueue.h"
 #include "platform/framework/AfxMessageBox.h"
+#include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CDC.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/FaultInjector.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
@@ -54,6 +57,29 @@ class ScriptedDocument : public ::testing::Test {
         while (MessageQueue::Instance().TryPop(msg))
             messages.push_back(msg);
         return messages;
+    }
+
+    // Hands every whole 4096-sample buffer of `sound` to the document as a
+    // capture returns it, drawn into a `width` x `height` window; that
+    // window's picture after the last.
+    QImage RenderEveryBuffer(const std::vector<short>& sound, int width, int height) {
+        CDC client;
+        client.CreateCompatibleDC(nullptr);
+        CBitmap window;
+        window.CreateCompatibleBitmap(&client, width, height);
+        CBitmap* old = client.SelectObject(&window);
+        for (std::size_t at = 0; at + 4096 <= sound.size(); at += 4096) {
+            std::vector<short> buffer(sound.begin() + static_cast<long>(at),
+                                      sound.begin() + static_cast<long>(at) + 4096);
+            WAVEHDR header{};
+            header.lpData = reinterpret_cast<char*>(buffer.data());
+            header.dwBufferLength = 8192;
+            header.dwBytesRecorded = 8192;
+            doc->RenderBuffer(&client, CRect(0, 0, width, height), &header);
+        }
+        client.SelectObject(old);
+        client.DeleteDC();
+        return window.Image()->copy();
     }
 
     // Devices and mixers open besides the tone generator's output.
