@@ -733,6 +733,18 @@ INSTANTIATE_TEST_SUITE_P(Languages, RealWindowInLanguage, ::testing::ValuesIn(kP
 }  // namespace
 
 // Starts a private Xvfb (it picks a free display), then runs the tests on it.
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's EGL, which Qt's Wayland platform loads, leaves a driver's block to
+// the process's end from a module it unloads again, so that the fast
+// unwinder's stack of it names no library a suppression could match: this
+// program unwinds allocations the slow way, whose stacks reach
+// libEGL_mesa.so (tests/lsan.supp). The sanitizer's options from the
+// environment still apply over this one.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+#endif
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests)) {
