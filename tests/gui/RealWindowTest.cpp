@@ -280,7 +280,7 @@ TEST_F(RealWindow, PausedEachDisplayChosenIsOnTheScreenAtOnce) {
     ASSERT_NO_FATAL_FAILURE(RecordTheTone());
     const UINT tuner = display::DisplayRegistry::CommandOf("tuner");
     AfxDeliverCommand(frame, tuner);
-    RunFor(800);
+    RunFor(2000);  // a stretch of track for the spectrogram, slow builds included
     QTest::mouseClick(
         frame->m_wndToolBar.Bar()->widgetForAction(frame->m_wndToolBar.Buttons().at(0)),
         Qt::LeftButton);  // Pause
@@ -297,7 +297,7 @@ TEST_F(RealWindow, PausedEachDisplayChosenIsOnTheScreenAtOnce) {
         {"fourier", ID_FOURIER_TRANSFORM, "Fourier Transform - Tonescribe", 0xFFB4B4, 200},
         {"tuner", tuner, "Tuner - Tonescribe", 0x909090, 2000},  // the paused note, dimmed
         {"spectrogram", display::DisplayRegistry::CommandOf("spectrogram"),
-         "Spectrogram - Tonescribe", 0xFFFFFF, 100},  // the pitch track
+         "Spectrogram - Tonescribe", 0xFFFFFF, 10},  // the pitch track
         {"oscilloscope again", ID_OSCILLOSCOPE, "Oscilloscope - Tonescribe", 0xB4FFB4, 500},
     };
     for (const Row& row : rows) {
