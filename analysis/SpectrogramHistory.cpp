@@ -1,9 +1,6 @@
 #include "analysis/SpectrogramHistory.h"
 
-#include "analysis/NoteNames.h"
-
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace analysis {
@@ -12,8 +9,7 @@ SpectrogramHistory::SpectrogramHistory(double seconds)
     : m_capacity(static_cast<int>(
           std::ceil(std::clamp(seconds, kLeastSeconds, kMostSeconds) * kSampleRate / kHop))),
       m_bands(static_cast<std::size_t>(m_capacity) * kBands, 0),
-      m_midi(static_cast<std::size_t>(m_capacity), std::numeric_limits<float>::quiet_NaN()),
-      m_window(kWindow, 0) {
+      m_midi(static_cast<std::size_t>(m_capacity), std::numeric_limits<float>::quiet_NaN()) {
     // A held note is at least kMinNoteFrames columns long and notes do not
     // overlap: no more of them in the ring than this.
     m_notes.reserve(static_cast<std::size_t>(m_capacity / HeldNoteTracker::kMinNoteFrames + 2));
@@ -23,61 +19,37 @@ SpectrogramHistory::~SpectrogramHistory() = default;
 
 std::size_t SpectrogramHistory::Bytes() const {
     return sizeof *this + m_bands.capacity() + m_midi.capacity() * sizeof(float) +
-           m_window.capacity() * sizeof(short) + m_notes.capacity() * sizeof(Note) +
-           BandSpectrum::Bytes() + HeldNoteTracker::Bytes();
+           m_notes.capacity() * sizeof(Note) + SoundFrames::Bytes();
 }
 
 void SpectrogramHistory::Add(const short* samples, int count) {
-    while (count > 0 && samples != nullptr) {
-        const int n = std::min(kHop - m_pending, count);
-        std::memmove(m_window.data(), m_window.data() + n,
-                     static_cast<std::size_t>(kWindow - n) * sizeof(short));
-        std::memcpy(m_window.data() + kWindow - n, samples,
-                    static_cast<std::size_t>(n) * sizeof(short));
-        samples += n;
-        count -= n;
-        m_pending += n;
-        if (m_pending == kHop) {
-            AnalyseColumn();
-            m_pending = 0;
-        }
+    if (samples != nullptr) {
+        m_frames.Add(samples, count, [this](const SoundFrames::Frame& f) { KeepColumn(f); });
     }
 }
 
 void SpectrogramHistory::Pause() {
-    KeepNote(m_tracker.Finish());
+    KeepNote(m_frames.Finish());
 }
 
 void SpectrogramHistory::Clear() {
     std::fill(m_bands.begin(), m_bands.end(), uint8_t{0});
     std::fill(m_midi.begin(), m_midi.end(), std::numeric_limits<float>::quiet_NaN());
-    std::fill(m_window.begin(), m_window.end(), short{0});
-    m_pending = 0;
     m_total = 0;
-    m_tracker.Reset();
+    m_frames.Clear();
     m_notes.clear();
 }
 
-void SpectrogramHistory::AnalyseColumn() {
+void SpectrogramHistory::KeepColumn(const SoundFrames::Frame& frame) {
     const long long column = m_total;
-    m_spectrum.Analyse(m_window.data(), m_column);
     const std::size_t at = Ring(column);
     for (int band = 0; band < kBands; ++band) {
         m_bands[static_cast<std::size_t>(band) * static_cast<std::size_t>(m_capacity) + at] =
-            m_column[static_cast<std::size_t>(band)];
+            (*frame.bands)[static_cast<std::size_t>(band)];
     }
-    float midi = std::numeric_limits<float>::quiet_NaN();
-    if (Estimated(column)) {
-        const PitchEstimator::Pitch pitch =
-            m_pitch.EstimateAbove(m_window.data(), kWindow, kPitchGateDb);
-        const bool voiced = pitch.hz && *pitch.hz > 0;
-        const double m = voiced ? MidiOfHz(*pitch.hz) : 0.0;
-        if (voiced) {
-            midi = static_cast<float>(m);
-        }
-        KeepNote(m_tracker.Take(column, voiced, m));
-    }
-    m_midi[at] = midi;
+    m_midi[at] =
+        frame.voiced ? static_cast<float>(frame.midi) : std::numeric_limits<float>::quiet_NaN();
+    KeepNote(frame.ended);
     ++m_total;
     // Notes that have scrolled out of the history are forgotten.
     const long long oldest = Oldest();
@@ -97,7 +69,7 @@ void SpectrogramHistory::KeepNote(const std::optional<HeldNoteTracker::Note>& he
 }
 
 std::optional<SpectrogramHistory::Note> SpectrogramHistory::Holding() const {
-    const std::optional<HeldNoteTracker::Note> held = m_tracker.Current();
+    const std::optional<HeldNoteTracker::Note> held = m_frames.Holding();
     if (!held) {
         return std::nullopt;
     }

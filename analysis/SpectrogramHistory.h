@@ -1,9 +1,10 @@
 // SpectrogramHistory — the last seconds of recorded sound as spectrogram
-// columns: a column every kHop (1024) samples, 43 a second,
-// each the band spectrum (BandSpectrum) of the kWindow (4096) samples ending
-// there, and on every kPitchEvery-th column the pitch (PitchEstimator) as a
-// fractional MIDI number; the notes held (HeldNoteTracker, as the analyser's
-// plot names them) with their start and end columns.
+// columns: a column every kHop (1024) samples, 43 a second, each a frame of
+// SoundFrames (the band spectrum of the kWindow (4096) samples ending there,
+// and on every kPitchEvery-th column the pitch as a fractional MIDI number),
+// framed as the analyser's plot frames a recording; the notes held
+// (HeldNoteTracker, as the plot names them) with their start and end
+// columns.
 //
 // Columns are numbered from the first one analysed; the history keeps the
 // last Capacity() of them in a ring, stored band by band (row `band` holds
@@ -28,20 +29,17 @@
 
 #include "analysis/BandSpectrum.h"
 #include "analysis/HeldNoteTracker.h"
-#include "analysis/PitchEstimator.h"
+#include "analysis/SoundFrames.h"
 
 namespace analysis {
 
 class SpectrogramHistory {
   public:
-    static constexpr int kHop = 1024;
-    static constexpr int kWindow = BandSpectrum::kWindow;
+    static constexpr int kHop = SoundFrames::kHop;
+    static constexpr int kWindow = SoundFrames::kWindow;
     static constexpr int kBands = BandSpectrum::kBands;
-    static constexpr int kPitchEvery = 2;
+    static constexpr int kPitchEvery = SoundFrames::kPitchEvery;
     static constexpr double kSampleRate = 44100.0;
-    // Windows quieter than this (RMS, dBFS) have no pitch, as in the plot:
-    // the pitch of an inaudible tail is not what a pupil heard.
-    static constexpr double kPitchGateDb = -60.0;
     static constexpr double kLeastSeconds = 2.0;
     static constexpr double kMostSeconds = 60.0;
 
@@ -82,7 +80,7 @@ class SpectrogramHistory {
     uint8_t Step(int band, long long column) const { return Row(band)[Ring(column)]; }
     // Whether `column` (kept) had its pitch estimated, and the pitch as a
     // fractional MIDI number (NaN: estimated, no pitch).
-    bool Estimated(long long column) const { return column % kPitchEvery == kPitchEvery - 1; }
+    bool Estimated(long long column) const { return m_frames.Estimated(column); }
     float Midi(long long column) const { return m_midi[Ring(column)]; }
     // The notes held that end after Oldest(), oldest first; then the one
     // being held now, if it holds so far.
@@ -95,19 +93,15 @@ class SpectrogramHistory {
     std::size_t Ring(long long column) const {
         return static_cast<std::size_t>(column % m_capacity);
     }
-    void AnalyseColumn();
+    void KeepColumn(const SoundFrames::Frame& frame);
     void KeepNote(const std::optional<HeldNoteTracker::Note>& held);
 
     const int m_capacity;
     std::vector<uint8_t> m_bands;  // kBands rows of m_capacity
     std::vector<float> m_midi;     // m_capacity
-    std::vector<short> m_window;   // the last kWindow samples, oldest first
-    int m_pending = 0;             // samples since the last column
     long long m_total = 0;
-    BandSpectrum m_spectrum;
-    BandSpectrum::Bands m_column{};
-    PitchEstimator m_pitch;
-    HeldNoteTracker m_tracker{kPitchEvery};
+    // Column k is due when buffer-sized steps end it; odd columns estimated.
+    SoundFrames m_frames{kHop, kPitchEvery - 1};
     std::vector<Note> m_notes;  // capacity fixed at construction
 };
 

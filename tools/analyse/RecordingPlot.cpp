@@ -1,22 +1,11 @@
 #include "tools/analyse/RecordingPlot.h"
 
-#include "analysis/NoteNames.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
 
-namespace {
-
-// The first frame is due once the window reaches its end: half a window
-// and half a hop past the start.
-constexpr int kFirstFrameSamples = RecordingPlot::kWindow / 2 + RecordingPlot::kHop / 2;
-
-}  // namespace
-
-RecordingPlot::RecordingPlot(int columns)
-    : m_capacity(2 * std::max(1, columns)), m_window(kWindow, 0) {
+RecordingPlot::RecordingPlot(int columns) : m_capacity(2 * std::max(1, columns)) {
     m_slots.reserve(static_cast<size_t>(m_capacity));
     // Notes are at least a slot long and do not overlap: no more of them
     // than slots (and the one that ends in the last).
@@ -36,8 +25,7 @@ double RecordingPlot::BandDb(int slot, int band) const {
 
 std::size_t RecordingPlot::Bytes() const {
     return sizeof *this + m_slots.capacity() * sizeof(Slot) + m_bands.capacity() +
-           m_window.capacity() * sizeof(short) + m_notes.capacity() * sizeof(Note) +
-           analysis::BandSpectrum::Bytes() + analysis::HeldNoteTracker::Bytes();
+           m_notes.capacity() * sizeof(Note) + analysis::SoundFrames::Bytes();
 }
 
 void RecordingPlot::Add(const short* samples, int count) {
@@ -49,26 +37,7 @@ void RecordingPlot::Add(const short* samples, int count) {
 }
 
 void RecordingPlot::Push(const short* samples, int count) {
-    while (count > 0) {
-        const int due = (m_frame == 0 ? kFirstFrameSamples : kHop) - m_pending;
-        const int n = std::min(due, count);
-        std::memmove(m_window.data(), m_window.data() + n,
-                     static_cast<size_t>(kWindow - n) * sizeof(short));
-        if (samples != nullptr) {
-            std::memcpy(m_window.data() + kWindow - n, samples,
-                        static_cast<size_t>(n) * sizeof(short));
-            samples += n;
-        } else {
-            std::memset(m_window.data() + kWindow - n, 0, static_cast<size_t>(n) * sizeof(short));
-        }
-        count -= n;
-        m_pending += n;
-        if (n == due) {
-            AnalyseFrame();
-            m_pending = 0;
-            ++m_frame;
-        }
-    }
+    m_frames.Add(samples, count, [this](const analysis::SoundFrames::Frame& f) { KeepFrame(f); });
 }
 
 void RecordingPlot::Finish() {
@@ -77,22 +46,19 @@ void RecordingPlot::Finish() {
     }
     m_finished = true;
     // Zeros after the end, until every frame with a real sample is analysed.
-    while (m_frame * kHop < m_samples) {
-        Push(nullptr, (m_frame == 0 ? kFirstFrameSamples : kHop) - m_pending);
+    while (m_frames.Next() * kHop < m_samples) {
+        Push(nullptr, m_frames.DueIn());
     }
-    KeepNote(m_tracker.Finish());
+    KeepNote(m_frames.Finish());
 }
 
-void RecordingPlot::AnalyseFrame() {
-    std::array<uint8_t, kBands> bands;
-    m_spectrum.Analyse(m_window.data(), bands);
-
+void RecordingPlot::KeepFrame(const analysis::SoundFrames::Frame& f) {
     // The frame's own samples sit in the middle of the window; after the
     // end of the recording, only those before it count.
     Slot frame;
-    const long long start = m_frame * kHop;
+    const long long start = f.index * kHop;
     const long long real = std::clamp<long long>(m_samples - start, 0, kHop);
-    const short* own = m_window.data() + (kWindow - kHop) / 2;
+    const short* own = f.window + (kWindow - kHop) / 2;
     for (long long i = 0; i < real; ++i) {
         const double x = own[i] / 32768.0;
         frame.peak = std::max(frame.peak, static_cast<float>(std::abs(x)));
@@ -100,29 +66,23 @@ void RecordingPlot::AnalyseFrame() {
     }
     frame.samples = real;
     frame.frames = 1;
-    const bool estimate = m_frame % kPitchEvery == 0;
-    double midi = 0.0;
-    if (estimate) {
+    if (f.estimated) {
         frame.estimates = 1;
-        const analysis::PitchEstimator::Pitch pitch =
-            m_pitch.EstimateAbove(m_window.data(), kWindow, kPitchGateDb);
-        if (pitch.hz && *pitch.hz > 0) {
-            midi = analysis::MidiOfHz(*pitch.hz);
-            frame.pitchSum = midi;
+        if (f.voiced) {
+            frame.pitchSum = f.midi;
             frame.voiced = 1;
         }
     }
-    PlaceFrame(bands, frame);
-    if (estimate) {
-        KeepNote(m_tracker.Take(m_frame, frame.voiced != 0, midi));
-    }
+    PlaceFrame(f.index, *f.bands, frame);
+    KeepNote(f.ended);
 }
 
-void RecordingPlot::PlaceFrame(const std::array<uint8_t, kBands>& bands, const Slot& frame) {
-    long long index = m_frame * kHop / m_slotSamples;
+void RecordingPlot::PlaceFrame(long long frameIndex, const analysis::BandSpectrum::Bands& bands,
+                               const Slot& frame) {
+    long long index = frameIndex * kHop / m_slotSamples;
     while (index >= m_capacity) {
         MergeSlots();
-        index = m_frame * kHop / m_slotSamples;
+        index = frameIndex * kHop / m_slotSamples;
     }
     if (index >= SlotCount()) {
         m_slots.resize(static_cast<size_t>(index) + 1);

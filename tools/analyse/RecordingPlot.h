@@ -2,18 +2,13 @@
 // picture of it shows: a spectrogram, the pitch, the level and the notes held.
 //
 // The samples (44100 Hz, signed 16-bit, as AudioFileReader gives them) are
-// cut into frames kHop (1024) samples apart; frame k stands for the samples
-// from k * kHop to (k + 1) * kHop and is analysed over the kWindow (4096)
-// samples centred on them (zeros before the start and after the end):
-//   - the spectrum: analysis::BandSpectrum (Hann window, dBFS, kBandsPerOctave
-//     bands per octave from kLowestHz up to 22050 Hz);
-//   - the pitch: analysis::PitchEstimator, the analyser's own, on every kPitchEvery-th
-//     frame (46 ms apart: the estimator costs six times the spectrum, and
-//     a sung note's pitch moves more slowly than that); a window quieter
-//     than kPitchGateDb RMS counts as unvoiced: the estimator finds the
-//     pitch of an inaudible reverberation tail, or of a converter's idle
-//     pattern, which a picture of what was sung should not show;
-//   - the level: the peak and the mean square of the frame's own samples.
+// cut into frames by analysis::SoundFrames, as the window's spectrogram cuts
+// them, kHop (1024) samples apart; frame k stands for the samples from k *
+// kHop to (k + 1) * kHop and is analysed over the kWindow (4096) samples
+// centred on them (zeros before the start and after the end): its band
+// spectrum (kBandsPerOctave bands per octave from kLowestHz up to 22050 Hz),
+// on every kPitchEvery-th frame its pitch (none below kPitchGateDb RMS), and
+// here the level: the peak and the mean square of the frame's own samples.
 // Frames are gathered into time slots of SlotSamples() samples each, at most
 // 2 x `columns` of them (the picture's plot width): when they run out, pairs
 // are merged and the slots' length doubles. A slot keeps the strongest value
@@ -38,13 +33,12 @@
 
 #include "analysis/BandSpectrum.h"
 #include "analysis/HeldNoteTracker.h"
-#include "analysis/PitchEstimator.h"
-#include "analysis/SpectrogramHistory.h"
+#include "analysis/SoundFrames.h"
 
 class RecordingPlot {
   public:
-    static constexpr int kWindow = analysis::BandSpectrum::kWindow;
-    static constexpr int kHop = 1024;
+    static constexpr int kWindow = analysis::SoundFrames::kWindow;
+    static constexpr int kHop = analysis::SoundFrames::kHop;
     static constexpr double kLowestHz = analysis::BandSpectrum::kLowestHz;
     static constexpr int kBandsPerOctave = analysis::BandSpectrum::kBandsPerOctave;
     // Bands from kLowestHz to 22050 Hz.
@@ -53,8 +47,8 @@ class RecordingPlot {
     // to 0 dBFS.
     static constexpr double kFloorDb = analysis::BandSpectrum::kFloorDb;
     static constexpr double kDbStep = analysis::BandSpectrum::kDbStep;
-    static constexpr int kPitchEvery = 2;
-    static constexpr double kPitchGateDb = analysis::SpectrogramHistory::kPitchGateDb;
+    static constexpr int kPitchEvery = analysis::SoundFrames::kPitchEvery;
+    static constexpr double kPitchGateDb = analysis::SoundFrames::kPitchGateDb;
     // A held note's cycle-averaged pitch spreads over at most this.
     static constexpr double kHeldSpreadCents = analysis::HeldNoteTracker::kHeldSpreadCents;
     // Neighbouring estimates further than this from each other are a change
@@ -128,11 +122,12 @@ class RecordingPlot {
     std::size_t Bytes() const;
 
   private:
-    // Moves `count` samples (zeros for null) into the window, analysing
+    // Moves `count` samples (zeros for null) into the window, keeping
     // each frame they complete.
     void Push(const short* samples, int count);
-    void AnalyseFrame();
-    void PlaceFrame(const std::array<uint8_t, kBands>& bands, const Slot& frame);
+    void KeepFrame(const analysis::SoundFrames::Frame& frame);
+    void PlaceFrame(long long frameIndex, const analysis::BandSpectrum::Bands& bands,
+                    const Slot& frame);
     void MergeSlots();
     // Keeps a held note the tracker gives, in samples, if a slot is long enough to show it.
     void KeepNote(const std::optional<analysis::HeldNoteTracker::Note>& note);
@@ -142,15 +137,9 @@ class RecordingPlot {
     std::vector<Slot> m_slots;
     std::vector<uint8_t> m_bands;  // m_capacity x kBands, slot after slot
 
-    // The window: the last kWindow samples, oldest first, zeros before the start.
-    std::vector<short> m_window;
-    int m_pending = 0;  // samples taken since the last frame was analysed
     long long m_samples = 0;
-    long long m_frame = 0;  // the next frame to analyse
     bool m_finished = false;
-
-    analysis::BandSpectrum m_spectrum;
-    analysis::PitchEstimator m_pitch;
-    analysis::HeldNoteTracker m_tracker{kPitchEvery};
+    // Frames centred on their own kHop samples; even frames estimated.
+    analysis::SoundFrames m_frames{kWindow / 2 + kHop / 2, 0};
     std::vector<Note> m_notes;
 };
