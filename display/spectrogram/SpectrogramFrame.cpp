@@ -14,6 +14,7 @@
 
 #include "analysis/NoteNames.h"
 #include "analysis/SpectrogramHistory.h"
+#include "display/spectrogram/SpectrogramMarks.h"
 #include "display/spectrogram/Viridis.h"
 #include "platform/gdi/CDC.h"
 #include "platform/nls/Nls.h"
@@ -28,11 +29,11 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kSilver = 0xC0C0C0;
 constexpr COLORREF kAmber = 0x00C8FF;  // 0xBBGGRR
 constexpr int kTextHeight = 20;
-constexpr double kTopDb = 0.0;
-constexpr double kBottomDb = -120.0;
+constexpr double kTopDb = kSpectrogramTopDb;
+constexpr double kBottomDb = kSpectrogramBottomDb;
 
 uint32_t ColourOfDb(double db) {
-    return 0xFF000000u | ViridisColour((db - kBottomDb) / (kTopDb - kBottomDb));
+    return 0xFF000000u | SpectrogramColour(db);
 }
 
 // The picture's colour of each kept step.
@@ -164,6 +165,7 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     CPen* oldPen = dc->SelectObject(&tools.tick);
     CFont* oldFont = dc->SelectObject(&tools.text);
     const int th = kTextHeight;
+    SpectrogramMarks marks(*dc, plot, th, SpectrogramMarks::Edge::HalfOutside);
 
     // Frequencies on the left, labelled as DrawFourierFrame labels its axis.
     dc->SetTextColor(kSilver);
@@ -174,16 +176,9 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     } kFrequencies[] = {{20, "20Hz"},   {50, "50Hz"},  {100, "100Hz"}, {200, "200Hz"},
                         {500, "500Hz"}, {1e3, "1kHz"}, {2e3, "2kHz"},  {5e3, "5kHz"},
                         {1e4, "10kHz"}, {2e4, "20kHz"}};
-    int lastLabel = plot.bottom + th;
     for (const auto& f : kFrequencies) {
-        const int y = static_cast<int>(std::lround(layout.YOfHz(f.hz)));
-        dc->MoveTo(plot.left - 5, y);
-        dc->LineTo(plot.left, y);
-        const int top = std::clamp(y - th / 2, plot.top - th / 2, plot.bottom - th / 2);
-        if (lastLabel - top >= th) {
-            dc->TextOut(plot.left - 7 - Advance(tools.text, f.text), top, f.text);
-            lastLabel = top;
-        }
+        marks.FrequencyLabel(static_cast<int>(std::lround(layout.YOfHz(f.hz))), f.text, tools.text,
+                             tools.tick, true);
     }
 
     // Time below: seconds before now, "0 s" at the right edge.
@@ -206,17 +201,8 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     }
 
     // The legend: every 20 dB beside the bar, "dBFS" above it.
-    const CRect& bar = layout.legend;
-    if (bar.Width() > 0) {
-        for (int db = 0; db >= -120; db -= 20) {
-            const int y =
-                bar.top +
-                static_cast<int>(std::lround((kTopDb - db) * bar.Height() / (kTopDb - kBottomDb)));
-            const std::string text = std::to_string(db);
-            dc->TextOut(bar.right + 4, std::clamp(y - th / 2, bar.top, bar.bottom - th),
-                        text.c_str());
-        }
-        dc->TextOut(bar.left, plot.top - th - 4, "dBFS");
+    if (layout.legend.Width() > 0) {
+        marks.LegendLabels(layout.legend, layout.legend.Height(), tools.text, nullptr);
     }
 
     // The pitch track: an outline, then the line, broken at each change of
@@ -232,18 +218,12 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
         float previous = std::numeric_limits<float>::quiet_NaN();
         for (long long c = from; c < history.Total(); c += SpectrogramHistory::kPitchEvery) {
             const float midi = history.Midi(c);
-            if (std::isnan(midi)) {
-                previous = midi;
-                continue;
-            }
-            const int x = static_cast<int>(std::lround(columns.XOf(c)));
-            const int y = static_cast<int>(std::lround(yOfMidi(midi)));
-            if (!std::isnan(previous) &&
-                std::abs(previous - midi) <= analysis::HeldNoteTracker::kJoinSemitones) {
-                dc->LineTo(x, y);
-            } else {
-                dc->MoveTo(x, y);
-                dc->LineTo(x, y);
+            if (!std::isnan(midi)) {
+                marks.TrackPoint(
+                    static_cast<int>(std::lround(columns.XOf(c))),
+                    static_cast<int>(std::lround(yOfMidi(midi))),
+                    !std::isnan(previous) &&
+                        std::abs(previous - midi) <= analysis::HeldNoteTracker::kJoinSemitones);
             }
             previous = midi;
         }
@@ -261,42 +241,21 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
             held.push_back(*holding);
         }
     }
-    dc->SelectObject(&tools.tick);
     dc->SetTextColor(kWhite);
-    std::vector<int> taken;
-    const auto noteLabel = [&](int midi) {
-        const int y = static_cast<int>(std::lround(yOfMidi(midi)));
-        const bool crowded =
-            std::any_of(taken.begin(), taken.end(), [&](int t) { return std::abs(t - y) < th; });
-        if (y < plot.top || y > plot.bottom || crowded) {
-            return;
-        }
-        taken.push_back(y);
-        dc->MoveTo(plot.right, y);
-        dc->LineTo(plot.right + 5, y);
-        dc->TextOut(plot.right + 7, std::clamp(y - th / 2, plot.top - th / 2, plot.bottom - th / 2),
-                    analysis::NoteName(midi, in.naming).c_str());
-    };
     for (const auto& n : held) {
-        noteLabel(n.midi);
+        marks.NoteLabel(yOfMidi(n.midi), analysis::NoteName(n.midi, in.naming), tools.text,
+                        tools.tick);
     }
     dc->SetTextColor(kSilver);
     for (int midi = 12; in.showLabels && midi <= 132; midi += 12) {
-        noteLabel(midi);
+        marks.NoteLabel(yOfMidi(midi), analysis::NoteName(midi, in.naming), tools.text, tools.tick);
     }
     dc->SetTextColor(kWhite);
-    int freeFrom = plot.left;
     for (const auto& n : held) {
-        const std::string text = analysis::NoteWithCents(n.midi, n.cents, in.naming);
-        const int width = Advance(tools.text, text.c_str());
-        const int x = std::max(plot.left, static_cast<int>(std::lround(columns.XOf(n.start))));
-        const int line = static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100)));
-        const int y = line - th - 6 >= plot.top ? line - th - 6 : line + 6;
-        if (x < freeFrom || x + width > plot.right || y + th > plot.bottom) {
-            continue;
-        }
-        dc->TextOut(x, y, text.c_str());
-        freeFrom = x + width + 4;
+        marks.HeldNoteLabel(
+            std::max(plot.left, static_cast<int>(std::lround(columns.XOf(n.start)))),
+            static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100))),
+            analysis::NoteWithCents(n.midi, n.cents, in.naming), tools.text);
     }
 
     // The heading: paused, and the note being held with how long.

@@ -10,3 +10,12 @@
 // polynomial fit of matplotlib's table, within four levels of it in each
 // channel.
 uint32_t ViridisColour(double t);
+
+// The levels every spectrogram colours, dBFS: kSpectrogramBottomDb and below
+// dark violet, kSpectrogramTopDb yellow.
+inline constexpr double kSpectrogramTopDb = 0.0;
+inline constexpr double kSpectrogramBottomDb = -120.0;
+// The colour of `db` dBFS on that scale; 0x00RRGGBB.
+inline uint32_t SpectrogramColour(double db) {
+    return ViridisColour((db - kSpectrogramBottomDb) / (kSpectrogramTopDb - kSpectrogramBottomDb));
+}

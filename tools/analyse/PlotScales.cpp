@@ -31,7 +31,7 @@ uint32_t PlotScales::Viridis(double t) {
 }
 
 uint32_t PlotScales::ColourOfDb(double db) {
-    return Viridis((db - kBottomDb) / (kTopDb - kBottomDb));
+    return SpectrogramColour(db);
 }
 
 double PlotScales::HzOfMidi(double midi) {

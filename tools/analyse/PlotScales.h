@@ -12,12 +12,13 @@
 #include <cstdint>
 #include <string>
 
+#include "display/spectrogram/Viridis.h"
 #include "platform/base/CRect.h"
 
 struct PlotScales {
-    static constexpr double kTopDb = 0.0;
-    static constexpr double kBottomDb = -120.0;      // the spectrogram's colours
-    static constexpr double kLevelBottomDb = -60.0;  // the level strip's floor
+    static constexpr double kTopDb = kSpectrogramTopDb;
+    static constexpr double kBottomDb = kSpectrogramBottomDb;  // the spectrogram's colours
+    static constexpr double kLevelBottomDb = -60.0;            // the level strip's floor
 
     // The y of `hz` in `area` on the axis from 20 Hz to `highHz`: the row's
     // centre, fractional; and back (tests read pictures with these).

@@ -1,0 +1,102 @@
+#include "display/spectrogram/SpectrogramMarks.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CFont.h"
+
+namespace {
+
+int Advance(const CFont& font, const char* text) {
+    return font.Advance(QString::fromUtf8(text));
+}
+
+}  // namespace
+
+SpectrogramMarks::SpectrogramMarks(CDC& dc, const CRect& area, int textHeight, Edge edge)
+    : m_dc(dc),
+      m_area(area),
+      m_text(textHeight),
+      m_edge(edge),
+      m_lastFrequencyTop(area.bottom + textHeight),
+      m_heldFrom(area.left) {}
+
+int SpectrogramMarks::LabelTop(int y) const {
+    const int th = m_text;
+    return m_edge == Edge::HalfOutside
+               ? std::clamp(y - th / 2, m_area.top - th / 2, m_area.bottom - th / 2)
+               : std::clamp(y - th / 2, m_area.top, m_area.bottom - th);
+}
+
+void SpectrogramMarks::FrequencyLabel(int y, const char* text, CFont& font, CPen& tick,
+                                      bool uncrowded) {
+    // Inside, the bottom tick stays on the area's last row.
+    const int tickY = m_edge == Edge::Inside ? std::min(y, m_area.bottom - 1) : y;
+    m_dc.SelectObject(&tick);
+    m_dc.MoveTo(m_area.left - 5, tickY);
+    m_dc.LineTo(m_area.left, tickY);
+    const int top = LabelTop(y);
+    if (uncrowded && m_lastFrequencyTop - top < m_text) {
+        return;
+    }
+    m_dc.SelectObject(&font);
+    m_dc.TextOut(m_area.left - 7 - Advance(font, text), top, text);
+    m_lastFrequencyTop = top;
+}
+
+void SpectrogramMarks::LegendLabels(const CRect& bar, int span, CFont& font, CPen* tick) {
+    const int th = m_text;
+    m_dc.SelectObject(&font);
+    m_dc.TextOut(bar.left, bar.top - th - 4, "dBFS");
+    if (tick != nullptr) {
+        m_dc.SelectObject(tick);
+    }
+    for (int db = 0; db >= -120; db -= 20) {
+        const int y = bar.top + static_cast<int>(std::lround(-db * span / 120.0));
+        if (tick != nullptr) {
+            m_dc.MoveTo(bar.right, y);
+            m_dc.LineTo(bar.right + 4, y);
+        }
+        m_dc.TextOut(bar.right + (tick != nullptr ? 6 : 4),
+                     std::clamp(y - th / 2, bar.top, bar.bottom - th), std::to_string(db).c_str());
+    }
+}
+
+void SpectrogramMarks::NoteLabel(double y, const std::string& name, CFont& font, CPen& tick) {
+    const int row = static_cast<int>(std::lround(y));
+    const bool crowded = std::any_of(m_noteRows.begin(), m_noteRows.end(),
+                                     [&](int taken) { return std::abs(taken - row) < m_text; });
+    if (y < m_area.top || y > m_area.bottom || crowded) {
+        return;
+    }
+    m_noteRows.push_back(row);
+    m_dc.SelectObject(&tick);
+    m_dc.MoveTo(m_area.right, row);
+    m_dc.LineTo(m_area.right + 5, row);
+    m_dc.SelectObject(&font);
+    m_dc.TextOut(m_area.right + 7, LabelTop(row), name.c_str());
+}
+
+void SpectrogramMarks::HeldNoteLabel(int x, int line, const std::string& text, CFont& font) {
+    const int th = m_text;
+    const int width = Advance(font, text.c_str());
+    const int y = line - th - 6 >= m_area.top ? line - th - 6 : line + 6;
+    if (x < m_heldFrom || x + width > m_area.right || y + th > m_area.bottom) {
+        return;
+    }
+    m_dc.SelectObject(&font);
+    m_dc.TextOut(x, y, text.c_str());
+    m_heldFrom = x + width + 4;
+}
+
+void SpectrogramMarks::TrackPoint(int x, int y, bool joins) {
+    if (joins) {
+        m_dc.LineTo(x, y);
+    } else {
+        m_dc.MoveTo(x, y);
+        m_dc.LineTo(x, y);
+    }
+}

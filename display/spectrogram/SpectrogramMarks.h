@@ -1,0 +1,71 @@
+// SpectrogramMarks — what is written around and over a spectrogram, for the
+// window's (SpectrogramFrame) and the analyser's plot (tools/analyse/
+// PlotWriter) alike: the frequency axis on the left, the dB legend's labels,
+// the note axis on the right with each note held and each C, the held notes'
+// names and cents over the track, and the track itself where it is drawn
+// estimate by estimate. Each picture keeps its own layout, colours and
+// fonts; where the marks go, which are left out for want of room and how
+// labels sit beside the area are decided here once.
+//
+// The object remembers which rows and columns its labels took, so that a
+// later label never covers an earlier one: the caller gives them in order of
+// importance (the notes held before the Cs). It selects the fonts and pens it
+// is given into `dc` and leaves them selected; the caller restores its own.
+// Text colour and background are the caller's. User-interface thread, or the
+// one thread that owns `dc`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/CRect.h"
+
+class CDC;
+class CFont;
+class CPen;
+
+class SpectrogramMarks {
+  public:
+    // Where a label centred on a row near the area's edge may sit: up to
+    // half a line outside it (the window's, whose area has a margin of text
+    // above and below) or wholly inside (a plot's, whose panels touch).
+    enum class Edge { HalfOutside, Inside };
+
+    SpectrogramMarks(CDC& dc, const CRect& area, int textHeight, Edge edge);
+
+    // The top of a label centred on row `y`, kept beside the area as `edge` says.
+    int LabelTop(int y) const;
+
+    // A frequency's tick left of the area at row `y` and its label left of
+    // that. Given from the bottom up; with `uncrowded`, a label that would
+    // overlap the one below is left out (its tick stays).
+    void FrequencyLabel(int y, const char* text, CFont& font, CPen& tick, bool uncrowded);
+
+    // The legend's labels right of `bar`, every 20 dB from 0 at its top to
+    // -120 dB `span` rows below, with a tick each when `tick` is given; and
+    // "dBFS" above the bar.
+    void LegendLabels(const CRect& bar, int span, CFont& font, CPen* tick);
+
+    // A note's tick right of the area at row `y` and its name beside it,
+    // unless `y` is outside the area or within a line of a name given
+    // before.
+    void NoteLabel(double y, const std::string& name, CFont& font, CPen& tick);
+
+    // A held note's name and cents from column `x`, above its line at row
+    // `line` (below it when that would leave the area), unless it would
+    // reach into the last one given or out of the area.
+    void HeldNoteLabel(int x, int line, const std::string& text, CFont& font);
+
+    // The track through estimates given left to right: a point at (x, y),
+    // joined to the one before when `joins`.
+    void TrackPoint(int x, int y, bool joins);
+
+  private:
+    CDC& m_dc;
+    const CRect m_area;
+    const int m_text;
+    const Edge m_edge;
+    int m_lastFrequencyTop;       // the last frequency label's top
+    std::vector<int> m_noteRows;  // rows the note axis has named
+    int m_heldFrom;               // the first column free for a held note's label
+};
