@@ -3,17 +3,19 @@
 // analyser, the benchmarks, the tests). The application's document runs the
 // same steps over its own fields.
 //
-// Compute(samples, count) does what the application does with every buffer:
-// rebuilds the bit-reversal table when the count differs from the last one
-// (and only then), transforms, and fills the power, the smoothed series and
-// slope, and the peak table, with a smoothing margin of kMargin bins. Counts
-// are clamped to 0..kMaxSamples, and a null `samples` counts as 0 samples.
+// Compute(samples, count) does what the application does with every buffer,
+// by the same routine (AnalyseBuffer): rebuilds the bit-reversal table when
+// the count differs from the last one (and only then), transforms, and fills
+// the power, the smoothed series and slope, and the peak table, with a
+// smoothing margin of kMargin bins. Counts are clamped to 0..kMaxSamples, and
+// a null `samples` counts as 0 samples.
 // Units, scaling and what a count that is not a power of two does: see
 // Analysis.h. About 200 KiB; allocate it on the heap. One thread at
 // a time.
 #pragma once
 
 #include "analysis/Analysis.h"
+#include "analysis/BufferSteps.h"
 
 namespace analysis {
 
@@ -21,6 +23,13 @@ struct BufferAnalysis {
     static constexpr int kMargin = 3;  // the application's smoothing width
 
     void Compute(const short* samples, int count);
+
+    // The steps Compute takes (analysis/BufferSteps.h).
+    int BitReverseSize() const { return bitReverseSize; }
+    void BuildBitReverseTable(int n);
+    TransformArrays Arrays() { return {bitReverse, re, im, power, bins, binWidth}; }
+    void SmoothSpectrum();
+    void FindPeaks();
 
     int bitReverse[kMaxSamples] = {};
     int bitReverseSize = 0;  // count the table was built for; 0: none yet

@@ -47,6 +47,32 @@ struct FrameInputs {
     const double* smoothed = nullptr;  // smoothed power per bin; `bins` entries
     int bins = 0;
     double binWidth = 0.0;  // Hz per bin
+
+    // The three parts of what a frame is drawn from, each set here only,
+    // so that the window and the analyser fill them alike: the caller's
+    // pens and fonts; the settings (the capture buffers' length in 4096-byte
+    // blocks sets the trigger's search); one buffer's analysis.
+    FrameInputs& Tools(CPen& gridPen, CPen& tracePen, CPen& spectrumPen, CFont& small,
+                       CFont& large) {
+        grid = &gridPen;
+        trace = &tracePen;
+        spectrum = &spectrumPen;
+        smallFont = &small;
+        largeFont = &large;
+        return *this;
+    }
+    FrameInputs& Settings(int timebaseChosen, bool labels, int bufferBlocks);
+    FrameInputs& Analysis(const double* peakFrequencies, const double* peakAmplitudes,
+                          int peakCount, const double* smoothedPower, int binCount,
+                          double hzPerBin) {
+        peakFreq = peakFrequencies;
+        peakAmp = peakAmplitudes;
+        peaks = peakCount;
+        smoothed = smoothedPower;
+        bins = binCount;
+        binWidth = hzPerBin;
+        return *this;
+    }
 };
 
 // Capture buffers in the application are this many 4096-byte blocks long.
@@ -55,6 +81,13 @@ inline constexpr int kCaptureBufferBlocks = 2;
 // buffers are `bufferBlocks` 4096-byte blocks long: 800 per block.
 constexpr int TriggerSearchFor(int bufferBlocks) {
     return bufferBlocks * 800;
+}
+
+inline FrameInputs& FrameInputs::Settings(int timebaseChosen, bool labels, int bufferBlocks) {
+    timebase = timebaseChosen;
+    showLabels = labels;
+    triggerSearch = TriggerSearchFor(bufferBlocks);
+    return *this;
 }
 
 // The pens of both frames: trace, spectrum, grid (in that order of making).

@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "analysis/Analysis.h"
+#include "analysis/BufferSteps.h"
 #include "analysis/FrameMeasures.h"
 #include "analysis/PitchEstimator.h"
 #include "display/Display.h"
@@ -91,6 +92,9 @@ class CTonescribeDoc : public CDocument {
     void BuildBitReverseTable(int n);
     // m_smoothed and m_slope from m_power over m_nBins bins.
     void SmoothSpectrum();
+    // What ComputeSpectrum's steps (analysis/BufferSteps.h) read and write.
+    int BitReverseSize() const { return m_nBitReverseSize; }
+    analysis::TransformArrays Arrays();
     // Rebuilds the peak table (m_nPeaks, m_peakFreq, m_peakAmp) from m_slope,
     // m_smoothed, m_binWidth and m_nBins.
     void FindPeaks();

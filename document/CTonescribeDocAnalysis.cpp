@@ -1,21 +1,19 @@
 // The spectrum analysis of each buffer: the document's arrays handed to the
 // analysis library (analysis/Analysis.h), in the order transform, smoothing,
 // peak search. Called by the frame drawers before they draw.
-#include <algorithm>
-
 #include "analysis/Analysis.h"
+#include "analysis/BufferSteps.h"
 #include "document/CTonescribeDoc.h"
 
+// The steps in their order are analysis::AnalyseBuffer's, which the
+// analyser's BufferAnalysis takes too: table, transform, SmoothSpectrum(),
+// FindPeaks().
 void CTonescribeDoc::ComputeSpectrum(const short* samples, int count) {
-    const int n = samples == nullptr ? 0 : std::clamp(count, 0, kMaxSamples);
-    if (n != m_nBitReverseSize) {
-        BuildBitReverseTable(n);
-    }
-    m_binWidth = analysis::kSampleRate / n;
-    m_nBins = n / 2;
-    analysis::Transform(samples, n, m_bitReverse, m_real, m_imag, m_power);
-    SmoothSpectrum();
-    FindPeaks();
+    analysis::AnalyseBuffer(*this, samples, count);
+}
+
+analysis::TransformArrays CTonescribeDoc::Arrays() {
+    return {m_bitReverse, m_real, m_imag, m_power, m_nBins, m_binWidth};
 }
 
 void CTonescribeDoc::BuildBitReverseTable(int n) {

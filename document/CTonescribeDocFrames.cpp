@@ -21,20 +21,9 @@
 // (DrawOscilloscope advances them first).
 FrameInputs CTonescribeDoc::DrawingInputs() {
     FrameInputs in;
-    in.grid = &m_penGrid;
-    in.trace = &m_penTrace;
-    in.spectrum = &m_penSpectrum;
-    in.smallFont = &m_fontSmall;
-    in.largeFont = &m_fontLarge;
-    in.timebase = m_nTimebase;
-    in.showLabels = m_bShowLabels != 0;
-    in.triggerSearch = TriggerSearchFor(m_nBufferBlocks);
-    in.peakFreq = m_peakFreq;
-    in.peakAmp = m_peakAmp;
-    in.peaks = m_nPeaks;
-    in.smoothed = m_smoothed;
-    in.bins = m_nBins;
-    in.binWidth = m_binWidth;
+    in.Tools(m_penGrid, m_penTrace, m_penSpectrum, m_fontSmall, m_fontLarge)
+        .Settings(m_nTimebase, m_bShowLabels != 0, m_nBufferBlocks)
+        .Analysis(m_peakFreq, m_peakAmp, m_nPeaks, m_smoothed, m_nBins, m_binWidth);
     in.frequency = ShownFrequencyReadout(m_peakFreq, m_peakAmp, m_nPeaks);
     in.levelDb = ShownLevelReadout();
     return in;

@@ -102,23 +102,13 @@ std::string PictureWriter::FileName(int frame) {
 
 FrameInputs PictureWriter::Frame() {
     FrameInputs in;
-    in.grid = &m_grid;
-    in.trace = &m_trace;
-    in.spectrum = &m_spectrum;
-    in.smallFont = &m_small;
-    in.largeFont = &m_large;
-    in.timebase = m_options.timebase;
-    in.showLabels = m_options.labels;
-    in.triggerSearch = TriggerSearchFor(kCaptureBufferBlocks);
+    in.Tools(m_grid, m_trace, m_spectrum, m_small, m_large)
+        .Settings(m_options.timebase, m_options.labels, kCaptureBufferBlocks);
     in.frequency = m_frequency;
     in.levelDb = m_levelDb;
     if (m_analysis != nullptr) {
-        in.peakFreq = m_analysis->peakFreq;
-        in.peakAmp = m_analysis->peakAmp;
-        in.peaks = m_analysis->peaks;
-        in.smoothed = m_analysis->smoothed;
-        in.bins = m_analysis->bins;
-        in.binWidth = m_analysis->binWidth;
+        const analysis::BufferAnalysis& a = *m_analysis;
+        in.Analysis(a.peakFreq, a.peakAmp, a.peaks, a.smoothed, a.bins, a.binWidth);
     }
     return in;
 }
