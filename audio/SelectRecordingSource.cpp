@@ -14,6 +14,11 @@ struct MixerCloser {
 
 }  // namespace
 
+// The mixer walk as the mixer interface asks for it, one call after the
+// other on the same handle and structures (the wave-in destination, its
+// source lines, the selector control and its items, then the item
+// switched): kept in one piece so that the order of calls, which the
+// interface requires, reads from top to bottom.
 int SelectRecordingSource(DWORD componentType) {
     HMIXER raw = nullptr;
     if (mixerOpen(&raw, 0, 0, 0, 0) != MMSYSERR_NOERROR) {

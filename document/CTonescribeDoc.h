@@ -9,7 +9,8 @@
 //   CTonescribeDoc.cpp          life cycle and the display commands
 //   CTonescribeDocAnalysis.cpp  ComputeSpectrum -> SmoothSpectrum -> FindPeaks,
 //                               each a call into analysis/Analysis.h
-//   CTonescribeDocCapture.cpp   OnPlayPause, StopRecording, ReleaseCaptureBlock
+//   CTonescribeDocCapture.cpp   OnPlayPause, StopRecording, ReleaseCaptureBlock (the
+//                               device itself: DocumentCapture)
 //   CTonescribeDocTone.cpp      OnSignalGenerator (the tone: audio/ToneGenerator.h)
 //   CTonescribeDocKeys.cpp      HandleKeyDown
 //   CTonescribeDocFrames.cpp    RenderBuffer, DrawOscilloscope, DrawFourier; the
@@ -48,6 +49,7 @@
 #include "analysis/FrameMeasures.h"
 #include "analysis/PitchEstimator.h"
 #include "display/Display.h"
+#include "document/DocumentCapture.h"
 #include "document/RecentSound.h"
 #include "platform/base/AfxTypes.h"
 #include "platform/base/CRect.h"
@@ -254,6 +256,9 @@ class CTonescribeDoc : public CDocument {
     void AnalyseShown();
 
   private:
+    // Starts and stops the device over m_hWaveIn and the two headers.
+    DocumentCapture m_capture{m_hWaveIn, m_waveHdr1, m_waveHdr2, m_waveFormat};
+
     // After a pause, a change of display or of labels with nothing
     // recording: the back buffer drawn anew by the display on the screen
     // from the last buffer, and the views repainted.

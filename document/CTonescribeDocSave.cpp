@@ -40,6 +40,10 @@ std::string DefaultName() {
 }
 }  // namespace
 
+// Long because a save is one conversation with the user, from the folder
+// offered to the file written: the dialog, the kind its name asks for, the
+// question before a file is replaced and each refusal's message follow one
+// another and share the name being settled.
 void CTonescribeDoc::OnSaveShown() {
     CWinApp* app = AfxGetApp();
     const CString remembered =

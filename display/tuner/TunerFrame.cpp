@@ -98,6 +98,10 @@ void PrepareTunerTools(TunerTools& tools, CRect client, analysis::NoteNaming nam
     }
 }
 
+// One function for the whole frame, in the order it is painted (note, bar,
+// read-outs): each part places itself against the parts above it (the
+// note's cell, the bar under it, the read-outs in what is left), so split
+// up, the parts would pass all of the layout between them.
 void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& tools) {
     PrepareTunerTools(tools, client, in.naming);
     dc->FillSolidRect(client, kBlack);
