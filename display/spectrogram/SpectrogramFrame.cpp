@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -88,25 +89,46 @@ void PaintColours(CDC* dc, const SpectrogramLayout& layout, const SpectrogramHis
     const int capacity = history.Capacity();
     const long long total = history.Total();
     const long long oldest = history.Oldest();
-    // The ring position each pixel column shows; -1 before the first column.
-    // Grows to the widest plot drawn, then never allocates again.
-    static std::vector<int> ring;
-    ring.resize(std::max(ring.size(), static_cast<size_t>(width)));
+    // The columns across the plot as runs of pixels showing one ring
+    // position each (-1: before the first column): a column is several
+    // pixels wide in a large window, one or less in a small one. Grows to
+    // the widest plot drawn, then never allocates again.
+    struct Run {
+        int from;
+        int pixels;
+        int ring;
+    };
+    static std::vector<Run> runs;
+    runs.reserve(std::max(runs.capacity(), static_cast<size_t>(width)));
+    runs.clear();
     for (int x = 0; x < width; ++x) {
         const long long column = total - capacity + static_cast<long long>(x) * capacity / width;
-        ring[static_cast<size_t>(x)] = column < oldest ? -1 : static_cast<int>(column % capacity);
+        const int r = column < oldest ? -1 : static_cast<int>(column % capacity);
+        if (!runs.empty() && runs.back().ring == r) {
+            ++runs.back().pixels;
+        } else {
+            runs.push_back(Run{x, 1, r});
+        }
     }
     const int lx0 = physical(layout.legend.left, image->width());
     const int lx1 = physical(layout.legend.right, image->width());
+    int lastBand = -1;
+    const uint32_t* lastOut = nullptr;
     for (int y = y0; y < y1; ++y) {
         const double share = (y1 - y - 0.5) / height;  // 0 at the bottom, 1 at the top
         const int band =
             std::clamp(static_cast<int>(share * BandSpectrum::kBands), 0, BandSpectrum::kBands - 1);
-        const uint8_t* row = history.Row(band);
         auto* out = reinterpret_cast<uint32_t*>(image->scanLine(y)) + x0;
-        for (int x = 0; x < width; ++x) {
-            const int r = ring[static_cast<size_t>(x)];
-            out[x] = r < 0 ? 0xFF000000u : palette[row[r]];
+        if (band == lastBand) {
+            std::memcpy(out, lastOut, static_cast<size_t>(width) * sizeof(uint32_t));
+        } else {
+            const uint8_t* row = history.Row(band);
+            for (const Run& run : runs) {
+                std::fill_n(out + run.from, run.pixels,
+                            run.ring < 0 ? 0xFF000000u : palette[row[run.ring]]);
+            }
+            lastBand = band;
+            lastOut = out;
         }
         if (lx1 > lx0) {
             const uint32_t colour = ColourOfDb(kTopDb - (kTopDb - kBottomDb) * (1 - share));
