@@ -112,6 +112,8 @@ void PaintColours(CDC* dc, const SpectrogramLayout& layout, const SpectrogramHis
     }
     const int lx0 = physical(layout.legend.left, image->width());
     const int lx1 = physical(layout.legend.right, image->width());
+    // A band is some rows tall at most sizes: its first row is painted run
+    // by run, the rows under it copied from it.
     int lastBand = -1;
     const uint32_t* lastOut = nullptr;
     for (int y = y0; y < y1; ++y) {
