@@ -533,9 +533,12 @@ level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
 pitch_confidence (empty for none). --format json writes one JSON document,
 {&quot;frames&quot;: [...]}, with an object per buffer (a line each) with the same keys
 and peaks as a list of {&quot;hz&quot;, &quot;strength&quot;} (null for none); --format jsonl the
-objects alone, one per line (JSON Lines). --summary writes one line for the
-whole file instead: duration_s, frames, the most frequent fresh read-out, the
-lowest and highest RMS level of a buffer and the highest peak, in dBFS.
+objects alone, one per line (JSON Lines). A file that fails half way still
+ends the JSON document, over the buffers read, with &quot;error&quot; saying why: a
+script keeps what was read, and the exit status is 2. --summary writes one
+line for the whole file instead: duration_s, frames, the most frequent fresh
+read-out, the lowest and highest RMS level of a buffer and the highest peak,
+in dBFS.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -633,10 +636,13 @@ level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
 pitch_confidence (leer für keinen). --format json schreibt ein JSON-Dokument,
 {&quot;frames&quot;: [...]}, mit einem Objekt je Puffer (je eine Zeile) mit denselben
 Schlüsseln und peaks als Liste von {&quot;hz&quot;, &quot;strength&quot;} (null für keinen);
---format jsonl nur die Objekte, eines je Zeile (JSON Lines). --summary schreibt
-stattdessen eine Zeile für die ganze Datei: duration_s, frames, die häufigste
-frische Anzeige, den niedrigsten und höchsten RMS-Pegel eines Puffers und die
-höchste Spitze, in dBFS.
+--format jsonl nur die Objekte, eines je Zeile (JSON Lines). Eine Datei, die
+mittendrin scheitert, schließt das JSON-Dokument trotzdem ab, über den
+gelesenen Puffern, mit &quot;error&quot;, das den Grund nennt: ein Skript behält, was
+gelesen wurde, und der Exit-Status ist 2. --summary schreibt stattdessen eine
+Zeile für die ganze Datei: duration_s, frames, die häufigste frische Anzeige,
+den niedrigsten und höchsten RMS-Pegel eines Puffers und die höchste Spitze, in
+dBFS.
 
 time ist der Anfang des Puffers in Sekunden. Die Anzeige ist, was das
 Oszilloskop zeigt: die Frequenz der stärksten Spitze, fresh, wenn in diesem

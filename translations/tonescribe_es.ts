@@ -533,9 +533,12 @@ level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
 pitch_confidence (empty for none). --format json writes one JSON document,
 {&quot;frames&quot;: [...]}, with an object per buffer (a line each) with the same keys
 and peaks as a list of {&quot;hz&quot;, &quot;strength&quot;} (null for none); --format jsonl the
-objects alone, one per line (JSON Lines). --summary writes one line for the
-whole file instead: duration_s, frames, the most frequent fresh read-out, the
-lowest and highest RMS level of a buffer and the highest peak, in dBFS.
+objects alone, one per line (JSON Lines). A file that fails half way still
+ends the JSON document, over the buffers read, with &quot;error&quot; saying why: a
+script keeps what was read, and the exit status is 2. --summary writes one
+line for the whole file instead: duration_s, frames, the most frequent fresh
+read-out, the lowest and highest RMS level of a buffer and the highest peak,
+in dBFS.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -633,10 +636,12 @@ level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
 pitch_confidence (vacío si no hay). --format json escribe un documento JSON,
 {&quot;frames&quot;: [...]}, con un objeto por búfer (una línea cada uno) con las mismas
 claves y peaks como lista de {&quot;hz&quot;, &quot;strength&quot;} (null si no hay); --format
-jsonl solo los objetos, uno por línea (JSON Lines). --summary escribe en su
-lugar una línea para todo el archivo: duration_s, frames, la lectura reciente
-más frecuente, el nivel RMS más bajo y más alto de un búfer y el pico más alto,
-en dBFS.
+jsonl solo los objetos, uno por línea (JSON Lines). Un archivo que falla a
+medias cierra igualmente el documento JSON, con los búferes leídos y &quot;error&quot;
+diciendo por qué: un script conserva lo leído, y el estado de salida es 2.
+--summary escribe en su lugar una línea para todo el archivo: duration_s,
+frames, la lectura reciente más frecuente, el nivel RMS más bajo y más alto de
+un búfer y el pico más alto, en dBFS.
 
 time es el inicio del búfer, en segundos. La lectura es lo que muestra el
 osciloscopio: la frecuencia del pico más fuerte, fresh si se encontró en este

@@ -533,9 +533,12 @@ level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
 pitch_confidence (empty for none). --format json writes one JSON document,
 {&quot;frames&quot;: [...]}, with an object per buffer (a line each) with the same keys
 and peaks as a list of {&quot;hz&quot;, &quot;strength&quot;} (null for none); --format jsonl the
-objects alone, one per line (JSON Lines). --summary writes one line for the
-whole file instead: duration_s, frames, the most frequent fresh read-out, the
-lowest and highest RMS level of a buffer and the highest peak, in dBFS.
+objects alone, one per line (JSON Lines). A file that fails half way still
+ends the JSON document, over the buffers read, with &quot;error&quot; saying why: a
+script keeps what was read, and the exit status is 2. --summary writes one
+line for the whole file instead: duration_s, frames, the most frequent fresh
+read-out, the lowest and highest RMS level of a buffer and the highest peak,
+in dBFS.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -634,10 +637,12 @@ level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
 pitch_confidence (vide pour aucun). --format json écrit un document JSON,
 {&quot;frames&quot;: [...]}, avec un objet par tampon (une ligne chacun) ayant les mêmes
 clés et peaks sous forme de liste de {&quot;hz&quot;, &quot;strength&quot;} (null pour aucun) ;
---format jsonl les objets seuls, un par ligne (JSON Lines). --summary écrit à
-la place une ligne pour tout le fichier : duration_s, frames, l&apos;indication
-fraîche la plus fréquente, le niveau RMS le plus bas et le plus haut d&apos;un
-tampon et le pic le plus haut, en dBFS.
+--format jsonl les objets seuls, un par ligne (JSON Lines). Un fichier qui
+échoue en cours de route ferme quand même le document JSON, sur les tampons
+lus, avec &quot;error&quot; qui dit pourquoi : un script garde ce qui a été lu, et le
+code de sortie est 2. --summary écrit à la place une ligne pour tout le
+fichier : duration_s, frames, l&apos;indication fraîche la plus fréquente, le niveau
+RMS le plus bas et le plus haut d&apos;un tampon et le pic le plus haut, en dBFS.
 
 time est le début du tampon, en secondes. L&apos;indication est ce que montre
 l&apos;oscilloscope : la fréquence du pic le plus fort, fresh si elle a été trouvée

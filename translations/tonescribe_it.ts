@@ -533,9 +533,12 @@ level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
 pitch_confidence (empty for none). --format json writes one JSON document,
 {&quot;frames&quot;: [...]}, with an object per buffer (a line each) with the same keys
 and peaks as a list of {&quot;hz&quot;, &quot;strength&quot;} (null for none); --format jsonl the
-objects alone, one per line (JSON Lines). --summary writes one line for the
-whole file instead: duration_s, frames, the most frequent fresh read-out, the
-lowest and highest RMS level of a buffer and the highest peak, in dBFS.
+objects alone, one per line (JSON Lines). A file that fails half way still
+ends the JSON document, over the buffers read, with &quot;error&quot; saying why: a
+script keeps what was read, and the exit status is 2. --summary writes one
+line for the whole file instead: duration_s, frames, the most frequent fresh
+read-out, the lowest and highest RMS level of a buffer and the highest peak,
+in dBFS.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -627,15 +630,17 @@ L&apos;output stesso (chiavi, nomi delle colonne, nomi delle note, numeri con il
 punto) è lo stesso in ogni lingua: lo leggono gli script.
 
 --format csv scrive una riga per buffer con queste colonne: frame, time_s,
-samples, bins, bin_width_hz, peaks (il loro numero), readout_hz,
-readout_fresh, level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs,
-rms_dbfs, pitch_confidence (vuoto se manca). --format json scrive un documento
-JSON, {&quot;frames&quot;: [...]}, con un oggetto per buffer (una riga ciascuno) con le
-stesse chiavi e peaks come lista di {&quot;hz&quot;, &quot;strength&quot;} (null se manca);
---format jsonl solo gli oggetti, uno per riga (JSON Lines). --summary scrive
-invece una riga per tutto il file: duration_s, frames, la lettura recente più
-frequente, il livello RMS più basso e più alto di un buffer e il picco più
-alto, in dBFS.
+samples, bins, bin_width_hz, peaks (il loro numero), readout_hz, readout_fresh,
+level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
+pitch_confidence (vuoto se manca). --format json scrive un documento JSON,
+{&quot;frames&quot;: [...]}, con un oggetto per buffer (una riga ciascuno) con le stesse
+chiavi e peaks come lista di {&quot;hz&quot;, &quot;strength&quot;} (null se manca); --format jsonl
+solo gli oggetti, uno per riga (JSON Lines). Un file che fallisce a metà chiude
+comunque il documento JSON, con i buffer letti e &quot;error&quot; che dice perché: uno
+script conserva ciò che è stato letto, e lo stato di uscita è 2. --summary
+scrive invece una riga per tutto il file: duration_s, frames, la lettura
+recente più frequente, il livello RMS più basso e più alto di un buffer e il
+picco più alto, in dBFS.
 
 time è l&apos;inizio del buffer, in secondi. La lettura è ciò che mostra
 l&apos;oscilloscopio: la frequenza del picco più forte, fresh se trovata in questo

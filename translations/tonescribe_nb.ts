@@ -533,9 +533,12 @@ level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
 pitch_confidence (empty for none). --format json writes one JSON document,
 {&quot;frames&quot;: [...]}, with an object per buffer (a line each) with the same keys
 and peaks as a list of {&quot;hz&quot;, &quot;strength&quot;} (null for none); --format jsonl the
-objects alone, one per line (JSON Lines). --summary writes one line for the
-whole file instead: duration_s, frames, the most frequent fresh read-out, the
-lowest and highest RMS level of a buffer and the highest peak, in dBFS.
+objects alone, one per line (JSON Lines). A file that fails half way still
+ends the JSON document, over the buffers read, with &quot;error&quot; saying why: a
+script keeps what was read, and the exit status is 2. --summary writes one
+line for the whole file instead: duration_s, frames, the most frequent fresh
+read-out, the lowest and highest RMS level of a buffer and the highest peak,
+in dBFS.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -631,9 +634,12 @@ level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
 pitch_confidence (tom for ingen). --format json skriver ett JSON-dokument,
 {&quot;frames&quot;: [...]}, med ett objekt per buffer (én linje hver) med de samme
 nøklene og peaks som en liste av {&quot;hz&quot;, &quot;strength&quot;} (null for ingen); --format
-jsonl bare objektene, ett per linje (JSON Lines). --summary skriver i stedet én
-linje for hele filen: duration_s, frames, den vanligste ferske avlesningen, det
-laveste og høyeste RMS-nivået i en buffer og den høyeste toppen, i dBFS.
+jsonl bare objektene, ett per linje (JSON Lines). En fil som feiler halvveis,
+avslutter likevel JSON-dokumentet, med bufferne som ble lest og &quot;error&quot; som
+sier hvorfor: et skript beholder det som ble lest, og avslutningsstatusen er 2.
+--summary skriver i stedet én linje for hele filen: duration_s, frames, den
+vanligste ferske avlesningen, det laveste og høyeste RMS-nivået i en buffer og
+den høyeste toppen, i dBFS.
 
 time er der bufferen starter, i sekunder. Avlesningen er det oscilloskopet
 viser: frekvensen til den sterkeste toppen, fresh når den er funnet i denne

@@ -533,9 +533,12 @@ level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
 pitch_confidence (empty for none). --format json writes one JSON document,
 {&quot;frames&quot;: [...]}, with an object per buffer (a line each) with the same keys
 and peaks as a list of {&quot;hz&quot;, &quot;strength&quot;} (null for none); --format jsonl the
-objects alone, one per line (JSON Lines). --summary writes one line for the
-whole file instead: duration_s, frames, the most frequent fresh read-out, the
-lowest and highest RMS level of a buffer and the highest peak, in dBFS.
+objects alone, one per line (JSON Lines). A file that fails half way still
+ends the JSON document, over the buffers read, with &quot;error&quot; saying why: a
+script keeps what was read, and the exit status is 2. --summary writes one
+line for the whole file instead: duration_s, frames, the most frequent fresh
+read-out, the lowest and highest RMS level of a buffer and the highest peak,
+in dBFS.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -632,10 +635,12 @@ level_db, frequency_hz, pitch_hz, note, cents, peak_dbfs, rms_dbfs,
 pitch_confidence (vazio quando não há). --format json escreve um documento
 JSON, {&quot;frames&quot;: [...]}, com um objeto por buffer (uma linha cada) com as
 mesmas chaves e peaks como lista de {&quot;hz&quot;, &quot;strength&quot;} (null quando não há);
---format jsonl só os objetos, um por linha (JSON Lines). --summary escreve em
-vez disso uma linha para o arquivo todo: duration_s, frames, a leitura recente
-mais frequente, o nível RMS mais baixo e o mais alto de um buffer e o pico mais
-alto, em dBFS.
+--format jsonl só os objetos, um por linha (JSON Lines). Um arquivo que falha
+no meio ainda fecha o documento JSON, com os buffers lidos e &quot;error&quot; dizendo
+por quê: um script mantém o que foi lido, e o status de saída é 2. --summary
+escreve em vez disso uma linha para o arquivo todo: duration_s, frames, a
+leitura recente mais frequente, o nível RMS mais baixo e o mais alto de um
+buffer e o pico mais alto, em dBFS.
 
 time é onde o buffer começa, em segundos. A leitura é o que o osciloscópio
 mostra: a frequência do pico mais forte, fresh quando encontrada neste buffer,

@@ -747,8 +747,14 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
                   QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
     }
     const Result empty = Run({"--format", "json", WriteMono16("empty.wav", {})});
-    EXPECT_EQ(empty.status, 2);  // no samples: an error, and no half document
-    EXPECT_EQ(empty.out.find("]}"), std::string::npos) << empty.out;
+    EXPECT_EQ(empty.status, 2);  // no samples: an error, in a whole document
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(empty.out), &problem)
+                  .object()
+                  .value("frames")
+                  .toArray()
+                  .size(),
+              0);
+    EXPECT_EQ(problem.error, QJsonParseError::NoError) << empty.out;
 
     const Result summary = Run({"--summary", path});
     ASSERT_EQ(summary.status, 0) << summary.err;
@@ -757,6 +763,54 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
         summary.out.rfind("summary duration_s 0.208435 frames 3 readout_hz 1001 rms_dbfs ", 0), 0u)
         << summary.out;
     EXPECT_EQ(std::count(summary.out.begin(), summary.out.end(), '\n'), 1);
+}
+
+// A script reading --format json always gets a whole document: where the
+// file cannot be read, or fails half way, the buffers read so far are
+// closed over, and "error" says what stderr says.
+TEST_F(AnalyseTool, JsonIsAWholeDocumentWhateverFails) {
+    std::ofstream(dir / "notes.txt") << "this is not a recording\n";
+    fs::create_directory(dir / "folder");
+    std::vector<short> tone(5 * 44100);
+    for (std::size_t i = 0; i < tone.size(); ++i) {
+        tone[i] = static_cast<short>(8000 * std::sin(2 * M_PI * 440 * i / 44100.0));
+    }
+    const fs::path flac = Write("whole.flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 44100, 1, tone);
+    const fs::path cut = dir / "cut.flac";
+    fs::copy_file(flac, cut);
+    fs::resize_file(cut, fs::file_size(flac) / 2);
+    const fs::path quoted = dir / "a \"quoted\" name\\.wav";
+    const struct {
+        const char* name;
+        std::string file;
+        bool framesRead;  // some buffers come before the failure
+    } rows[] = {
+        {"missing", (dir / "nothing.wav").string(), false},
+        {"a_name_json_must_escape", quoted.string(), false},
+        {"directory", (dir / "folder").string(), false},
+        {"not_audio", (dir / "notes.txt").string(), false},
+        {"empty", WriteMono16("empty.wav", {}).string(), false},
+        {"truncated_flac", cut.string(), true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Result r = Run({"--format", "json", row.file});
+        EXPECT_EQ(r.status, 2) << r.err;
+        QJsonParseError problem{};
+        const QJsonObject document =
+            QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &problem).object();
+        ASSERT_EQ(problem.error, QJsonParseError::NoError) << r.out;
+        EXPECT_EQ(document.value("frames").toArray().isEmpty(), !row.framesRead) << r.out;
+        const std::string error = document.value("error").toString().toStdString();
+        EXPECT_FALSE(error.empty());
+        EXPECT_NE(r.err.find(error), std::string::npos) << "stderr: " << r.err << "json: " << error;
+        EXPECT_NE(error.find(row.file), std::string::npos) << error;
+    }
+    // A whole file has no "error".
+    const Result whole = Run({"--format", "json", flac.string()});
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    EXPECT_FALSE(
+        QJsonDocument::fromJson(QByteArray::fromStdString(whole.out)).object().contains("error"));
 }
 
 // The summary's levels are the buffers' own, in dBFS: a loud passage and a

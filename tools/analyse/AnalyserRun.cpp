@@ -45,6 +45,9 @@ int AnalyserRun::Finish() {
 }
 
 int AnalyserRun::Fail(const std::string& line) {
+    if (m_printer && m_options.Report() && !m_options.summary) {
+        m_writer->Abandon(line);
+    }
     if (Finish() != 0) {
         return 2;  // the output failed first; said
     }

@@ -45,8 +45,10 @@ class AnalyserRun {
     bool WritePlot();
     // A progress line on a terminal, for files of more than ten seconds.
     void Progress(long long read, long long total, int rate);
-    // Says `line` on stderr after the output is flushed; 2.
-    static int Fail(const std::string& line);
+    // Closes the report where it has something to close (the JSON
+    // document, with the reason), says `line` on stderr after the output is
+    // flushed; 2.
+    int Fail(const std::string& line);
 
     const Options& m_options;
     std::unique_ptr<ReportWriter> m_writer;

@@ -5,6 +5,26 @@
 
 namespace {
 
+// `text` as a JSON string, quotes included: a file's name may hold quotes,
+// backslashes or control characters; bytes of UTF-8 pass as they are.
+std::string JsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
 class TextReportWriter final : public ReportWriter {
   public:
     TextReportWriter() : ReportWriter(ReportFormat::Text) {}
@@ -83,6 +103,11 @@ class JsonReportWriter final : public ReportWriter {
     void End() override {
         if (m_document) {
             std::fputs("]}\n", stdout);
+        }
+    }
+    void Abandon(const std::string& reason) override {
+        if (m_document) {
+            std::printf("], \"error\": %s}\n", JsonString(reason).c_str());
         }
     }
 

@@ -61,6 +61,11 @@ class ReportWriter {
     // After the last record (what closes the JSON document); not called
     // when the reading failed half way.
     virtual void End() {}
+    // Instead of End when the reading failed after Begin, `reason` the
+    // message said on stderr: the JSON document is closed over the records
+    // written, with "error" naming the reason, so that what a script reads
+    // is always a whole document; other formats have nothing to close.
+    virtual void Abandon(const std::string& reason) { (void)reason; }
     virtual void Summary(const SummaryReport& summary) = 0;
 
   protected:
