@@ -43,10 +43,11 @@ CWinApp* g_app = nullptr;
 std::atomic<bool> g_inLoop{false};
 const char* g_programName = "program";
 
+void SayDisplayLost();
+
 void EndWithoutTheDisplay() {
     if (g_inLoop.load()) {
-        std::fprintf(stderr, "%s: the connection to the display was lost; ending.\n",
-                     g_programName);
+        SayDisplayLost();
         std::fflush(nullptr);
         _exit(1);  // nothing to save: the document holds nothing of the user's unwritten
     }
@@ -282,14 +283,36 @@ bool AfxFindDesktop(std::string& why) {
 
 namespace {
 QtMessageHandler g_qtMessages = nullptr;
+// Set by AfxAvoidOpenGL when it has told Qt's Wayland platform to use no
+// OpenGL buffer integration.
+bool g_withoutBufferIntegration = false;
+std::atomic<bool> g_displayLossSaid{false};
 
-// Drops the two lines Qt's Wayland platform writes when it is told to use
-// no OpenGL buffer integration (see AfxAvoidOpenGL); passes all else on.
-void WithoutBufferIntegrationNotice(QtMsgType type, const QMessageLogContext& context,
-                                    const QString& text) {
-    if (context.category != nullptr && std::strcmp(context.category, "qt.qpa.wayland") == 0 &&
+// What Qt says on the way out is said once, as our own: Qt's Wayland
+// platform writes its line (from each thread that meets the broken
+// connection) and ends the process with _exit, past our atexit handler.
+void SayDisplayLost() {
+    if (!g_displayLossSaid.exchange(true)) {
+        std::fprintf(stderr, "%s: the connection to the display was lost; ending.\n",
+                     g_programName);
+        std::fflush(stderr);
+    }
+}
+
+// Qt's messages, filtered: the two lines its Wayland platform writes when
+// told to use no OpenGL buffer integration are dropped (see
+// AfxAvoidOpenGL); its line on a broken Wayland connection becomes ours,
+// once. All else passes on to the handler before ours. Any thread.
+void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (g_withoutBufferIntegration && context.category != nullptr &&
+        std::strcmp(context.category, "qt.qpa.wayland") == 0 &&
         (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
          text.startsWith(QLatin1String("Available client buffer integrations")))) {
+        return;
+    }
+    if (text.startsWith(QLatin1String("The Wayland connection broke")) ||
+        text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"))) {
+        SayDisplayLost();
         return;
     }
     if (g_qtMessages != nullptr) {
@@ -341,7 +364,7 @@ void AfxAvoidOpenGL() {
     if (qEnvironmentVariableIsEmpty("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") &&
         CompositorDrawsTitleBars()) {
         qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
-        g_qtMessages = qInstallMessageHandler(WithoutBufferIntegrationNotice);
+        g_withoutBufferIntegration = true;
     }
 }
 
@@ -365,6 +388,7 @@ int AfxWinMain(int argc, char** argv) {
     // Registered after the static application object was made, so it runs
     // before that object's destructor when exit() is called.
     std::atexit(EndWithoutTheDisplay);
+    g_qtMessages = qInstallMessageHandler(FilterQtMessages);
     QApplication qapp(argc, argv);
     // Numbers the user reads are written by Nls in the user's language; the
     // C library keeps writing them as C does (settings, files, logs).

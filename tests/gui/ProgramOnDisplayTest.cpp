@@ -263,7 +263,14 @@ TEST_F(ProgramOnDisplay, TheCompositorDiesUnderTheWindow) {
     const int status = Ended();
     ASSERT_NE(status, -1) << "still running 20 s after the compositor went";
     EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    // Our own line, once, as on X11; not Qt's.
+    const std::string err = Slurp(dir + "/stderr");
+    const std::string ours = "tonescribe: the connection to the display was lost; ending.";
+    const std::size_t first = err.find(ours);
+    EXPECT_NE(first, std::string::npos) << err.substr(err.size() > 2000 ? err.size() - 2000 : 0);
+    EXPECT_EQ(err.find(ours, first + 1), std::string::npos) << "said twice";
+    EXPECT_EQ(err.find("The Wayland connection broke"), std::string::npos);
 }
 
 }  // namespace
