@@ -29,6 +29,7 @@
 #include "platform/framework/CWnd.h"
 #include "platform/framework/MenuItemAccessible.h"
 #include "platform/framework/MessagePump.h"
+#include "platform/framework/ProfileFile.h"
 #include "platform/framework/ResourceTable.h"
 #include "platform/nls/Nls.h"
 
@@ -133,8 +134,20 @@ void CWinApp::LoadStdProfileSettings(UINT /*maxRecentFiles*/) {
     GetProfileInt("Settings", "PreviewPages", 0);
 }
 
-int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) const {
+ProfileFile* CWinApp::Profile() const {
     if (m_pszRegistryKey.IsEmpty()) {
+        return nullptr;
+    }
+    if (!m_profile) {
+        m_profile = std::make_unique<ProfileFile>(m_pszRegistryKey.GetString(),
+                                                  m_pszAppName.GetString(), g_programName);
+    }
+    return m_profile.get();
+}
+
+int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) const {
+    ProfileFile* profile = Profile();
+    if (profile == nullptr || !profile->MayRead()) {
         return defaultValue;
     }
     QSettings settings(QString::fromUtf8(m_pszRegistryKey.GetString()),
@@ -143,19 +156,10 @@ int CWinApp::GetProfileInt(const char* section, const char* entry, int defaultVa
     return settings.value(key, defaultValue).toInt();
 }
 
-BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
-    if (m_pszRegistryKey.IsEmpty()) {
-        return FALSE;
-    }
-    QSettings settings(QString::fromUtf8(m_pszRegistryKey.GetString()),
-                       QString::fromUtf8(m_pszAppName.GetString()));
-    settings.setValue(QString::fromUtf8(section) + "/" + QString::fromUtf8(entry), value);
-    return TRUE;
-}
-
 CString CWinApp::GetProfileString(const char* section, const char* entry,
                                   const char* defaultValue) const {
-    if (m_pszRegistryKey.IsEmpty()) {
+    ProfileFile* profile = Profile();
+    if (profile == nullptr || !profile->MayRead()) {
         return defaultValue;
     }
     QSettings settings(QString::fromUtf8(m_pszRegistryKey.GetString()),
@@ -164,16 +168,28 @@ CString CWinApp::GetProfileString(const char* section, const char* entry,
     return settings.value(key, QString::fromUtf8(defaultValue)).toString().toUtf8().constData();
 }
 
+BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
+    return WriteProfileValue(section, entry, value);
+}
+
 BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
-    if (m_pszRegistryKey.IsEmpty()) {
+    return WriteProfileValue(section, entry, QString::fromUtf8(value));
+}
+
+BOOL CWinApp::WriteProfileValue(const char* section, const char* entry, const QVariant& value) {
+    ProfileFile* profile = Profile();
+    if (profile == nullptr || !profile->MayWrite()) {
         return FALSE;
     }
     QSettings settings(QString::fromUtf8(m_pszRegistryKey.GetString()),
                        QString::fromUtf8(m_pszAppName.GetString()));
-    settings.setValue(QString::fromUtf8(section) + "/" + QString::fromUtf8(entry),
-                      QString::fromUtf8(value));
+    settings.setValue(QString::fromUtf8(section) + "/" + QString::fromUtf8(entry), value);
     settings.sync();
-    return settings.status() == QSettings::NoError ? TRUE : FALSE;
+    if (settings.status() != QSettings::NoError) {
+        profile->WriteFailed();
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* docTemplate) {

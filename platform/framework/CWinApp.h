@@ -23,6 +23,8 @@
 #include "platform/framework/CCommandLineInfo.h"
 
 class CDocTemplate;
+class ProfileFile;
+class QVariant;
 class CDocument;
 class CWnd;
 
@@ -47,6 +49,9 @@ class CWinApp : public CCmdTarget {
     void SetAppID(const char* id);
     // Reads the framework's own "Settings/PreviewPages"; keeps no recent-file list.
     void LoadStdProfileSettings(UINT maxRecentFiles = 4);
+    // The settings: QSettings' file for this user, read and written only
+    // where ProfileFile allows (the defaults otherwise); a write that was
+    // refused or failed returns FALSE.
     int GetProfileInt(const char* section, const char* entry, int defaultValue) const;
     BOOL WriteProfileInt(const char* section, const char* entry, int value);
     CString GetProfileString(const char* section, const char* entry,
@@ -82,6 +87,11 @@ class CWinApp : public CCmdTarget {
     CWnd* m_pMainWnd = nullptr;
 
   protected:
+    // The guard of the settings file, made when it is first asked about.
+    ProfileFile* Profile() const;
+    BOOL WriteProfileValue(const char* section, const char* entry, const QVariant& value);
+
+    mutable std::unique_ptr<ProfileFile> m_profile;
     std::unique_ptr<CDocTemplate> m_pDocTemplate;
     std::vector<std::string> m_arguments;
     FileDialogHook m_fileDialogHook;

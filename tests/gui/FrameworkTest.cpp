@@ -3,6 +3,7 @@
 // reaches them. Real widgets on Qt's offscreen platform, real event loop.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -37,6 +39,7 @@
 #include "platform/framework/CView.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/framework/MessagePump.h"
+#include "platform/framework/ProfileFile.h"
 #include "platform/framework/ResourceTable.h"
 
 namespace {
@@ -699,3 +702,52 @@ TEST(SaveFolder, IsTheDesktopsPicturesFolderOrHome) {
     }
     std::filesystem::remove_all(home);
 }
+
+namespace {
+
+// The guard looks at the very file QSettings would open, and the profile
+// calls go through it: a choice written is read back; a settings file that
+// is refused gives the defaults and refuses writes.
+TEST(Profile, IsQSettingsOwnFileAndKeepsWhatItMayKeep) {
+    namespace fs = std::filesystem;
+    const fs::path home =
+        fs::temp_directory_path() / ("tonescribe-profile-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.string().c_str());
+    qunsetenv("XDG_CONFIG_HOME");
+    {
+        QSettings settings("Quillmere-Test", "Profile");
+        EXPECT_EQ(ProfileFile::PathOf("Quillmere-Test", "Profile"),
+                  settings.fileName().toStdString());
+    }
+    {
+        CWinApp app("Profile");
+        app.SetRegistryKey("Quillmere-Test");
+        EXPECT_EQ(app.GetProfileInt("Section", "Entry", 7), 7);
+        EXPECT_TRUE(app.WriteProfileInt("Section", "Entry", 42));
+        EXPECT_EQ(app.GetProfileInt("Section", "Entry", 7), 42);
+        EXPECT_TRUE(app.WriteProfileString("Section", "Name", "Ré"));
+        EXPECT_EQ(std::string(app.GetProfileString("Section", "Name", "").GetString()), "Ré");
+    }
+    {
+        const fs::path file = ProfileFile::PathOf("Quillmere-Test", "Refused");
+        fs::create_directories(fs::path(file).parent_path());
+        std::ofstream(file) << "[Section]\nEntry=42\n";
+        fs::resize_file(file, ProfileFile::kMostBytes + 1);
+        CWinApp app("Refused");
+        app.SetRegistryKey("Quillmere-Test");
+        EXPECT_EQ(app.GetProfileInt("Section", "Entry", 7), 7) << "too large to be read";
+        EXPECT_FALSE(app.WriteProfileInt("Section", "Entry", 1));
+        EXPECT_EQ(fs::file_size(file), ProfileFile::kMostBytes + 1);
+    }
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isEmpty()) {
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+    fs::remove_all(home);
+}
+
+}  // namespace

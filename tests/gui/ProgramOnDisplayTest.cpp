@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -228,6 +229,77 @@ TEST_F(ProgramOnDisplay, StartsInTheUsersLanguage) {
             << Slurp(dir + "/stderr");
         kill(pid, SIGTERM);
         EXPECT_NE(Ended(), -1);
+    }
+}
+
+// A settings file can only help the start: whatever stands at its path,
+// the window comes up with the defaults, one line on stderr says why, and
+// what is there is left as it was. --notes writes a choice at once.
+TEST_F(ProgramOnDisplay, SettingsThatCannotBeReadOrWrittenNeverStopTheStart) {
+    namespace fs = std::filesystem;
+    struct Row {
+        const char* name;
+        std::function<void(const fs::path& file)> make;  // what stands at the settings path
+        std::vector<std::string> env;
+        std::string says;  // on stderr, once
+    };
+    const fs::path home(dir);
+    const Row rows[] = {
+        {"a_named_pipe",
+         [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); },
+         {},
+         "is not a file (a named pipe)"},
+        {"a_folder",
+         [](const fs::path& f) { fs::create_directory(f); },
+         {},
+         "is not a file (a folder)"},
+        {"a_hundred_megabytes",
+         [](const fs::path& f) {
+             std::ofstream(f) << "[Display]\nNotes=german\n";
+             fs::resize_file(f, 100u << 20);
+         },
+         {},
+         "is larger than a settings file can be"},
+        {"a_folder_that_cannot_be_made",
+         [](const fs::path&) {},
+         {"XDG_CONFIG_HOME=" + dir + "/a-file/config"},
+         "cannot be written"},
+        {"no_home_folder",
+         [](const fs::path&) {},
+         {"HOME=" + dir + "/gone/home"},
+         "the home folder '" + dir + "/gone/home' does not exist"},
+    };
+    XvfbServer xvfb;
+    const std::string display = xvfb.Start("1280x1024x24");
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    std::ofstream(home / "a-file") << "a file where a folder would go\n";
+    const fs::path file = home / ".config" / "Quillmere" / "Tonescribe.conf";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(home / ".config");
+        fs::create_directories(file.parent_path());
+        row.make(file);
+        const auto kindBefore = fs::symlink_status(file).type();
+        const auto sizeBefore = fs::is_regular_file(file) ? fs::file_size(file) : 0;
+        std::vector<std::string> env{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"};
+        env.insert(env.end(), row.env.begin(), row.env.end());
+        Launch(env, {"--notes", "solfege"});
+        EXPECT_TRUE(
+            WaitFor([&] { return XHasTonescribeWindow(display); }, std::chrono::seconds(20)))
+            << Slurp(dir + "/stderr");
+        kill(pid, SIGTERM);
+        EXPECT_NE(Ended(), -1);
+        const std::string err = Slurp(dir + "/stderr");
+        const std::size_t said = err.find(row.says);
+        EXPECT_NE(said, std::string::npos) << err;
+        EXPECT_EQ(err.find("the settings file", err.find("the settings file") + 1),
+                  std::string::npos)
+            << "said more than once: " << err;
+        EXPECT_EQ(fs::symlink_status(file).type(), kindBefore) << "what was there is left";
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(fs::file_size(file), sizeBefore);
+        }
+        EXPECT_FALSE(fs::exists(home / "gone")) << "a missing home folder is not made";
     }
 }
 
