@@ -1,17 +1,25 @@
 #include "platform/nls/Nls.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
 #include <cstdio>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <system_error>
 
 namespace {
 
 struct Chosen {
+    QByteArray ownBytes;               // the checked catalogue, which `own` reads in place
     std::unique_ptr<QTranslator> own;  // Tonescribe's texts, when a catalogue was found
     std::unique_ptr<QTranslator> qt;   // Qt's own (dialog buttons), likewise
     std::string language;              // the catalogue's language; empty for English
@@ -25,6 +33,94 @@ Chosen& State() {
 
 QString ProgramFolder() {
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
+}
+
+QString ProgramName() {
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName();
+}
+
+// The bytes of `path` when it is a regular file of at most `most` bytes
+// (checked before it is opened: a named pipe would block); none otherwise.
+std::optional<QByteArray> ReadSmallFile(const QString& path, std::uintmax_t most) {
+    std::error_code code;
+    const std::filesystem::path file = path.toStdString();
+    if (!std::filesystem::is_regular_file(file, code) ||
+        std::filesystem::file_size(file, code) > most || code) {
+        return std::nullopt;
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray bytes = in.read(static_cast<qint64>(most) + 1);
+    if (static_cast<std::uintmax_t>(bytes.size()) > most) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The digests the build listed beside the catalogues: file name to SHA-256
+// in hex. Empty when the list is missing or unreadable.
+std::map<QString, QByteArray> ListedDigests(const QString& folder) {
+    std::map<QString, QByteArray> digests;
+    const std::optional<QByteArray> list =
+        ReadSmallFile(folder + QStringLiteral("/catalogues.sha256"), 64 * 1024);
+    if (!list) {
+        return digests;
+    }
+    for (const QByteArray& line : list->split('\n')) {
+        const int gap = line.indexOf("  ");
+        if (gap == 64) {
+            digests[QString::fromUtf8(line.mid(gap + 2))] = line.left(gap);
+        }
+    }
+    return digests;
+}
+
+// The catalogue `name` (with ".qm") in `folder`, when its digest is the one
+// listed; otherwise none, said once on stderr (a damaged installation
+// starts in English and says why).
+std::optional<QByteArray> CheckedCatalogue(const QString& folder, const QString& name,
+                                           const std::map<QString, QByteArray>& digests) {
+    const QString path = folder + QLatin1Char('/') + name;
+    std::error_code code;
+    if (!std::filesystem::exists(path.toStdString(), code)) {
+        return std::nullopt;  // no catalogue of this name: not an error
+    }
+    // A catalogue is some 60 KB; ten times that is no catalogue of ours.
+    const std::optional<QByteArray> bytes = ReadSmallFile(path, 1024 * 1024);
+    const auto listed = digests.find(name);
+    const char* why = nullptr;
+    if (!bytes) {
+        why = "it is not a file that can be read";
+    } else if (listed == digests.end()) {
+        why = "catalogues.sha256 beside it does not list it";
+    } else if (QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex() !=
+               listed->second) {
+        why = "its digest is not the one catalogues.sha256 lists";
+    } else {
+        return bytes;
+    }
+    // Once a file: the user's languages may name it more than once ("de-DE", "de").
+    static std::set<QString> said;
+    if (said.insert(path).second) {
+        std::fprintf(stderr,
+                     "%s: the catalogue '%s' is skipped, since %s: the texts are in English.\n",
+                     ProgramName().toUtf8().constData(), path.toUtf8().constData(), why);
+    }
+    return std::nullopt;
+}
+
+// The names a catalogue for `tag` may have, most particular first, as
+// QTranslator::load tries them: "tonescribe_pt_BR.qm", "tonescribe_pt.qm".
+QStringList CatalogueNames(QString tag) {
+    QStringList names;
+    while (!tag.isEmpty()) {
+        names << QStringLiteral("tonescribe_") + tag + QStringLiteral(".qm");
+        const int cut = tag.lastIndexOf(QLatin1Char('_'));
+        tag = cut > 0 ? tag.left(cut) : QString();
+    }
+    return names;
 }
 
 }  // namespace
@@ -47,6 +143,7 @@ void Nls::Choose(const QStringList& languages, const QString& folder) {
     }
     s = Chosen{};
 
+    std::optional<std::map<QString, QByteArray>> digests;  // read when first needed
     for (QString tag : languages) {
         // "de_DE.UTF-8@euro" as LANG writes it, "de-DE" as Qt does.
         tag = tag.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
@@ -59,10 +156,28 @@ void Nls::Choose(const QStringList& languages, const QString& folder) {
         if (tag == QLatin1String("en") || tag.startsWith(QLatin1String("en_"))) {
             break;  // English, the source, before any other language the user reads
         }
-        auto own = std::make_unique<QTranslator>();
-        if (own->load(QStringLiteral("tonescribe_") + tag, folder)) {
-            s.language = own->language().toStdString();
-            s.own = std::move(own);
+        bool found = false;
+        for (const QString& name : CatalogueNames(tag)) {
+            if (!digests) {
+                digests = ListedDigests(folder);
+            }
+            std::optional<QByteArray> bytes = CheckedCatalogue(folder, name, *digests);
+            if (!bytes) {
+                continue;
+            }
+            // Qt reads the checked bytes in place, never the file again.
+            s.ownBytes = std::move(*bytes);
+            auto own = std::make_unique<QTranslator>();
+            if (own->load(reinterpret_cast<const uchar*>(s.ownBytes.constData()),
+                          static_cast<int>(s.ownBytes.size()), folder)) {
+                s.language = own->language().toStdString();
+                s.own = std::move(own);
+                found = true;
+                break;
+            }
+            s.ownBytes.clear();
+        }
+        if (found) {
             break;
         }
     }

@@ -57,6 +57,7 @@ done
 
 for language in de es fr it nb pt_BR; do
     check "catalogue $language" test -s "$share/tonescribe/translations/tonescribe_$language.qm"
+    check "digest of $language" grep -q "  tonescribe_$language.qm\$" "$share/tonescribe/translations/catalogues.sha256"
     check "metainfo in $language" grep -q "xml:lang=\"$language\"" "$share/metainfo/$id.metainfo.xml"
 done
 for key in 'Name[de]=Tonescribe als Stimmger' 'GenericName[fr]=Oscilloscope audio' \
