@@ -4,6 +4,7 @@
 // crashes, restarts or hangs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,12 +12,14 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "EventLoop.h"
 #include "SoundServer.h"
@@ -268,6 +271,122 @@ TEST_P(ApplicationOnPulse, AServerGoneLongerThanTheBoundFailsAStart) {
     PressPlay();
     EXPECT_EQ(doc->m_bRecording, 1) << boxes.back();
     EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency << server.Log();
+}
+
+// After the message that a server stayed away too long, the next Play
+// records, once a server answers: not a second one after a second message.
+TEST_P(ApplicationOnPulse, AfterTheMessageOnePlayRecordsOnceAServerAnswers) {
+    ToneOn();
+    PressPlay();
+    ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
+    server.Kill();
+    ASSERT_TRUE(
+        RunUntil([this] { return doc->m_bRecording == 0; }, PulseConnection::kRideOutMs + 6000));
+    ASSERT_EQ(boxes, std::vector<std::string>{kNoSource});
+    std::string why;
+    ASSERT_TRUE(server.Restart(why)) << why;
+    EXPECT_TRUE(RunUntil([this] { return Pulse().Alive(); }, 3000));
+    // The user reads the message and comes back to the window a while later:
+    // longer than any wait that went before would have counted.
+    RunFor(PulseBackend::kNoDataMs + 1000);
+    PressPlay();
+    EXPECT_EQ(doc->m_bRecording, 1) << boxes.back();
+    EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency << server.Log();
+    EXPECT_EQ(boxes.size(), 1u) << boxes.back();
+}
+
+// However the server loses and makes its devices again, it never holds more
+// than one recording stream of ours: a stream is let go before another is
+// asked for, and one the server is slow to make is waited for. Counted
+// while the window records on, every 100 ms, by our process id.
+TEST_P(ApplicationOnPulse, TheServerHoldsAtMostOneRecordingStreamOfOurs) {
+    const std::string ours = "application.process.id = \"" + std::to_string(getpid()) + "\"";
+    const auto count = [&ours] {
+        const std::string list = SoundServer::Shell("pactl list source-outputs 2>/dev/null");
+        int n = 0;
+        for (std::size_t at = list.find(ours); at != std::string::npos;
+             at = list.find(ours, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    ToneOn();
+    PressPlay();
+    ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
+    ASSERT_EQ(count(), 1) << "the recording stream, by our process id";
+
+    struct Episode {
+        const char* name;
+        std::function<bool(std::string& why)> run;
+    };
+    // The full restart first: after PipeWire's session manager restarts,
+    // its front gives no data again (below).
+    std::vector<Episode> episodes;
+    episodes.push_back({"server_restarted", [this](std::string& why) {
+                            server.Kill();
+                            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                            return server.Restart(why);
+                        }});
+    if (GetParam() == ServerKind::PipeWire) {
+        episodes.push_back({"session_manager_restarted", [this](std::string& why) {
+                                return server.RestartSessionManager(why);
+                            }});
+    }
+    for (const Episode& episode : episodes) {
+        SCOPED_TRACE(episode.name);
+        std::atomic<bool> done{false};
+        std::atomic<int> most{0};
+        std::string why;
+        bool ran = false;
+        std::thread watch([&] {
+            while (!done) {
+                most = std::max(most.load(), count());
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        // The user interface's longest wait meanwhile, by a 20 ms tick.
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        qint64 longestHold = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&] { longestHold = std::max(longestHold, sinceTick.restart()); });
+        tick.start(20);
+        std::atomic<bool> acted{false};
+        std::thread act([&] {
+            ran = episode.run(why);
+            acted = true;
+        });
+        RunUntil([&acted] { return acted.load(); }, 30000);
+        act.join();
+        // Then the recording comes back, or the message says it cannot,
+        // within the ride-out; and a little longer, for a late stream.
+        g_lastFrequency = 0;
+        RunUntil(
+            [this] { return std::abs(g_lastFrequency - 230) < 44100.0 / 4096 || !boxes.empty(); },
+            PulseConnection::kRideOutMs + PulseBackend::kNoDataMs + 2000);
+        RunFor(2000);
+        tick.stop();
+        done = true;
+        watch.join();
+        ASSERT_TRUE(ran) << why;
+        EXPECT_LE(most.load(), 1) << "recording streams of ours at once";
+        EXPECT_LE(longestHold, 500) << "ms the user interface was held";
+        std::printf(
+            "%s, %s: at most %d of our recording streams, the window held %lld ms at most\n",
+            KindName(GetParam()), episode.name, most.load(), static_cast<long long>(longestHold));
+        // PipeWire 0.3.65's front gives no client data again after its
+        // session manager restarts (see ASessionManagerRestartIsRiddenOut):
+        // there the message, once the bound has passed, is what is right.
+        if (doc->m_bRecording == 0) {
+            EXPECT_EQ(boxes, std::vector<std::string>{kNoSource});
+            EXPECT_STREQ(episode.name, "session_manager_restarted");
+            boxes.clear();
+            continue;
+        }
+        EXPECT_TRUE(ReadsOutTheTone(230, 10000)) << server.Log();
+        EXPECT_EQ(count(), 1);
+    }
 }
 
 // The microphone chosen on a server that has no input but its monitors: the

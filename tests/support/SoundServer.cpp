@@ -9,9 +9,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -83,10 +86,53 @@ pid_t SoundServer::Spawn(const std::vector<std::string>& args, const std::string
         envp.push_back(e.data());
     }
     envp.push_back(nullptr);
+    // The server must not outlive the test (a test that aborts would leave it
+    // holding the test's output open), nor write into the test's output. The
+    // parent-death signal follows the thread that forked, not the process:
+    // a server started from a short-lived thread (a restart run beside the
+    // window's event loop) would be killed when that thread ends. So every
+    // server is forked by one thread that lives as long as the process.
+    return OnSpawningThread([&] { return Fork(program, argv, envp, logFile); });
+}
+
+pid_t SoundServer::OnSpawningThread(const std::function<pid_t()>& spawn) {
+    // Made once and never destroyed: the thread waits on it to the process's
+    // end, and a condition variable destroyed under a waiter never returns.
+    struct Spawner {
+        std::mutex lock;
+        std::condition_variable changed;
+        const std::function<pid_t()>* pending = nullptr;
+        pid_t result = -1;
+        bool finished = false;
+        std::mutex one;  // one request at a time
+    };
+    static Spawner* const s = [] {
+        auto* made = new Spawner;
+        std::thread([made] {
+            std::unique_lock<std::mutex> held(made->lock);
+            for (;;) {
+                made->changed.wait(held, [made] { return made->pending != nullptr; });
+                made->result = (*made->pending)();
+                made->pending = nullptr;
+                made->finished = true;
+                made->changed.notify_all();
+            }
+        }).detach();
+        return made;
+    }();
+    std::lock_guard<std::mutex> only(s->one);
+    std::unique_lock<std::mutex> held(s->lock);
+    s->finished = false;
+    s->pending = &spawn;
+    s->changed.notify_all();
+    s->changed.wait(held, [] { return s->finished; });
+    return s->result;
+}
+
+pid_t SoundServer::Fork(const std::string& program, std::vector<char*>& argv,
+                        std::vector<char*>& envp, const std::string& logFile) {
     const pid_t pid = fork();
     if (pid == 0) {
-        // The server must not outlive the test (a test that aborts would leave
-        // it holding the test's output open), nor write into the test's output.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int null = open("/dev/null", O_RDONLY);
         const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);

@@ -83,6 +83,10 @@ class SoundServer {
     // and `env` (NAME=value) added to the environment; the pid, or -1.
     static pid_t Spawn(const std::vector<std::string>& args, const std::string& logFile,
                        const std::vector<std::string>& env = {});
+    // Runs `spawn` on the one thread that forks every server (see Spawn).
+    static pid_t OnSpawningThread(const std::function<pid_t()>& spawn);
+    static pid_t Fork(const std::string& program, std::vector<char*>& argv,
+                      std::vector<char*>& envp, const std::string& logFile);
     // SIGCONT, then `signal`, then waits for it; sets `pid` to -1.
     static void End(pid_t& pid, int signal);
 

@@ -96,6 +96,13 @@ void PulseBackend::AskDefaultSourceLocked() {
 
 bool PulseBackend::Available() {
     const auto now = Ticks::now().time_since_epoch();
+    // Openings that stopped (the recording failed with its message, or was
+    // paused) are over: the user's next Play is a new start, whatever came
+    // before, and must not be given up on for the wait that went before it.
+    if (m_waitingSince != 0 &&
+        now - Ticks::duration(m_lastOpened) > std::chrono::milliseconds(kNewStartMs)) {
+        m_waitingSince = 0;
+    }
     // Recording asked for the whole ride-out and its lead-in, and not one
     // sample: given up, as a server that stayed away.
     if (m_waitingSince != 0 && m_connection.LastDataAt() < m_waitingSince &&

@@ -267,6 +267,50 @@ bool PulseConnection::Available() {
     return m_alive;
 }
 
+void PulseConnection::ReleaseWhenMadeLocked(pa_stream* stream, bool capture) {
+    for (Releasing& slot : m_releasing) {
+        if (slot.stream == nullptr) {
+            slot = Releasing{stream, capture};
+            pa_stream_set_state_callback(stream, &PulseConnection::OnReleasingState, this);
+            return;
+        }
+    }
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_unref(stream);  // none free: cannot happen with the watchdog's pace
+}
+
+bool PulseConnection::CaptureReleasingLocked() const {
+    return std::any_of(m_releasing.begin(), m_releasing.end(), [this](const Releasing& slot) {
+        return slot.stream != nullptr && slot.capture &&
+               pa_stream_get_context(slot.stream) == m_context;
+    });
+}
+
+void PulseConnection::OnReleasingState(pa_stream* stream, void* raw) {
+    auto* self = static_cast<PulseConnection*>(raw);
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY) {
+        pa_stream_disconnect(stream);  // made at last: ended at once; it ends below
+        return;
+    }
+    if (PA_STREAM_IS_GOOD(state)) {
+        return;
+    }
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    for (Releasing& slot : self->m_releasing) {
+        if (slot.stream == stream) {
+            slot = Releasing{};
+        }
+    }
+    pa_stream_unref(stream);
+    // Gone from the server: what was held back for it may be asked for now
+    // (not while the connection itself is being dropped).
+    if (self->m_alive) {
+        self->ReconnectClientsLocked();
+    }
+    self->SignalLocked();
+}
+
 void PulseConnection::RegisterLocked(Client* client) {
     m_clients.push_back(client);
 }

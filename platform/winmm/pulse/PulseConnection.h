@@ -34,6 +34,7 @@
 
 #include <pulse/mainloop-api.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -42,6 +43,7 @@
 
 struct pa_context;
 struct pa_operation;
+struct pa_stream;
 struct pa_threaded_mainloop;
 
 class PulseConnection {
@@ -120,6 +122,19 @@ class PulseConnection {
     void RegisterLocked(Client* client);
     void UnregisterLocked(Client* client);
 
+    // A stream the server is still making cannot be disconnected
+    // (pa_stream_disconnect refuses one that is not ready): left so, it would
+    // be made all the same and record for ever, ours but unseen, and a
+    // stream asked for again and again would pile up on the server. Handed
+    // here with the caller's reference, it is disconnected as soon as it is
+    // made, and its end makes the clients try again what they held back.
+    // `capture`: a record stream.
+    void ReleaseWhenMadeLocked(pa_stream* stream, bool capture);
+    // Whether a record stream of the current connection is still being
+    // released: no other is asked for until it has gone, so that the server
+    // holds at most one of ours.
+    bool CaptureReleasingLocked() const;
+
   private:
     void NewContextLocked();
     void DropContextLocked();
@@ -137,12 +152,21 @@ class PulseConnection {
     void ScheduleSettleLocked();
     void ReconnectClientsLocked();
     static void OnContextState(pa_context* context, void* self);
+    static void OnReleasingState(pa_stream* stream, void* self);
+
+    struct Releasing {
+        pa_stream* stream = nullptr;
+        bool capture = false;
+    };
 
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;    // the current connection, if any
     pa_time_event* m_retry = nullptr;   // the next attempt, if one is due
     pa_time_event* m_settle = nullptr;  // the next retry of the clients, if riding out
     std::vector<Client*> m_clients;     // remade on a new connection
+    // Streams waiting to be released: a fixed few, since the main loop
+    // thread allocates nothing (a watchdog's restarts leave one at a time).
+    std::array<Releasing, 8> m_releasing{};
     std::atomic<bool> m_alive{false};
     std::atomic<int> m_generation{0};  // connections made so far
     // steady_clock time of the loss being ridden out; 0: none.

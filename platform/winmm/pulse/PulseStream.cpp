@@ -61,7 +61,15 @@ PulseStream::~PulseStream() {
 }
 
 bool PulseStream::MakeLocked() {
-    if (!m_connection.Alive() || !ConnectLocked()) {
+    if (!m_connection.Alive()) {
+        return false;
+    }
+    // The last capture is still leaving the server: this one is asked for
+    // once it has gone (ReconnectLocked), never beside it.
+    if (HeldBackLocked()) {
+        return true;
+    }
+    if (!ConnectLocked()) {
         return false;
     }
     // While riding out the stream is only asked for: it starts when the
@@ -158,7 +166,13 @@ void PulseStream::ReconnectLocked() {
         }
         ReleaseLocked();
     }
-    ConnectLocked();
+    if (!HeldBackLocked()) {
+        ConnectLocked();
+    }
+}
+
+bool PulseStream::HeldBackLocked() const {
+    return m_sink != nullptr && m_connection.CaptureReleasingLocked();
 }
 
 void PulseStream::ReleaseLocked() {
@@ -166,8 +180,13 @@ void PulseStream::ReleaseLocked() {
     pa_stream_set_read_callback(m_stream, nullptr, nullptr);
     pa_stream_set_write_callback(m_stream, nullptr, nullptr);
     pa_stream_set_moved_callback(m_stream, nullptr, nullptr);
-    pa_stream_disconnect(m_stream);
-    pa_stream_unref(m_stream);
+    if (pa_stream_get_state(m_stream) == PA_STREAM_CREATING) {
+        // Still being made: the connection ends it once it is (our reference goes with it).
+        m_connection.ReleaseWhenMadeLocked(m_stream, m_sink != nullptr);
+    } else {
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+    }
     m_stream = nullptr;
 }
 
@@ -180,7 +199,7 @@ MMRESULT PulseStream::Start() {
     }
     m_active = true;
     if (m_stream == nullptr) {
-        return ConnectLocked() ? MMSYSERR_NOERROR : MMSYSERR_ERROR;
+        return HeldBackLocked() || ConnectLocked() ? MMSYSERR_NOERROR : MMSYSERR_ERROR;
     }
     if (pa_stream_get_state(m_stream) == PA_STREAM_READY) {
         Unref(pa_stream_cork(m_stream, 0, nullptr, nullptr));

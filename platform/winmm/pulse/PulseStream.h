@@ -76,8 +76,12 @@ class PulseStream : public AudioStream, private PulseConnection::Client {
     bool MakeLocked();
     bool ConnectLocked();
     void ReconnectLocked() override;
-    // Detaches the callbacks, disconnects and drops the server's stream.
+    // Detaches the callbacks, disconnects and drops the server's stream
+    // (one the server is still making: once it is, by the connection).
     void ReleaseLocked();
+    // A capture waiting for the last one to leave the server: asked for
+    // when it has (the connection's ReconnectLocked), counted as asked for.
+    bool HeldBackLocked() const;
     // Reads the granted buffer attributes and the device of a ready stream.
     void ReadBackLocked();
     static void OnRead(pa_stream* stream, std::size_t bytes, void* self);
