@@ -38,7 +38,11 @@ struct pa_stream;
 
 class PulseStream : public AudioStream, private PulseConnection::Client {
   public:
-    static constexpr int kConnectTimeoutMs = 450;
+    // How long a new stream is waited for before it counts as asked for and
+    // is ridden out: a local server makes one in well under 50 ms; the rest
+    // of the half second a sound call may hold the window is left to the
+    // calls around it (a slow machine, a sanitizer's build).
+    static constexpr int kConnectTimeoutMs = 350;
     static constexpr uint32_t kFragmentFrames = 4096;
 
     // Told when the server moved a record stream from one source to another
