@@ -334,6 +334,10 @@ TEST_P(ApplicationOnPulse, TheServerHoldsAtMostOneRecordingStreamOfOurs) {
     }
     for (const Episode& episode : episodes) {
         SCOPED_TRACE(episode.name);
+        // Each once the server's last start has settled: wireplumber
+        // restarted while it is still starting can leave PipeWire without
+        // its sink (a desktop's updates come seconds apart).
+        RunFor(3000);
         std::atomic<bool> done{false};
         std::atomic<int> most{0};
         std::string why;
