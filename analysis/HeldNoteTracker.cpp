@@ -26,8 +26,10 @@ std::optional<HeldNoteTracker::Note> HeldNoteTracker::Take(long long frame, bool
             std::fill(m_centsCount.begin(), m_centsCount.end(), 0u);
             m_centsTotal = 0;
             m_recentCount = 0;
+            m_trend = Trend{};
         }
         m_lastVoiced = frame;
+        m_trend.Add(static_cast<double>(frame - m_noteStart), (midi - m_noteMidi) * 100);
         m_recent[static_cast<size_t>(m_recentCount % kCycleEstimates)] = (midi - m_noteMidi) * 100;
         ++m_recentCount;
         if (m_recentCount >= kCycleEstimates) {
@@ -64,6 +66,22 @@ void HeldNoteTracker::Reset() {
     m_holding = false;
 }
 
+void HeldNoteTracker::Trend::Add(double frame, double cents) {
+    n += 1;
+    x += frame;
+    xx += frame * frame;
+    y += cents;
+    xy += frame * cents;
+}
+
+double HeldNoteTracker::Trend::Across(double frames) const {
+    const double spread = n * xx - x * x;
+    if (n < 2 || spread <= 0) {
+        return 0.0;
+    }
+    return (n * xy - x * y) / spread * frames;
+}
+
 void HeldNoteTracker::CountCents(double cents) {
     const long step = std::lround((cents + kHoldSemitones * 100) * 10);
     ++m_centsCount[static_cast<size_t>(std::clamp<long>(step, 0, kCentsSteps - 1))];
@@ -93,6 +111,12 @@ std::optional<HeldNoteTracker::Note> HeldNoteTracker::Held() const {
     // its cycle-averaged pitch across the whole window; a held note, even
     // with a wide vibrato, stays within kHeldSpreadCents.
     if (CentsAt(0.9) - CentsAt(0.1) > kHeldSpreadCents) {
+        return std::nullopt;
+    }
+    // A glide's cycle averages may stay close, when it is slow; its trend
+    // crosses the note all the same.
+    if (std::abs(m_trend.Across(static_cast<double>(m_lastVoiced - m_noteStart))) >
+        kHeldTrendCents) {
         return std::nullopt;
     }
     Note note;

@@ -3,7 +3,10 @@
 // kHoldSemitones of one equal-tempered note (A4 = 440 Hz), with gaps of at
 // most kGapFrames frames, over at least kMinNoteFrames frames, whose
 // cycle-averaged pitch stays within kHeldSpreadCents over at least
-// kHeldCycles averages (a glide passing through a note does not hold it).
+// kHeldCycles averages, and whose trend (the straight line that fits its
+// estimates best) moves at most kHeldTrendCents from its start to its end:
+// a glide passing through a note, however slowly, does not hold it, while a
+// vibrato, which swings about its note, does.
 //
 // A held note's cents are the median of the pitch averaged over
 // kCycleEstimates estimates (one cycle of a singer's vibrato at the
@@ -36,6 +39,11 @@ class HeldNoteTracker {
     static constexpr double kHeldSpreadCents = 60.0;
     // ... over at least this many cycle averages.
     static constexpr int kHeldCycles = 3;
+    // A held note's trend moves at most this from its first estimate to its
+    // last (a glide moves the whole width of the note it passes through,
+    // 100 cents and more; a vibrato of +-50 cents at 4 to 7 Hz, over 0.4 s
+    // or more, under half of this).
+    static constexpr double kHeldTrendCents = 50.0;
     // Neighbouring estimates further than this from each other are a change
     // of note: pictures break the pitch line there rather than draw a dive.
     static constexpr double kJoinSemitones = 0.75;
@@ -77,6 +85,16 @@ class HeldNoteTracker {
     // Cycle-averaged cents from the note, in tenths from -kHoldSemitones up.
     std::vector<uint32_t> m_centsCount;
     long long m_centsTotal = 0;
+    // The straight line through the note's voiced estimates: sums of the
+    // frames since its start (x) and the cents from the note (y). O(1) for
+    // a note of any length.
+    struct Trend {
+        double n = 0, x = 0, xx = 0, y = 0, xy = 0;
+        void Add(double frame, double cents);
+        // How far the fitted line moves over `frames`, in cents.
+        double Across(double frames) const;
+    };
+    Trend m_trend;
     // The cents of the last kCycleEstimates voiced estimates, for the average.
     std::array<double, kCycleEstimates> m_recent{};
     int m_recentCount = 0;

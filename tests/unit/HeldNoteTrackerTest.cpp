@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@ using analysis::HeldNoteTracker;
 
 constexpr int kEvery = 2;  // frames between estimates, as both pictures take them
 constexpr double kFrameSeconds = 1024.0 / 44100.0;
+
+// Where estimate i falls, in seconds; a frequency as a MIDI number.
+double Seconds(int i) {
+    return i * kEvery * kFrameSeconds;
+}
+double MidiOf(double hz) {
+    return 69.0 + 12.0 * std::log2(hz / 440.0);
+}
 
 struct Expected {
     int midi;
@@ -32,6 +41,10 @@ struct Performance {
     std::vector<Expected> notes;
     double centsTolerance;
 };
+
+void PrintTo(const Performance& p, std::ostream* out) {
+    *out << p.name;
+}
 
 std::vector<HeldNoteTracker::Note> Play(const Performance& p) {
     HeldNoteTracker tracker(kEvery);
@@ -74,6 +87,28 @@ const Performance kPerformances[] = {
      {{69, 0.0, 0, 40}, {72, 0.0, 40, 80}},
      0.5},
     {"a_fast_glide_holds_nothing", 40, [](int i) { return 57.0 + 0.5 * i; }, {}, 0},
+    // sox's "synth 4 sine 220:880", linear in Hz: 3.4 semitones a second at
+    // its top, where its cycle averages stay close enough to look held.
+    {"a_glide_as_sox_sweeps_it",
+     86,
+     [](int i) { return MidiOf(220.0 + 660.0 * Seconds(i) / 4.0); },
+     {},
+     0},
+    {"a_slow_glide_holds_nothing",
+     172,
+     [](int i) { return MidiOf(220.0 * std::exp2(2.0 * Seconds(i) / 8.0)); },
+     {},
+     0},
+    {"a_wide_slow_vibrato_is_held",
+     30,
+     [](int i) { return 69.0 + 0.5 * std::sin(2 * M_PI * 4.0 * Seconds(i)); },
+     {{69, 0.0, 0, 60}},
+     8.0},
+    {"a_wide_quick_vibrato_is_held",
+     30,
+     [](int i) { return 62.0 + 0.5 * std::sin(2 * M_PI * 7.0 * Seconds(i) + 1.0); },
+     {{62, 0.0, 0, 60}},
+     8.0},
     {"silence_holds_nothing", 40, [](int) { return std::nullopt; }, {}, 0},
 };
 

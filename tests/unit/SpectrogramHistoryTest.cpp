@@ -93,6 +93,26 @@ TEST(SpectrogramHistory, RemembersANoteUntilItScrollsOut) {
     EXPECT_TRUE(h.Notes().empty()) << "a note older than the history is forgotten";
 }
 
+// A glide is a line, never a note: not while it sounds (the heading's
+// "holding"), nor once it has ended (the labels, the note axis).
+TEST(SpectrogramHistory, AGlideHoldsNoNote) {
+    SpectrogramHistory h(10.0);
+    std::vector<short> glide(static_cast<std::size_t>(4 * 44100));
+    double phase = 0;
+    for (std::size_t i = 0; i < glide.size(); ++i) {
+        const double hz =
+            220.0 + 660.0 * static_cast<double>(i) / static_cast<double>(glide.size());
+        phase += 2 * M_PI * hz / 44100.0;
+        glide[i] = static_cast<short>(10000 * std::sin(phase));
+    }
+    for (std::size_t at = 0; at + kBuffer <= glide.size(); at += kBuffer) {
+        h.Add(glide.data() + at, kBuffer);
+        EXPECT_FALSE(h.Holding().has_value()) << "holding " << h.Holding()->midi << " at " << at;
+    }
+    h.Pause();
+    EXPECT_TRUE(h.Notes().empty()) << h.Notes().front().midi;
+}
+
 TEST(SpectrogramHistory, APauseEndsTheNoteAndClearForgetsEverything) {
     SpectrogramHistory h(10.0);
     Record(h, Tone(262, 1.0));
