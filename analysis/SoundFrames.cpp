@@ -4,9 +4,10 @@
 
 namespace analysis {
 
-SoundFrames::SoundFrames(int firstSamples, int pitchPhase)
+SoundFrames::SoundFrames(int firstSamples, int pitchPhase, bool spectrum)
     : m_first(std::clamp(firstSamples, 1, kWindow)),
       m_phase(std::clamp(pitchPhase, 0, kPitchEvery - 1)),
+      m_withSpectrum(spectrum),
       m_window(kWindow, 0) {}
 
 std::size_t SoundFrames::Bytes() {
@@ -36,8 +37,10 @@ SoundFrames::Frame SoundFrames::Analyse() {
     Frame frame;
     frame.index = m_next;
     frame.window = m_window.data();
-    m_spectrum.Analyse(m_window.data(), m_bands);
-    frame.bands = &m_bands;
+    if (m_withSpectrum) {
+        m_spectrum.Analyse(m_window.data(), m_bands);
+        frame.bands = &m_bands;
+    }
     if (Estimated(m_next)) {
         frame.estimated = true;
         const PitchEstimator::Pitch pitch =

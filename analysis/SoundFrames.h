@@ -42,16 +42,18 @@ class SoundFrames {
     static constexpr double kPitchGateDb = -60.0;
 
     struct Frame {
-        long long index = 0;            // from 0, the first frame due
-        const short* window = nullptr;  // kWindow samples, oldest first
-        const BandSpectrum::Bands* bands = nullptr;
+        long long index = 0;                         // from 0, the first frame due
+        const short* window = nullptr;               // kWindow samples, oldest first
+        const BandSpectrum::Bands* bands = nullptr;  // null without a spectrum
         bool estimated = false;                      // the pitch was estimated on this frame
         bool voiced = false;                         // ... and found
         double midi = 0.0;                           // fractional MIDI number, where voiced
         std::optional<HeldNoteTracker::Note> ended;  // the held note this estimate ends
     };
 
-    SoundFrames(int firstSamples, int pitchPhase);
+    // `spectrum` false: frames carry no band spectrum (bands null), for an
+    // owner that wants the pitch and the notes alone, at a sixth less cost.
+    SoundFrames(int firstSamples, int pitchPhase, bool spectrum = true);
 
     // Takes `count` samples (null: that many zeros, to let the last frames
     // of a recording fall due), handing each frame they complete to
@@ -93,6 +95,7 @@ class SoundFrames {
 
     const int m_first;
     const int m_phase;
+    const bool m_withSpectrum;
     std::vector<short> m_window;  // the last kWindow samples, zeros before the start
     int m_pending = 0;            // samples since the last frame fell due
     long long m_next = 0;

@@ -490,7 +490,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
-        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DIR
+        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -538,7 +539,11 @@ ends the JSON document, over the buffers read, with &quot;error&quot; saying why
 script keeps what was read, and the exit status is 2. --summary writes one
 line for the whole file instead: duration_s, frames, the most frequent fresh
 read-out, the lowest and highest RMS level of a buffer and the highest peak,
-in dBFS.
+in dBFS; then the notes held, as --held-notes lists them. --held-notes writes
+the notes the recording holds instead of the buffers, as the plot labels
+them (a glide is none): note, midi, start_s, length_s and cents, the median
+distance from the note (A4 = 440 Hz); a line, row or object each, or
+{&quot;notes&quot;: [...]} in JSON.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -590,7 +595,8 @@ analysed (missing, unreadable, empty, not audio) or a picture or plot cannot
 be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
-        <translation>Aufruf: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render ORDNER
+        <translation>Aufruf: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render ORDNER
          [--display oscilloscope|fourier|spectrogram|tuner] [--size BxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -642,7 +648,11 @@ gelesenen Puffern, mit &quot;error&quot;, das den Grund nennt: ein Skript behäl
 gelesen wurde, und der Exit-Status ist 2. --summary schreibt stattdessen eine
 Zeile für die ganze Datei: duration_s, frames, die häufigste frische Anzeige,
 den niedrigsten und höchsten RMS-Pegel eines Puffers und die höchste Spitze, in
-dBFS.
+dBFS; danach die gehaltenen Noten, wie --held-notes sie auflistet. --held-notes
+schreibt statt der Puffer die Noten, die die Aufnahme hält, wie der Plot sie
+beschriftet (ein Glissando ist keine): note, midi, start_s, length_s und cents,
+den Median des Abstands zur Note (A4 = 440 Hz); je eine Zeile, Reihe oder ein
+Objekt, oder {&quot;notes&quot;: [...]} in JSON.
 
 time ist der Anfang des Puffers in Sekunden. Die Anzeige ist, was das
 Oszilloskop zeigt: die Frequenz der stärksten Spitze, fresh, wenn in diesem
@@ -696,6 +706,10 @@ oder Plot nicht geschrieben werden kann. Die Datei wird nie geschrieben: Ein
 Plot mit dem Namen der Datei, eines Geräts, einer benannten Pipe oder von etwas
 anderem, das keine normale Datei ist, wird abgelehnt.
 </translation>
+    </message>
+    <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary listet die gehaltenen Noten mit der Zusammenfassung auf, --held-notes allein: geben Sie eines an</translation>
     </message>
 </context>
 <context>

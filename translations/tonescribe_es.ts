@@ -490,7 +490,8 @@ Do you want to replace it?</source>
         <translation>opción desconocida «%1»</translation>
     </message>
     <message>
-        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DIR
+        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -538,7 +539,11 @@ ends the JSON document, over the buffers read, with &quot;error&quot; saying why
 script keeps what was read, and the exit status is 2. --summary writes one
 line for the whole file instead: duration_s, frames, the most frequent fresh
 read-out, the lowest and highest RMS level of a buffer and the highest peak,
-in dBFS.
+in dBFS; then the notes held, as --held-notes lists them. --held-notes writes
+the notes the recording holds instead of the buffers, as the plot labels
+them (a glide is none): note, midi, start_s, length_s and cents, the median
+distance from the note (A4 = 440 Hz); a line, row or object each, or
+{&quot;notes&quot;: [...]} in JSON.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -590,7 +595,8 @@ analysed (missing, unreadable, empty, not audio) or a picture or plot cannot
 be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
-        <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render CARPETA
+        <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render CARPETA
          [--display oscilloscope|fourier|spectrogram|tuner] [--size AxA]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -641,7 +647,11 @@ medias cierra igualmente el documento JSON, con los búferes leídos y &quot;err
 diciendo por qué: un script conserva lo leído, y el estado de salida es 2.
 --summary escribe en su lugar una línea para todo el archivo: duration_s,
 frames, la lectura reciente más frecuente, el nivel RMS más bajo y más alto de
-un búfer y el pico más alto, en dBFS.
+un búfer y el pico más alto, en dBFS; después las notas sostenidas, como las
+lista --held-notes. --held-notes escribe las notas que sostiene la grabación en
+lugar de los búferes, como las rotula el gráfico (un glissando no es ninguna):
+note, midi, start_s, length_s y cents, la distancia mediana a la nota (A4 = 440
+Hz); una línea, fila u objeto cada una, o {&quot;notes&quot;: [...]} en JSON.
 
 time es el inicio del búfer, en segundos. La lectura es lo que muestra el
 osciloscopio: la frecuencia del pico más fuerte, fresh si se encontró en este
@@ -697,6 +707,10 @@ no se puede escribir una imagen o un gráfico. El archivo nunca se escribe: se
 rechaza un gráfico con el nombre del archivo, o el de un dispositivo, una
 tubería con nombre o cualquier otra cosa que no sea un archivo normal.
 </translation>
+    </message>
+    <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary lista las notas sostenidas con el resumen; --held-notes, solas: indique una</translation>
     </message>
 </context>
 <context>

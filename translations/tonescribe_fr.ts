@@ -490,7 +490,8 @@ Voulez-vous le remplacer ?</translation>
         <translation>option inconnue « %1 »</translation>
     </message>
     <message>
-        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DIR
+        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -538,7 +539,11 @@ ends the JSON document, over the buffers read, with &quot;error&quot; saying why
 script keeps what was read, and the exit status is 2. --summary writes one
 line for the whole file instead: duration_s, frames, the most frequent fresh
 read-out, the lowest and highest RMS level of a buffer and the highest peak,
-in dBFS.
+in dBFS; then the notes held, as --held-notes lists them. --held-notes writes
+the notes the recording holds instead of the buffers, as the plot labels
+them (a glide is none): note, midi, start_s, length_s and cents, the median
+distance from the note (A4 = 440 Hz); a line, row or object each, or
+{&quot;notes&quot;: [...]} in JSON.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -590,7 +595,8 @@ analysed (missing, unreadable, empty, not audio) or a picture or plot cannot
 be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
-        <translation>usage : tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DOSSIER
+        <translation>usage : tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render DOSSIER
          [--display oscilloscope|fourier|spectrogram|tuner] [--size LxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -642,7 +648,12 @@ clés et peaks sous forme de liste de {&quot;hz&quot;, &quot;strength&quot;} (nu
 lus, avec &quot;error&quot; qui dit pourquoi : un script garde ce qui a été lu, et le
 code de sortie est 2. --summary écrit à la place une ligne pour tout le
 fichier : duration_s, frames, l&apos;indication fraîche la plus fréquente, le niveau
-RMS le plus bas et le plus haut d&apos;un tampon et le pic le plus haut, en dBFS.
+RMS le plus bas et le plus haut d&apos;un tampon et le pic le plus haut, en dBFS ;
+puis les notes tenues, comme --held-notes les liste. --held-notes écrit les
+notes que tient l&apos;enregistrement au lieu des tampons, comme le tracé les nomme
+(un glissando n&apos;en est pas une) : note, midi, start_s, length_s et cents,
+l&apos;écart médian à la note (A4 = 440 Hz) ; une ligne, une rangée ou un objet
+chacune, ou {&quot;notes&quot;: [...]} en JSON.
 
 time est le début du tampon, en secondes. L&apos;indication est ce que montre
 l&apos;oscilloscope : la fréquence du pic le plus fort, fresh si elle a été trouvée
@@ -700,6 +711,10 @@ image ou un tracé ne peut pas être écrit. Le fichier n&apos;est jamais écrit
 tracé nommé comme le fichier, ou comme un périphérique, un tube nommé ou tout
 ce qui n&apos;est pas un fichier ordinaire, est refusé.
 </translation>
+    </message>
+    <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary liste les notes tenues avec le résumé, --held-notes seules : donnez l&apos;une des deux</translation>
     </message>
 </context>
 <context>

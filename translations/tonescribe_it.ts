@@ -490,7 +490,8 @@ Vuoi sostituirlo?</translation>
         <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
-        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DIR
+        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -538,7 +539,11 @@ ends the JSON document, over the buffers read, with &quot;error&quot; saying why
 script keeps what was read, and the exit status is 2. --summary writes one
 line for the whole file instead: duration_s, frames, the most frequent fresh
 read-out, the lowest and highest RMS level of a buffer and the highest peak,
-in dBFS.
+in dBFS; then the notes held, as --held-notes lists them. --held-notes writes
+the notes the recording holds instead of the buffers, as the plot labels
+them (a glide is none): note, midi, start_s, length_s and cents, the median
+distance from the note (A4 = 440 Hz); a line, row or object each, or
+{&quot;notes&quot;: [...]} in JSON.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -590,7 +595,8 @@ analysed (missing, unreadable, empty, not audio) or a picture or plot cannot
 be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
-        <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render CARTELLA
+        <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render CARTELLA
          [--display oscilloscope|fourier|spectrogram|tuner] [--size LxA]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -640,7 +646,11 @@ comunque il documento JSON, con i buffer letti e &quot;error&quot; che dice perc
 script conserva ciò che è stato letto, e lo stato di uscita è 2. --summary
 scrive invece una riga per tutto il file: duration_s, frames, la lettura
 recente più frequente, il livello RMS più basso e più alto di un buffer e il
-picco più alto, in dBFS.
+picco più alto, in dBFS; poi le note tenute, come le elenca --held-notes.
+--held-notes scrive le note che la registrazione tiene al posto dei buffer,
+come il grafico le etichetta (un glissato non è una nota): note, midi, start_s,
+length_s e cents, la distanza mediana dalla nota (A4 = 440 Hz); una riga o un
+oggetto ciascuna, o {&quot;notes&quot;: [...]} in JSON.
 
 time è l&apos;inizio del buffer, in secondi. La lettura è ciò che mostra
 l&apos;oscilloscopio: la frequenza del picco più forte, fresh se trovata in questo
@@ -697,6 +707,10 @@ o un grafico non possono essere scritti. Il file non viene mai scritto: un
 grafico con il nome del file, o di un dispositivo, una pipe con nome o
 qualsiasi altra cosa che non sia un file normale, viene rifiutato.
 </translation>
+    </message>
+    <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary elenca le note tenute con il riepilogo, --held-notes da sole: indicane una</translation>
     </message>
 </context>
 <context>

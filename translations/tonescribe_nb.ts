@@ -490,7 +490,8 @@ Vil du erstatte den?</translation>
         <translation>ukjent valg «%1»</translation>
     </message>
     <message>
-        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DIR
+        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -538,7 +539,11 @@ ends the JSON document, over the buffers read, with &quot;error&quot; saying why
 script keeps what was read, and the exit status is 2. --summary writes one
 line for the whole file instead: duration_s, frames, the most frequent fresh
 read-out, the lowest and highest RMS level of a buffer and the highest peak,
-in dBFS.
+in dBFS; then the notes held, as --held-notes lists them. --held-notes writes
+the notes the recording holds instead of the buffers, as the plot labels
+them (a glide is none): note, midi, start_s, length_s and cents, the median
+distance from the note (A4 = 440 Hz); a line, row or object each, or
+{&quot;notes&quot;: [...]} in JSON.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -590,7 +595,8 @@ analysed (missing, unreadable, empty, not audio) or a picture or plot cannot
 be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
-        <translation>bruk: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render MAPPE
+        <translation>bruk: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render MAPPE
          [--display oscilloscope|fourier|spectrogram|tuner] [--size BxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -639,7 +645,11 @@ avslutter likevel JSON-dokumentet, med bufferne som ble lest og &quot;error&quot
 sier hvorfor: et skript beholder det som ble lest, og avslutningsstatusen er 2.
 --summary skriver i stedet én linje for hele filen: duration_s, frames, den
 vanligste ferske avlesningen, det laveste og høyeste RMS-nivået i en buffer og
-den høyeste toppen, i dBFS.
+den høyeste toppen, i dBFS; deretter de holdte tonene, slik --held-notes lister
+dem. --held-notes skriver tonene opptaket holder i stedet for bufferne, slik
+plottet merker dem (en glissando er ingen): note, midi, start_s, length_s og
+cents, medianavstanden fra tonen (A4 = 440 Hz); én linje, rad eller ett objekt
+hver, eller {&quot;notes&quot;: [...]} i JSON.
 
 time er der bufferen starter, i sekunder. Avlesningen er det oscilloskopet
 viser: frekvensen til den sterkeste toppen, fresh når den er funnet i denne
@@ -690,6 +700,10 @@ analyseres (mangler, ulesbar, tom, ikke lyd) eller et bilde eller plott ikke
 kan skrives. Filen skrives aldri: et plott med filens navn, eller navnet på en
 enhet, et navngitt rør eller noe annet som ikke er en vanlig fil, avvises.
 </translation>
+    </message>
+    <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary lister de holdte tonene med sammendraget, --held-notes alene: oppgi én</translation>
     </message>
 </context>
 <context>

@@ -490,7 +490,8 @@ Deseja substituí-lo?</translation>
         <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DIR
+        <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -538,7 +539,11 @@ ends the JSON document, over the buffers read, with &quot;error&quot; saying why
 script keeps what was read, and the exit status is 2. --summary writes one
 line for the whole file instead: duration_s, frames, the most frequent fresh
 read-out, the lowest and highest RMS level of a buffer and the highest peak,
-in dBFS.
+in dBFS; then the notes held, as --held-notes lists them. --held-notes writes
+the notes the recording holds instead of the buffers, as the plot labels
+them (a glide is none): note, midi, start_s, length_s and cents, the median
+distance from the note (A4 = 440 Hz); a line, row or object each, or
+{&quot;notes&quot;: [...]} in JSON.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -590,7 +595,8 @@ analysed (missing, unreadable, empty, not audio) or a picture or plot cannot
 be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
-        <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render PASTA
+        <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
+         [--render PASTA
          [--display oscilloscope|fourier|spectrogram|tuner] [--size LxA]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
@@ -640,7 +646,11 @@ no meio ainda fecha o documento JSON, com os buffers lidos e &quot;error&quot; d
 por quê: um script mantém o que foi lido, e o status de saída é 2. --summary
 escreve em vez disso uma linha para o arquivo todo: duration_s, frames, a
 leitura recente mais frequente, o nível RMS mais baixo e o mais alto de um
-buffer e o pico mais alto, em dBFS.
+buffer e o pico mais alto, em dBFS; depois as notas sustentadas, como
+--held-notes as lista. --held-notes escreve as notas que a gravação sustenta em
+vez dos buffers, como o gráfico as rotula (um glissando não é nenhuma): note,
+midi, start_s, length_s e cents, a distância mediana da nota (A4 = 440 Hz); uma
+linha, fileira ou objeto cada, ou {&quot;notes&quot;: [...]} em JSON.
 
 time é onde o buffer começa, em segundos. A leitura é o que o osciloscópio
 mostra: a frequência do pico mais forte, fresh quando encontrada neste buffer,
@@ -694,6 +704,10 @@ ou gráfico não pode ser gravado. O arquivo nunca é escrito: um gráfico com o
 nome do arquivo, ou de um dispositivo, um pipe nomeado ou qualquer outra coisa
 que não seja um arquivo comum, é recusado.
 </translation>
+    </message>
+    <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary lista as notas sustentadas com o resumo; --held-notes, sozinhas: informe uma</translation>
     </message>
 </context>
 <context>

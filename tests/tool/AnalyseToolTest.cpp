@@ -813,6 +813,83 @@ TEST_F(AnalyseTool, JsonIsAWholeDocumentWhateverFails) {
         QJsonDocument::fromJson(QByteArray::fromStdString(whole.out)).object().contains("error"));
 }
 
+// The notes a recording holds, for a script: each with its start, length,
+// note and cents, in every format, alone (--held-notes) or after the
+// summary; a rest parts two notes, a glide is none.
+TEST_F(AnalyseTool, TheNotesHeldAreListedForScripts) {
+    std::vector<short> tune;
+    const auto play = [&tune](double hz, double seconds) {
+        const std::vector<short> tone =
+            hz > 0 ? testsignals::Sines({{hz, 9000}, {2 * hz, 3000}},
+                                        static_cast<int>(seconds * 44100))
+                   : std::vector<short>(static_cast<std::size_t>(seconds * 44100), 0);
+        tune.insert(tune.end(), tone.begin(), tone.end());
+    };
+    play(261.63, 0.8);                            // C4
+    play(0, 0.3);                                 // a rest
+    play(329.63, 0.8);                            // E4
+    play(392.0 * std::exp2(20.0 / 1200.0), 1.0);  // G4, 20 cents sharp
+    play(0, 0.3);
+    // A glide from A3 up an octave and a half in two seconds.
+    double phase = 0;
+    for (int i = 0; i < 2 * 44100; ++i) {
+        phase += 2 * M_PI * 220.0 * std::exp2(1.5 * i / (2.0 * 44100)) / 44100;
+        tune.push_back(static_cast<short>(9000 * std::sin(phase)));
+    }
+    const std::string path = WriteMono16("tune.wav", tune);
+    struct Held {
+        const char* note;
+        int midi;
+        double start, length, cents;
+    };
+    const Held played[] = {
+        {"C4", 60, 0.0, 0.8, 0.0}, {"E4", 64, 1.1, 0.8, 0.0}, {"G4", 67, 1.9, 1.0, 20.0}};
+
+    const Result json = Run({"--held-notes", "--format", "json", path});
+    ASSERT_EQ(json.status, 0) << json.err;
+    QJsonParseError problem{};
+    const QJsonArray notes = QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &problem)
+                                 .object()
+                                 .value("notes")
+                                 .toArray();
+    ASSERT_EQ(problem.error, QJsonParseError::NoError) << json.out;
+    ASSERT_EQ(notes.size(), 3) << json.out;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(played[i].note);
+        const QJsonObject n = notes[i].toObject();
+        EXPECT_EQ(n.value("note").toString().toStdString(), played[i].note);
+        EXPECT_EQ(n.value("midi").toInt(), played[i].midi);
+        EXPECT_NEAR(n.value("start_s").toDouble(), played[i].start, 0.1);
+        EXPECT_NEAR(n.value("length_s").toDouble(), played[i].length, 0.15);
+        EXPECT_NEAR(n.value("cents").toDouble(), played[i].cents, 3.0);
+    }
+
+    // The other formats say the same, the same number of notes.
+    const Result text = Run({"--held-notes", path});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("note C4 midi 60 start_s ", 0), 0u) << text.out;
+    EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 3) << text.out;
+    EXPECT_NE(text.out.find("note G4 midi 67 "), std::string::npos) << text.out;
+    const Result csv = Run({"--held-notes", "--format", "csv", path});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_EQ(csv.out.rfind("note,midi,start_s,length_s,cents\nC4,60,", 0), 0u) << csv.out;
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 4) << csv.out;
+    const Result lines = Run({"--held-notes", "--format", "jsonl", path});
+    ASSERT_EQ(lines.status, 0) << lines.err;
+    EXPECT_EQ(std::count(lines.out.begin(), lines.out.end(), '\n'), 3) << lines.out;
+
+    // The summary ends with the same list.
+    const Result summary = Run({"--summary", "--format", "json", path});
+    ASSERT_EQ(summary.status, 0) << summary.err;
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(summary.out))
+                  .object()
+                  .value("notes")
+                  .toArray(),
+              notes);
+    const Result summaryText = Run({"--summary", path});
+    EXPECT_EQ(summaryText.out.substr(summaryText.out.find('\n') + 1), text.out);
+}
+
 // The summary's levels are the buffers' own, in dBFS: a loud passage and a
 // quiet one 20 dB down give the range of their RMS levels and the loud one's
 // peak (not the level read-out, whose first value is its start-up one).

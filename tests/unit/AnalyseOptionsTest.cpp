@@ -95,6 +95,7 @@ TEST(AnalyseOptions, RefusesWhatCannotBeDoneWithAReason) {
         {"from_after_to", {"--plot", "p.png", "--from", "5", "--to", "2", "a.wav"}, "--from"},
         {"plot_of_another_kind", {"--plot", "p.jpg", "a.wav"}, "not 'jpg'"},
         {"render_without_folder", {"--render=", "a.wav"}, "--render"},
+        {"summary_and_held_notes", {"--summary", "--held-notes", "a.wav"}, "give one"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -45,7 +45,7 @@ int AnalyserRun::Finish() {
 }
 
 int AnalyserRun::Fail(const std::string& line) {
-    if (m_printer && m_options.Report() && !m_options.summary) {
+    if (m_printer && m_options.Report() && !m_options.summary && !m_options.heldNotes) {
         m_writer->Abandon(line);
     }
     if (Finish() != 0) {
@@ -76,8 +76,12 @@ bool AnalyserRun::Prepare() {
     }
     if (m_options.Report() || m_options.render) {
         m_printer = std::make_unique<FramePrinter>(
-            m_options.summary || !m_options.Report() ? nullptr : m_writer.get(), m_pictures.get(),
-            m_options.choice);
+            m_options.summary || m_options.heldNotes || !m_options.Report() ? nullptr
+                                                                            : m_writer.get(),
+            m_pictures.get(), m_options.choice);
+    }
+    if (m_options.Report() && (m_options.summary || m_options.heldNotes)) {
+        m_notes = std::make_unique<HeldNoteList>();
     }
     return true;
 }
@@ -114,6 +118,9 @@ bool AnalyserRun::Read() {
                     plotDone = true;
                     return false;
                 }
+            }
+            if (m_notes) {
+                m_notes->Add(samples, count);
             }
             // Stop on a failed output.
             return std::ferror(stdout) == 0 && (!m_printer || m_printer->Add(samples, count));
@@ -155,9 +162,16 @@ int AnalyserRun::Run() {
     if (m_plot && !WritePlot()) {
         return Fail(m_error);
     }
+    if (m_notes) {
+        m_notes->Finish();
+    }
     if (m_options.Report()) {
         if (m_options.summary) {
-            m_writer->Summary(m_printer->Summary());
+            SummaryReport summary = m_printer->Summary();
+            summary.notes = m_notes->Notes();
+            m_writer->Summary(summary);
+        } else if (m_options.heldNotes) {
+            m_writer->HeldNotes(m_notes->Notes());
         } else {
             m_writer->End();
         }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "tools/analyse/HeldNoteList.h"
 #include "tools/analyse/Options.h"
 
 class FramePrinter;
@@ -56,7 +57,8 @@ class AnalyserRun {
     std::unique_ptr<RecordingPlot> m_plot;
     std::unique_ptr<PictureWriter> m_pictures;
     std::unique_ptr<FramePrinter> m_printer;
-    long long m_plotFrom = 0;  // the plot's span in samples, [from, to)
+    std::unique_ptr<HeldNoteList> m_notes;  // with --summary or --held-notes
+    long long m_plotFrom = 0;               // the plot's span in samples, [from, to)
     long long m_plotTo = 0;
     int m_rate = 44100;  // the file's own, as the reader found it
     int m_channels = 1;

@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "Options",
-    "usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary] [--render DIR\n"
+    "usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]\n"
+    "         [--render DIR\n"
     "         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]\n"
     "         [--timebase 2.5ms|250us]\n"
     "         [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]\n"
@@ -65,7 +66,11 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "script keeps what was read, and the exit status is 2. --summary writes one\n"
     "line for the whole file instead: duration_s, frames, the most frequent fresh\n"
     "read-out, the lowest and highest RMS level of a buffer and the highest peak,\n"
-    "in dBFS.\n"
+    "in dBFS; then the notes held, as --held-notes lists them. --held-notes writes\n"
+    "the notes the recording holds instead of the buffers, as the plot labels\n"
+    "them (a glide is none): note, midi, start_s, length_s and cents, the median\n"
+    "distance from the note (A4 = 440 Hz); a line, row or object each, or\n"
+    "{\"notes\": [...]} in JSON.\n"
     "\n"
     "time is where the buffer starts, in seconds. The read-out is what the\n"
     "oscilloscope shows: the frequency of the strongest peak, fresh when found in\n"
@@ -287,6 +292,11 @@ std::string CheckTogether(const Options& o, const Seen& seen) {
             {std::to_string(PlotWriter::kMinWidth) + "x" + std::to_string(PlotWriter::kMinHeight),
              std::to_string(o.plotOptions.width) + "x" + std::to_string(o.plotOptions.height)});
     }
+    if (o.summary && o.heldNotes) {
+        return Nls::Text("Options",
+                         "--summary lists the notes held with the summary; --held-notes lists "
+                         "them alone: give one");
+    }
     if (o.choice.from > o.choice.to) {
         return Nls::Text("Options", "--from comes after --to: no buffer would be drawn");
     }
@@ -324,6 +334,9 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
             optionsEnded = true;
         } else if (std::strcmp(arg, "--summary") == 0) {
             summary = true;
+            reportAsked = true;
+        } else if (std::strcmp(arg, "--held-notes") == 0) {
+            heldNotes = true;
             reportAsked = true;
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             return Outcome::Help;

@@ -17,8 +17,9 @@
 struct Options {
     std::string path;  // the file to read; "-" for standard input
     ReportFormat format = ReportFormat::Text;
-    bool summary = false;  // one summary line instead of a record per buffer
-    bool render = false;   // pictures into picture.folder
+    bool summary = false;    // one summary line instead of a record per buffer
+    bool heldNotes = false;  // the notes held instead of a record per buffer
+    bool render = false;     // pictures into picture.folder
     PictureWriter::Options picture;
     PictureChoice choice;
     bool plot = false;  // one picture of the whole span into plotOptions.file

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/NoteNames.h"
+
 namespace {
 
 // `text` as a JSON string, quotes included: a file's name may hold quotes,
@@ -55,6 +57,15 @@ class TextReportWriter final : public ReportWriter {
         std::printf("summary duration_s %.6f frames %d readout_hz %s rms_dbfs %s %s peak_dbfs %s\n",
                     s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str(),
                     v.peak.c_str());
+        HeldNotes(s.notes);
+    }
+
+    void HeldNotes(const std::vector<HeldNoteList::Note>& notes) override {
+        for (const HeldNoteList::Note& n : notes) {
+            const NoteValues v = ValuesOf(n);
+            std::printf("note %s midi %d start_s %s length_s %s cents %s\n", v.note.c_str(), v.midi,
+                        v.start.c_str(), v.length.c_str(), v.cents.c_str());
+        }
     }
 };
 
@@ -85,6 +96,15 @@ class CsvReportWriter final : public ReportWriter {
             "%.6f,%d,%s,%s,%s,%s\n",
             s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str(),
             v.peak.c_str());
+    }
+
+    void HeldNotes(const std::vector<HeldNoteList::Note>& notes) override {
+        std::fputs("note,midi,start_s,length_s,cents\n", stdout);
+        for (const HeldNoteList::Note& n : notes) {
+            const NoteValues v = ValuesOf(n);
+            std::printf("%s,%d,%s,%s,%s\n", v.note.c_str(), v.midi, v.start.c_str(),
+                        v.length.c_str(), v.cents.c_str());
+        }
     }
 };
 
@@ -138,12 +158,41 @@ class JsonReportWriter final : public ReportWriter {
     void Summary(const SummaryReport& s) override {
         const Values v = ValuesOf(s);
         std::printf(
-            "{\"duration_s\": %.6f, \"frames\": %d, \"readout_hz\": %s, \"rms_dbfs_min\": %s, "
-            "\"rms_dbfs_max\": %s, \"peak_dbfs_max\": %s}\n",
-            s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str(),
-            v.peak.c_str());
+            "{\"duration_s\": %.6f, \"frames\": %d, \"notes\": %s, \"readout_hz\": %s, "
+            "\"rms_dbfs_min\": %s, \"rms_dbfs_max\": %s, \"peak_dbfs_max\": %s}\n",
+            s.durationS, s.frames, NoteList(s.notes).c_str(), v.readout.c_str(), v.lowest.c_str(),
+            v.highest.c_str(), v.peak.c_str());
     }
 
+    void HeldNotes(const std::vector<HeldNoteList::Note>& notes) override {
+        if (m_document) {
+            std::printf("{\"notes\": %s}\n", NoteList(notes).c_str());
+            return;
+        }
+        for (const HeldNoteList::Note& n : notes) {
+            std::printf("%s\n", NoteObject(n).c_str());
+        }
+    }
+
+  private:
+    std::string NoteObject(const HeldNoteList::Note& n) const {
+        const NoteValues v = ValuesOf(n);
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "{\"note\": %s, \"midi\": %d, \"start_s\": %s, \"length_s\": %s, "
+                      "\"cents\": %s}",
+                      v.note.c_str(), v.midi, v.start.c_str(), v.length.c_str(), v.cents.c_str());
+        return text;
+    }
+    std::string NoteList(const std::vector<HeldNoteList::Note>& notes) const {
+        std::string list = "[";
+        for (const HeldNoteList::Note& n : notes) {
+            list += (list.size() > 1 ? ", " : "") + NoteObject(n);
+        }
+        return list + "]";
+    }
+
+  public:
   private:
     const bool m_document;
     long m_records = 0;
@@ -199,6 +248,16 @@ ReportWriter::Values ReportWriter::ValuesOf(const FrameReport& r) const {
     v.peak = Number(m.peakDbfs, "%.2f");
     v.rms = Number(m.rmsDbfs, "%.2f");
     v.fresh = r.frequency.kind == FrequencyReadout::Fresh;
+    return v;
+}
+
+ReportWriter::NoteValues ReportWriter::ValuesOf(const HeldNoteList::Note& n) const {
+    NoteValues v;
+    v.note = Text(analysis::NoteName(n.midi));
+    v.midi = n.midi;
+    v.start = Number(n.startS, "%.3f");
+    v.length = Number(n.lengthS, "%.3f");
+    v.cents = Number(n.cents, m_format == ReportFormat::Text ? "%+.1f" : "%.1f");
     return v;
 }
 

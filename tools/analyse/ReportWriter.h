@@ -12,9 +12,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "analysis/FrameMeasures.h"
 #include "display/oscilloscope/OscilloscopeReadout.h"
+#include "tools/analyse/HeldNoteList.h"
 
 // Json: one JSON document ({"frames": [...]}, or the summary object);
 // JsonLines: one object per buffer and line (JSON Lines).
@@ -43,6 +45,7 @@ struct FrameReport {
 struct SummaryReport {
     double durationS = 0.0;
     int frames = 0;
+    std::vector<HeldNoteList::Note> notes;  // the notes held, in order
     std::optional<double> readoutHz;
     std::optional<double> lowestRmsDbfs;
     std::optional<double> highestRmsDbfs;
@@ -67,6 +70,10 @@ class ReportWriter {
     // is always a whole document; other formats have nothing to close.
     virtual void Abandon(const std::string& reason) { (void)reason; }
     virtual void Summary(const SummaryReport& summary) = 0;
+    // The notes held instead of the buffers (--held-notes): a line each in
+    // text, a row each under a header in CSV, {"notes": [...]} in JSON, an
+    // object a line in JSON Lines.
+    virtual void HeldNotes(const std::vector<HeldNoteList::Note>& notes) = 0;
 
   protected:
     explicit ReportWriter(ReportFormat format) : m_format(format) {}
@@ -81,6 +88,12 @@ class ReportWriter {
             highest;  // dBFS
         bool fresh = false;
     };
+    // One note's values as this format writes them.
+    struct NoteValues {
+        std::string note, start, length, cents;
+        int midi = 0;
+    };
+    NoteValues ValuesOf(const HeldNoteList::Note& note) const;
     Values ValuesOf(const FrameReport& report) const;
     Values ValuesOf(const SummaryReport& summary) const;
 
