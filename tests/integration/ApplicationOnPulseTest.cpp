@@ -381,9 +381,13 @@ TEST_P(ApplicationOnPulse, TheServerHoldsAtMostOneRecordingStreamOfOurs) {
             KindName(GetParam()), episode.name, most.load(), static_cast<long long>(longestHold));
         // PipeWire 0.3.65's front gives no client data again after its
         // session manager restarts (see ASessionManagerRestartIsRiddenOut):
-        // there the message, once the bound has passed, is what is right.
+        // there the message, once the bound has passed, is what is right:
+        // one, the input's or the device's, as the watchdog's next restart
+        // meets the bound in choosing the input or in opening the device.
         if (doc->m_bRecording == 0) {
-            EXPECT_EQ(boxes, std::vector<std::string>{kNoSource});
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_TRUE(boxes[0] == kNoSource || boxes[0] == "Can't open WAVE In Device!")
+                << boxes[0];
             EXPECT_STREQ(episode.name, "session_manager_restarted");
             boxes.clear();
             continue;
