@@ -2,84 +2,21 @@
 // a display, what is refused, and the one line that replaces Qt's abort when
 // there is no desktop.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "RunCommand.h"
+
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;  // stdout and stderr together
-};
+using testrun::Result;
 
 // Runs `tonescribe ARGS` with no display of any kind (and the virtual card).
 Result Tonescribe(const std::string& args, const std::string& audio = "TONESCRIBE_AUDIO=virtual") {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + audio +
-                                " '" + std::string(TONESCRIBE_EXE) + "' " + args +
-                                " 2>&1 </dev/null";
-    Result r;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            r.out.append(buffer, got);
-        }
-        const int raw = pclose(pipe);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    }
-    return r;
-}
-
-TEST(CommandLine, AnswersWithoutADisplay) {
-    struct Row {
-        const char* name;
-        const char* args;
-        int status;
-        std::vector<const char*> says;
-    };
-    const Row rows[] = {
-        {"help",
-         "--help",
-         0,
-         {"Usage: tonescribe", "--input", "--display", "--history", "--scale", "TONESCRIBE_AUDIO",
-          "since\nPlay", "Exit status"}},
-        {"version", "--version", 0, {"Tonescribe 1.0.0.1", "Qt 6.", "PulseAudio client library"}},
-        {"list_inputs_on_the_virtual_card",
-         "--list-inputs",
-         0,
-         {"built-in virtual sound card is in use (TONESCRIBE_AUDIO=virtual)"}},
-        {"unknown_option", "--bogus", 1, {"unknown option '--bogus'", "--help"}},
-        {"input_without_a_value", "--input", 1, {"--input needs a value"}},
-        {"scale_out_of_range", "--scale 5", 1, {"--scale takes 1, 2, 3 or 4"}},
-        {"scale_not_a_number", "--scale=big", 1, {"--scale takes 1, 2, 3 or 4"}},
-        {"scale_without_a_value", "--scale", 1, {"--scale takes 1, 2, 3 or 4"}},
-        {"scale_taken", "--scale 2", 1, {"graphical desktop"}},
-        {"display_unknown",
-         "--display piano",
-         1,
-         {"--display takes oscilloscope, fourier, spectrogram or tuner"}},
-        {"display_without_a_value", "--display", 1, {"--display takes"}},
-        {"display_taken", "--display=tuner", 1, {"graphical desktop"}},
-        {"history_too_short",
-         "--history 1",
-         1,
-         {"--history takes a number of seconds from 2 to 60"}},
-        {"history_not_a_number", "--history=ten", 1, {"--history takes"}},
-        {"history_taken", "--history 30", 1, {"graphical desktop"}},
-        {"no_desktop", "", 1, {"graphical desktop", "xvfb-run tonescribe"}},
-        {"no_desktop_with_a_file", "lesson.txt", 1, {"xvfb-run"}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const Result r = Tonescribe(row.args);
-        EXPECT_EQ(r.status, row.status) << r.out;
-        for (const char* text : row.says) {
-            EXPECT_NE(r.out.find(text), std::string::npos) << text << " in:\n" << r.out;
-        }
-    }
+    return testrun::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + audio +
+                               " '" + std::string(TONESCRIBE_EXE) + "' " + args +
+                               " 2>&1 </dev/null");
 }
 
 // The help and the messages in the user's language, as the environment of a

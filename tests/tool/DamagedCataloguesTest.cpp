@@ -6,9 +6,7 @@
 // catalogue's offsets, and some of these crash it when it reads them.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,29 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "RunCommand.h"
 #include "TemporaryFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string out;  // stdout and stderr together
-};
+using testrun::Result;
 
 Result Shell(const std::string& command) {
-    Result r;
-    if (FILE* pipe = popen((command + " 2>&1 </dev/null").c_str(), "r")) {
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            r.out.append(buffer, got);
-        }
-        const int raw = pclose(pipe);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    }
-    return r;
+    return testrun::RunCommand(command + " 2>&1 </dev/null");
 }
 
 std::vector<char> Bytes(const fs::path& file) {

@@ -7,7 +7,6 @@
 // (raw flips, whose checksums fail, almost never are).
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <sys/wait.h>
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "ChecksummedMutants.h"
+#include "RunCommand.h"
 #include "TemporaryFolder.h"
 
 namespace {
@@ -49,17 +49,9 @@ Outcome Analyse(const fs::path& file) {
                                 "' --format jsonl '" + file.string() + "' 2>'" + file.string() +
                                 ".err' </dev/null";
     Outcome o;
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[8192];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            out.append(buffer, got);
-        }
-        const int raw = pclose(pipe);
-        o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-    }
-    std::istringstream lines(out);
+    const testrun::Result run = testrun::RunCommand(command);
+    o.status = run.status;
+    std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);) {
         QJsonParseError problem{};
         QJsonDocument::fromJson(QByteArray::fromStdString(line), &problem);
