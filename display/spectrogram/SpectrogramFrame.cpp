@@ -172,17 +172,17 @@ double SpectrogramLayout::YOfHz(double hz) const {
     return plot.bottom - share * plot.Height();
 }
 
-void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
-                          SpectrogramTools& tools) {
+SpectrogramLabels DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
+                                       SpectrogramTools& tools) {
     dc->FillSolidRect(client, kBlack);
     if (in.history == nullptr) {
-        return;
+        return {};
     }
     const SpectrogramHistory& history = *in.history;
     const SpectrogramLayout layout = SpectrogramLayout::Of(client);
     const CRect& plot = layout.plot;
     if (plot.Width() <= 0 || plot.Height() <= 0) {
-        return;
+        return {};
     }
     PaintColours(dc, layout, history);
 
@@ -275,11 +275,17 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
         marks.NoteLabel(yOfMidi(midi), analysis::NoteName(midi, in.naming), tools.text, tools.tick);
     }
     dc->SetTextColor(kWhite);
+    SpectrogramLabels labels;
     for (const auto& n : held) {
-        marks.HeldNoteLabel(
-            std::max(plot.left, static_cast<int>(std::lround(columns.XOf(n.start)))),
-            static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100))),
-            analysis::NoteWithCents(n.midi, n.cents, in.naming), tools.text);
+        ++labels.held;
+        labels.labelled +=
+            marks.HeldNoteLabel(
+                std::max(plot.left, static_cast<int>(std::lround(columns.XOf(n.start)))),
+                static_cast<int>(std::lround(columns.XOf(n.end))),
+                static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100))),
+                analysis::NoteWithCents(n.midi, n.cents, in.naming), tools.text)
+                ? 1
+                : 0;
     }
 
     // The heading: paused, and the note being held with how long.
@@ -300,4 +306,5 @@ void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
     }
     dc->SelectObject(oldFont);
     dc->SelectObject(oldPen);
+    return labels;
 }

@@ -53,5 +53,12 @@ struct SpectrogramInputs {
     analysis::NoteNaming naming = analysis::NoteNaming::kLetters;  // how notes are written
 };
 
-void DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
-                          SpectrogramTools& tools);
+// The notes a frame had to label (those held that show, and the one being
+// held) and how many of them it labelled (tests count them).
+struct SpectrogramLabels {
+    int held = 0;
+    int labelled = 0;
+};
+
+SpectrogramLabels DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,
+                                       SpectrogramTools& tools);

@@ -21,8 +21,7 @@ SpectrogramMarks::SpectrogramMarks(CDC& dc, const CRect& area, int textHeight, E
       m_area(area),
       m_text(textHeight),
       m_edge(edge),
-      m_lastFrequencyTop(area.bottom + textHeight),
-      m_heldFrom(area.left) {}
+      m_lastFrequencyTop(area.bottom + textHeight) {}
 
 int SpectrogramMarks::LabelTop(int y) const {
     const int th = m_text;
@@ -80,16 +79,46 @@ void SpectrogramMarks::NoteLabel(double y, const std::string& name, CFont& font,
     m_dc.TextOut(m_area.right + 7, LabelTop(row), name.c_str());
 }
 
-void SpectrogramMarks::HeldNoteLabel(int x, int line, const std::string& text, CFont& font) {
+bool SpectrogramMarks::HeldNoteLabel(int x, int lastX, int line, const std::string& text,
+                                     CFont& font) {
     const int th = m_text;
     const int width = Advance(font, text.c_str());
-    const int y = line - th - 6 >= m_area.top ? line - th - 6 : line + 6;
-    if (x < m_heldFrom || x + width > m_area.right || y + th > m_area.bottom) {
-        return;
+    // The rows to try, nearest the line first: above, below, then a line
+    // further each way in turn.
+    std::vector<int> rows;
+    for (int k = 0; k <= kStack; ++k) {
+        rows.push_back(line - th - 6 - k * th);
+        rows.push_back(line + 6 + k * th);
     }
-    m_dc.SelectObject(&font);
-    m_dc.TextOut(x, y, text.c_str());
-    m_heldFrom = x + width + 4;
+    const auto clash = [this](const CRect& r) {
+        for (const CRect& placed : m_held) {
+            if (r.left < placed.right + 4 && placed.left < r.right + 4 && r.top < placed.bottom &&
+                placed.top < r.bottom) {
+                return &placed;
+            }
+        }
+        return static_cast<const CRect*>(nullptr);
+    };
+    for (const int y : rows) {
+        if (y < m_area.top || y + th > m_area.bottom) {
+            continue;
+        }
+        // At the note's start, or moved right past each label in the way.
+        // A note near the right edge takes its label a little before its start.
+        const int first = std::max(m_area.left, std::min(x, m_area.right - width));
+        for (int at = first; at <= std::max(lastX, first) && at + width <= m_area.right;) {
+            const CRect r(at, y, at + width, y + th);
+            const CRect* in = clash(r);
+            if (in == nullptr) {
+                m_dc.SelectObject(&font);
+                m_dc.TextOut(at, y, text.c_str());
+                m_held.push_back(r);
+                return true;
+            }
+            at = in->right + 5;
+        }
+    }
+    return false;
 }
 
 void SpectrogramMarks::TrackPoint(int x, int y, bool joins) {

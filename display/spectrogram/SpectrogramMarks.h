@@ -51,10 +51,14 @@ class SpectrogramMarks {
     // before.
     void NoteLabel(double y, const std::string& name, CFont& font, CPen& tick);
 
-    // A held note's name and cents from column `x`, above its line at row
-    // `line` (below it when that would leave the area), unless it would
-    // reach into the last one given or out of the area.
-    void HeldNoteLabel(int x, int line, const std::string& text, CFont& font);
+    // A held note's name and cents, placed where it covers no label given
+    // before: from column `x` (the note's start) just above its line at row
+    // `line`, else just below it, else stacked up to kStack lines higher or
+    // lower, else moved right past what is in the way as far as `lastX` (the
+    // note's end); inside the area always (a note at the right edge takes its
+    // label a little before its start). False when no place was found.
+    static constexpr int kStack = 3;
+    bool HeldNoteLabel(int x, int lastX, int line, const std::string& text, CFont& font);
 
     // The track through estimates given left to right: a point at (x, y),
     // joined to the one before when `joins`.
@@ -67,5 +71,5 @@ class SpectrogramMarks {
     const Edge m_edge;
     int m_lastFrequencyTop;       // the last frequency label's top
     std::vector<int> m_noteRows;  // rows the note axis has named
-    int m_heldFrom;               // the first column free for a held note's label
+    std::vector<CRect> m_held;    // where the held notes' labels went
 };

@@ -15,11 +15,13 @@
 #include "ScriptedDocument.h"
 #include "Signals.h"
 #include "analysis/BandSpectrum.h"
+#include "analysis/SpectrogramHistory.h"
 #include "display/DisplayRegistry.h"
 #include "display/spectrogram/SpectrogramDisplay.h"
 #include "display/spectrogram/SpectrogramFrame.h"
 #include "display/tuner/TunerFrame.h"
 #include "document/RecentSound.h"
+#include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CDC.h"
 #include "view/DisplayDescription.h"
 
@@ -329,6 +331,64 @@ TEST_F(AddedDisplays, TheHistoryCostsTheSameAtAnySize) {
 TEST(RecentSoundBuffers, AreWhole) {
     EXPECT_EQ(RecentSound::kCapacity % 4096, 0u);
     EXPECT_EQ(RecentSound::kCapacity, 322u * 4096u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every note held is labelled, in every naming (solfège's names are the
+// widest) and at every history length: a label that would cover another
+// goes below its line, a line higher or lower, or further along its note.
+// A scale of eight notes, a third of a second to a second each, as
+// a flute or a voice plays one in a lesson.
+TEST(SpectrogramLabels, EveryNoteHeldIsLabelled) {
+    const double scale[] = {261.63, 293.66, 329.63, 349.23, 392.0, 440.0, 493.88, 523.25};
+    struct Row {
+        const char* name;
+        analysis::NoteNaming naming;
+        double historySeconds;
+        double noteSeconds;
+    };
+    const Row rows[] = {
+        {"letters_10_s", analysis::NoteNaming::kLetters, 10, 0.5},
+        {"french_10_s", analysis::NoteNaming::kSolfegeFrench, 10, 0.5},
+        {"portuguese_10_s", analysis::NoteNaming::kSolfegePortuguese, 10, 0.5},
+        {"french_10_s_quick", analysis::NoteNaming::kSolfegeFrench, 10, 0.35},
+        {"german_30_s", analysis::NoteNaming::kGerman, 30, 1.0},
+        {"italian_30_s", analysis::NoteNaming::kSolfegeItalian, 30, 1.0},
+        {"french_30_s", analysis::NoteNaming::kSolfegeFrench, 30, 1.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        analysis::SpectrogramHistory history(row.historySeconds);
+        std::vector<short> sound;
+        for (const double hz : scale) {
+            const std::vector<short> note = testsignals::Sines(
+                {{hz, 9000}, {2 * hz, 2500}}, static_cast<int>(row.noteSeconds * 44100));
+            sound.insert(sound.end(), note.begin(), note.end());
+        }
+        sound.resize(sound.size() + 44100 / 2, 0);  // and the last note ends
+        for (std::size_t at = 0; at + 4096 <= sound.size(); at += 4096) {
+            history.Add(sound.data() + at, 4096);
+        }
+        ASSERT_EQ(history.Notes().size(), 8u) << "the scale's notes are held";
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap picture;
+        picture.CreateCompatibleBitmap(&dc, 800, 600);
+        CBitmap* old = dc.SelectObject(&picture);
+        SpectrogramTools tools;
+        CreateSpectrogramTools(tools);
+        SpectrogramInputs in;
+        in.history = &history;
+        in.naming = row.naming;
+        const SpectrogramLabels labels =
+            DrawSpectrogramFrame(&dc, CRect(0, 0, 800, 600), in, tools);
+        dc.SelectObject(old);
+        EXPECT_EQ(labels.held, 8);
+        EXPECT_EQ(labels.labelled, 8);
+    }
 }
 
 }  // namespace

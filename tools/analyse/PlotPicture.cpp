@@ -346,6 +346,7 @@ void PlotPicture::DrawNotes(Scene& scene) {
     const double perPixel = static_cast<double>(scene.plot.Samples()) / std::max(1, pw);
     for (const RecordingPlot::Note& n : scene.plot.Notes()) {
         marks.HeldNoteLabel(area.left + static_cast<int>(static_cast<double>(n.start) / perPixel),
+                            area.left + static_cast<int>(static_cast<double>(n.end) / perPixel),
                             static_cast<int>(std::lround(yOf(n.midi + n.cents / 100))),
                             analysis::NoteWithCents(n.midi, n.cents), m_bold);
     }
