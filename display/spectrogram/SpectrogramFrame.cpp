@@ -276,14 +276,16 @@ SpectrogramLabels DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramI
     }
     dc->SetTextColor(kWhite);
     SpectrogramLabels labels;
-    for (const auto& n : held) {
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        const auto& n = held[k];
+        const bool stillHeld = holding && k + 1 == held.size();
         ++labels.held;
         labels.labelled +=
             marks.HeldNoteLabel(
                 std::max(plot.left, static_cast<int>(std::lround(columns.XOf(n.start)))),
                 static_cast<int>(std::lround(columns.XOf(n.end))),
                 static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100))),
-                analysis::NoteWithCents(n.midi, n.cents, in.naming), tools.text)
+                analysis::NoteWithCents(n.midi, n.cents, in.naming), tools.text, !stillHeld)
                 ? 1
                 : 0;
     }

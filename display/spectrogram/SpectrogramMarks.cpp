@@ -80,7 +80,7 @@ void SpectrogramMarks::NoteLabel(double y, const std::string& name, CFont& font,
 }
 
 bool SpectrogramMarks::HeldNoteLabel(int x, int lastX, int line, const std::string& text,
-                                     CFont& font) {
+                                     CFont& font, bool mayStartBefore) {
     const int th = m_text;
     const int width = Advance(font, text.c_str());
     // The rows to try, nearest the line first: above, below, then a line
@@ -105,7 +105,8 @@ bool SpectrogramMarks::HeldNoteLabel(int x, int lastX, int line, const std::stri
         }
         // At the note's start, or moved right past each label in the way.
         // A note near the right edge takes its label a little before its start.
-        const int first = std::max(m_area.left, std::min(x, m_area.right - width));
+        const int first =
+            std::max(m_area.left, mayStartBefore ? std::min(x, m_area.right - width) : x);
         for (int at = first; at <= std::max(lastX, first) && at + width <= m_area.right;) {
             const CRect r(at, y, at + width, y + th);
             const CRect* in = clash(r);

@@ -55,10 +55,14 @@ class SpectrogramMarks {
     // before: from column `x` (the note's start) just above its line at row
     // `line`, else just below it, else stacked up to kStack lines higher or
     // lower, else moved right past what is in the way as far as `lastX` (the
-    // note's end); inside the area always (a note at the right edge takes its
-    // label a little before its start). False when no place was found.
+    // note's end); inside the area always. A finished note at the right edge
+    // takes its label a little before its start when `mayStartBefore`; the
+    // note still being held does not, so that its label never covers the
+    // newest sound (the window's heading names it). False when no place was
+    // found.
     static constexpr int kStack = 3;
-    bool HeldNoteLabel(int x, int lastX, int line, const std::string& text, CFont& font);
+    bool HeldNoteLabel(int x, int lastX, int line, const std::string& text, CFont& font,
+                       bool mayStartBefore = true);
 
     // The track through estimates given left to right: a point at (x, y),
     // joined to the one before when `joins`.
