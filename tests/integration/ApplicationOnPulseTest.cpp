@@ -319,25 +319,29 @@ TEST_P(ApplicationOnPulse, TheServerHoldsAtMostOneRecordingStreamOfOurs) {
         const char* name;
         std::function<bool(std::string& why)> run;
     };
-    // The full restart first: after PipeWire's session manager restarts,
-    // its front gives no data again (below).
+    // The session manager first, on the server as it started (as
+    // ASessionManagerRestartIsRiddenOut restarts it); then a full restart,
+    // which also brings back the data PipeWire's front no longer gives after
+    // its session manager restarted (below).
     std::vector<Episode> episodes;
-    episodes.push_back({"server_restarted", [this](std::string& why) {
-                            server.Kill();
-                            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-                            return server.Restart(why);
-                        }});
     if (GetParam() == ServerKind::PipeWire) {
         episodes.push_back({"session_manager_restarted", [this](std::string& why) {
                                 return server.RestartSessionManager(why);
                             }});
     }
+    episodes.push_back({"server_restarted", [this](std::string& why) {
+                            server.Kill();
+                            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                            return server.Restart(why);
+                        }});
     for (const Episode& episode : episodes) {
         SCOPED_TRACE(episode.name);
-        // Each once the server's last start has settled: wireplumber
-        // restarted while it is still starting can leave PipeWire without
-        // its sink (a desktop's updates come seconds apart).
-        RunFor(3000);
+        // Each after the last has settled: wireplumber restarted while it is
+        // still starting can leave PipeWire without its sink (a desktop's
+        // updates come seconds apart).
+        if (&episode != &episodes.front()) {
+            RunFor(3000);
+        }
         std::atomic<bool> done{false};
         std::atomic<int> most{0};
         std::string why;
@@ -389,7 +393,9 @@ TEST_P(ApplicationOnPulse, TheServerHoldsAtMostOneRecordingStreamOfOurs) {
             EXPECT_TRUE(boxes[0] == kNoSource || boxes[0] == "Can't open WAVE In Device!")
                 << boxes[0];
             EXPECT_STREQ(episode.name, "session_manager_restarted");
+            // Recording asked for again, for the next episode to count.
             boxes.clear();
+            PressPlay();
             continue;
         }
         EXPECT_TRUE(ReadsOutTheTone(230, 10000)) << server.Log();
