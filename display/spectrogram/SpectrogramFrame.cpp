@@ -266,16 +266,22 @@ SpectrogramLabels DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramI
         }
     }
     dc->SetTextColor(kWhite);
+    SpectrogramLabels labels;
+    std::vector<SpectrogramMarks::Name> names;  // on the axis: each note held once
+    std::vector<int> named;
     for (const auto& n : held) {
-        marks.NoteLabel(yOfMidi(n.midi), analysis::NoteName(n.midi, in.naming), tools.text,
-                        tools.tick);
+        if (std::find(named.begin(), named.end(), n.midi) == named.end()) {
+            named.push_back(n.midi);
+            names.push_back({yOfMidi(n.midi), analysis::NoteName(n.midi, in.naming)});
+        }
     }
+    labels.axisHeld = static_cast<int>(names.size());
+    labels.axisNamed = marks.HeldNoteNames(std::move(names), tools.text, tools.tick);
     dc->SetTextColor(kSilver);
     for (int midi = 12; in.showLabels && midi <= 132; midi += 12) {
         marks.NoteLabel(yOfMidi(midi), analysis::NoteName(midi, in.naming), tools.text, tools.tick);
     }
     dc->SetTextColor(kWhite);
-    SpectrogramLabels labels;
     for (std::size_t k = 0; k < held.size(); ++k) {
         const auto& n = held[k];
         const bool stillHeld = holding && k + 1 == held.size();

@@ -58,6 +58,9 @@ struct SpectrogramInputs {
 struct SpectrogramLabels {
     int held = 0;
     int labelled = 0;
+    // The notes held, each once, that the note axis had to name, and named.
+    int axisHeld = 0;
+    int axisNamed = 0;
 };
 
 SpectrogramLabels DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramInputs& in,

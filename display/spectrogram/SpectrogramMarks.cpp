@@ -64,12 +64,12 @@ void SpectrogramMarks::LegendLabels(const CRect& bar, int span, CFont& font, CPe
     }
 }
 
-void SpectrogramMarks::NoteLabel(double y, const std::string& name, CFont& font, CPen& tick) {
+bool SpectrogramMarks::NoteLabel(double y, const std::string& name, CFont& font, CPen& tick) {
     const int row = static_cast<int>(std::lround(y));
     const bool crowded = std::any_of(m_noteRows.begin(), m_noteRows.end(),
                                      [&](int taken) { return std::abs(taken - row) < m_text; });
     if (y < m_area.top || y > m_area.bottom || crowded) {
-        return;
+        return false;
     }
     m_noteRows.push_back(row);
     m_dc.SelectObject(&tick);
@@ -77,6 +77,41 @@ void SpectrogramMarks::NoteLabel(double y, const std::string& name, CFont& font,
     m_dc.LineTo(m_area.right + 5, row);
     m_dc.SelectObject(&font);
     m_dc.TextOut(m_area.right + 7, LabelTop(row), name.c_str());
+    return true;
+}
+
+int SpectrogramMarks::HeldNoteNames(std::vector<Name> names, CFont& font, CPen& tick) {
+    names.erase(
+        std::remove_if(names.begin(), names.end(),
+                       [this](const Name& n) { return n.y < m_area.top || n.y > m_area.bottom; }),
+        names.end());
+    // Lowest first (the largest y); each at least a line above the one below.
+    std::sort(names.begin(), names.end(), [](const Name& a, const Name& b) { return a.y > b.y; });
+    std::vector<int> rows(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int own = static_cast<int>(std::lround(names[i].y));
+        rows[i] = i == 0 ? own : std::min(own, rows[i - 1] - m_text);
+    }
+    // Pushed past the top: down again from there, as far as the bottom allows.
+    for (std::size_t i = names.size(); i-- > 0;) {
+        const int floor = i + 1 < names.size() ? rows[i + 1] + m_text : m_area.top;
+        rows[i] = std::max(rows[i], floor);
+    }
+    int written = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (rows[i] > m_area.bottom) {
+            continue;  // more names than the axis has lines
+        }
+        const int row = static_cast<int>(std::lround(names[i].y));
+        m_noteRows.push_back(rows[i]);
+        m_dc.SelectObject(&tick);
+        m_dc.MoveTo(m_area.right, row);
+        m_dc.LineTo(m_area.right + 5, rows[i]);
+        m_dc.SelectObject(&font);
+        m_dc.TextOut(m_area.right + 7, LabelTop(rows[i]), names[i].text.c_str());
+        ++written;
+    }
+    return written;
 }
 
 bool SpectrogramMarks::HeldNoteLabel(int x, int lastX, int line, const std::string& text,

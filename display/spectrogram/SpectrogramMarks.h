@@ -48,8 +48,17 @@ class SpectrogramMarks {
 
     // A note's tick right of the area at row `y` and its name beside it,
     // unless `y` is outside the area or within a line of a name given
-    // before.
-    void NoteLabel(double y, const std::string& name, CFont& font, CPen& tick);
+    // before. True when the name was written.
+    bool NoteLabel(double y, const std::string& name, CFont& font, CPen& tick);
+    // The names of the notes held on the note axis, given before any other:
+    // each at its row where there is room, spread apart in pitch order where
+    // there is not (the lowest lowest), each with a short leader from its
+    // tick. Returns how many were written (those outside the area are not).
+    struct Name {
+        double y;
+        std::string text;
+    };
+    int HeldNoteNames(std::vector<Name> names, CFont& font, CPen& tick);
 
     // A held note's name and cents, placed where it covers no label given
     // before: from column `x` (the note's start) just above its line at row

@@ -339,7 +339,8 @@ namespace {
 
 // Every note held is labelled, in every naming (solfège's names are the
 // widest) and at every history length: a label that would cover another
-// goes below its line, a line higher or lower, or further along its note.
+// goes below its line, a line higher or lower, or further along its note;
+// on the note axis every note held is named, spread apart in pitch order.
 // A scale of eight notes, a third of a second to a second each, as
 // a flute or a voice plays one in a lesson.
 TEST(SpectrogramLabels, EveryNoteHeldIsLabelled) {
@@ -388,6 +389,8 @@ TEST(SpectrogramLabels, EveryNoteHeldIsLabelled) {
         dc.SelectObject(old);
         EXPECT_EQ(labels.held, 8);
         EXPECT_EQ(labels.labelled, 8);
+        EXPECT_EQ(labels.axisHeld, 8);
+        EXPECT_EQ(labels.axisNamed, 8) << "every note held on the note axis";
     }
 }
 

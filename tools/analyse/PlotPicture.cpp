@@ -278,9 +278,11 @@ void PlotPicture::DrawPitch(Scene& scene) {
     // The musical axis: every note held, then each C where there is room.
     dc.SetTextColor(kInk);
     SpectrogramMarks marks(dc, area, m_layout.textHeight, SpectrogramMarks::Edge::Inside);
+    std::vector<SpectrogramMarks::Name> names;
     for (int midi : scene.held) {
-        marks.NoteLabel(scene.YOfMidi(area, midi), analysis::NoteName(midi), m_bold, scene.tick);
+        names.push_back({scene.YOfMidi(area, midi), analysis::NoteName(midi)});
     }
+    marks.HeldNoteNames(std::move(names), m_bold, scene.tick);
     for (int midi = 0; midi <= 132; midi += 12) {
         marks.NoteLabel(scene.YOfMidi(area, midi), analysis::NoteName(midi), m_text, scene.tick);
     }
