@@ -72,6 +72,14 @@ class SoundFrames {
             }
         }
     }
+    // After the last of `samples` samples taken: zeros until every frame
+    // that holds one of them has fallen due (a recording's end).
+    template <typename OnFrame>
+    void Drain(long long samples, OnFrame&& onFrame) {
+        while (m_next * kHop < samples) {
+            Add(nullptr, DueIn(), onFrame);
+        }
+    }
     // Samples still to come before the next frame is due.
     int DueIn() const { return (m_next == 0 ? m_first : kHop) - m_pending; }
     // The number of the next frame to fall due.

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -120,10 +121,10 @@ bool SpectrogramMarks::HeldNoteLabel(int x, int lastX, int line, const std::stri
     const int width = Advance(font, text.c_str());
     // The rows to try, nearest the line first: above, below, then a line
     // further each way in turn.
-    std::vector<int> rows;
+    std::array<int, 2 * (kStack + 1)> rows{};
     for (int k = 0; k <= kStack; ++k) {
-        rows.push_back(line - th - 6 - k * th);
-        rows.push_back(line + 6 + k * th);
+        rows[static_cast<std::size_t>(2 * k)] = line - th - 6 - k * th;
+        rows[static_cast<std::size_t>(2 * k + 1)] = line + 6 + k * th;
     }
     const auto clash = [this](const CRect& r) {
         for (const CRect& placed : m_held) {

@@ -31,12 +31,9 @@ Chosen& State() {
     return chosen;
 }
 
-QString ProgramFolder() {
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
-}
-
-QString ProgramName() {
-    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName();
+// The running program's own file.
+QFileInfo ProgramFile() {
+    return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
 }
 
 // The bytes of `path` when it is a regular file of at most `most` bytes
@@ -106,7 +103,7 @@ std::optional<QByteArray> CheckedCatalogue(const QString& folder, const QString&
     if (said.insert(path).second) {
         std::fprintf(stderr,
                      "%s: the catalogue '%s' is skipped, since %s: the texts are in English.\n",
-                     ProgramName().toUtf8().constData(), path.toUtf8().constData(), why);
+                     ProgramFile().fileName().toUtf8().constData(), path.toUtf8().constData(), why);
     }
     return std::nullopt;
 }
@@ -126,7 +123,7 @@ QStringList CatalogueNames(QString tag) {
 }  // namespace
 
 void Nls::Choose() {
-    const QString program = ProgramFolder();
+    const QString program = ProgramFile().absolutePath();
     QString folder = program + QStringLiteral("/translations");
     if (!QFileInfo(folder).isDir()) {
         folder = program + QStringLiteral("/../share/tonescribe/translations");
@@ -156,7 +153,6 @@ void Nls::Choose(const QStringList& languages, const QString& folder) {
         if (tag == QLatin1String("en") || tag.startsWith(QLatin1String("en_"))) {
             break;  // English, the source, before any other language the user reads
         }
-        bool found = false;
         for (const QString& name : CatalogueNames(tag)) {
             if (!digests) {
                 digests = ListedDigests(folder);
@@ -172,12 +168,11 @@ void Nls::Choose(const QStringList& languages, const QString& folder) {
                           static_cast<int>(s.ownBytes.size()), folder)) {
                 s.language = own->language().toStdString();
                 s.own = std::move(own);
-                found = true;
                 break;
             }
             s.ownBytes.clear();
         }
-        if (found) {
+        if (s.own != nullptr) {
             break;
         }
     }

@@ -25,10 +25,8 @@ void HeldNoteList::Finish() {
         return;
     }
     m_finished = true;
-    while (m_frames.Next() * kHop < m_samples) {
-        m_frames.Add(nullptr, m_frames.DueIn(),
-                     [this](const analysis::SoundFrames::Frame& frame) { Keep(frame.ended); });
-    }
+    m_frames.Drain(m_samples,
+                   [this](const analysis::SoundFrames::Frame& frame) { Keep(frame.ended); });
     Keep(m_frames.Finish());
 }
 

@@ -46,9 +46,7 @@ void RecordingPlot::Finish() {
     }
     m_finished = true;
     // Zeros after the end, until every frame with a real sample is analysed.
-    while (m_frames.Next() * kHop < m_samples) {
-        Push(nullptr, m_frames.DueIn());
-    }
+    m_frames.Drain(m_samples, [this](const analysis::SoundFrames::Frame& f) { KeepFrame(f); });
     KeepNote(m_frames.Finish());
 }
 

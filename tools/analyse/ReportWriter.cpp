@@ -192,8 +192,6 @@ class JsonReportWriter final : public ReportWriter {
         return list + "]";
     }
 
-  public:
-  private:
     const bool m_document;
     long m_records = 0;
 };
