@@ -74,11 +74,13 @@ bool AnalyserRun::Prepare() {
             return false;
         }
     }
-    if (m_options.Report() || m_options.render) {
-        m_printer = std::make_unique<FramePrinter>(
-            m_options.summary || m_options.heldNotes || !m_options.Report() ? nullptr
-                                                                            : m_writer.get(),
-            m_pictures.get(), m_options.choice);
+    // The buffers' analysis, for their records, the summary or the pictures;
+    // the notes held alone need none of it.
+    const bool buffers = m_options.Report() && !m_options.heldNotes;
+    if (buffers || m_options.render) {
+        m_printer =
+            std::make_unique<FramePrinter>(m_options.summary || !buffers ? nullptr : m_writer.get(),
+                                           m_pictures.get(), m_options.choice);
     }
     if (m_options.Report() && (m_options.summary || m_options.heldNotes)) {
         m_notes = std::make_unique<HeldNoteList>();
@@ -114,7 +116,7 @@ bool AnalyserRun::Read() {
                     m_plot->Add(samples + (from - position), static_cast<int>(to - from));
                 }
                 position += count;
-                if (position >= m_plotTo && !m_printer) {
+                if (position >= m_plotTo && !m_printer && !m_notes) {
                     plotDone = true;
                     return false;
                 }
