@@ -21,6 +21,8 @@ constexpr int kHarmonics = 8;                             // looked at by the re
 constexpr int kSearchBins = 4;              // around each (times its number), either side, of 8192
 constexpr double kPeriodSlack = 0.03;       // and this share of its frequency, either side
 constexpr double kSpreadDb = 40.0;          // partials this far below the strongest count
+constexpr double kOwnPartialDb = 30.0;      // a pitch's own partial this far below the strongest,
+constexpr double kStrongPartialDb = 20.0;   // and a strong one this far
 constexpr double kLowestHz = 20.0;          // nothing below is a partial
 constexpr double kLowestPitchHz = 15.0;     // nor a pitch (with room for a 20 Hz tone's)
 constexpr double kHarmonicSlackBins = 3.0;  // how far from a multiple a partial may lie
@@ -105,6 +107,7 @@ struct PitchEstimator::Plans {
     std::vector<double> normalised;    // d'
     std::vector<double> power;         // of the windowed spectrum
     std::vector<int> peaks;            // its bins that stand out
+    double strongest = 0.0;            // its largest power
 };
 
 PitchEstimator::PitchEstimator() : m_plans(new Plans) {
@@ -277,7 +280,8 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
     const auto P = [&p](int k) { return p.power[static_cast<std::size_t>(k)]; };
     // What stands out: local maxima within kSpreadDb of the strongest.
     p.peaks.clear();
-    const double floor = Largest(p.power.data(), bins + 1) * std::pow(10.0, -kSpreadDb / 10.0);
+    p.strongest = Largest(p.power.data(), bins + 1);
+    const double floor = p.strongest * std::pow(10.0, -kSpreadDb / 10.0);
     for (int k = std::max(2, static_cast<int>(kLowestHz / binHz)); k < bins - 1; ++k) {
         if (P(k) > floor && P(k) > P(k - 1) && P(k) >= P(k + 1)) {
             p.peaks.push_back(k);
@@ -313,25 +317,47 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
     const double harmonic =
         known ? *strongestHz
               : RefineFrequency(samples, count, bestBin * binHz, kRate / kMaxSamples);
+    // Whether every partial that stands out is a harmonic of f0.
+    const auto fundamentalOfAll = [&p, binHz](double f0) {
+        return std::all_of(p.peaks.begin(), p.peaks.end(), [&](int k) {
+            const double f = k * binHz;
+            const double n = std::nearbyint(f / f0);  // a tie is as far either way
+            return n >= 1.0 &&
+                   std::abs(f - n * f0) <= std::max(kHarmonicSlackBins * binHz, 0.01 * f);
+        });
+    };
     // The highest fundamental of which every standing-out partial is a
     // harmonic: a period of a few samples is found at a multiple of itself,
     // a weak fundamental still stands out and keeps the octave down.
     for (int m = 1; m <= best; ++m) {
         const double f0 = harmonic / m;
         if (f0 < kLowestPitchHz) {
-            break;  // no pitch lies down there (nor does the period)
+            return hz;  // no pitch lies down there (nor does the period)
         }
-        bool all = true;
-        for (const int k : p.peaks) {
-            const double f = k * binHz;
-            const double n = std::nearbyint(f / f0);  // a tie is as far either way
-            if (n < 1.0 || std::abs(f - n * f0) > std::max(kHarmonicSlackBins * binHz, 0.01 * f)) {
-                all = false;
-                break;
-            }
-        }
-        if (all) {
+        if (fundamentalOfAll(f0)) {
             return f0;
+        }
+    }
+    // A period found an octave high: a reed whose fundamental is 15-20 dB
+    // below its second harmonic repeats at half its period nearly as well
+    // as at the period, and a vibrato smears the longer lag more, so that
+    // the period lost to its half (and smears the partials too much for
+    // every one to fit). Where the sound has a partial of its own an octave
+    // below, within kOwnPartialDb of the strongest, and repeats at that
+    // octave's period better than at the period found, that is the
+    // fundamental (a violin's body resonance an octave below its C6 stands
+    // out too, but the sound repeats three times worse there). Only an
+    // octave: a hum far below a tone would fit as a fundamental of it.
+    const double below = harmonic / (2 * best);
+    const int belowLag = static_cast<int>(std::lround(kRate / below));
+    if (below >= kLowestPitchHz && PartialNear(below, kOwnPartialDb)) {
+        const auto dip = [&p, count](int lag) {
+            const int bottom = BottomNear(p.normalised, lag, count / 2);
+            return bottom > 0 ? p.normalised[static_cast<std::size_t>(bottom)] : 1.0;
+        };
+        const double atBelow = dip(belowLag);
+        if (atBelow < kThreshold && atBelow < dip(static_cast<int>(std::lround(kRate / hz)))) {
+            return below;
         }
     }
     return hz;
@@ -361,7 +387,8 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
     if (count < 256 || count > kMaxSamples || !Difference(samples, count)) {
         return pitch;  // too short, too long, or silence
     }
-    const int lag = BestLag(count / 2);
+    const Lags lags = BestLag(count / 2);
+    int lag = lags.period;
     const std::vector<double>& d = m_plans->normalised;
     const double dip = d[static_cast<std::size_t>(lag)];
     pitch.confidence = std::clamp(1.0 - dip, 0.0, 1.0);
@@ -376,18 +403,39 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
     // refinement that runs off the spectrum (a partial too faint to place,
     // deep in a decay, walked down to DC) leaves no frequency a pitch can
     // have: no pitch, rather than 0 Hz.
-    const double hz = OnTheSpectrum(samples, count, kRate / Period(lag), strongestHz);
+    double hz = OnTheSpectrum(samples, count, kRate / Period(lag), strongestHz);
+    // A clean tone repeats at twice and three times its period about as well
+    // as at the period itself, and now and then better by kOctaveEvidence
+    // (a sampled clarinet's d' of 0.004 at its period, 0.0003 at three
+    // times it). The longer lag is the period only where its fundamental is
+    // there to hear: a weak fundamental still stands out in the spectrum.
+    // Where it does not, and the first dip's does, the first dip is.
+    if (lag != lags.firstDip && std::isfinite(hz) && !PartialNear(hz)) {
+        const double shorter =
+            OnTheSpectrum(samples, count, kRate / Period(lags.firstDip), strongestHz);
+        if (std::isfinite(shorter) && PartialNear(shorter)) {
+            lag = lags.firstDip;
+            hz = shorter;
+            pitch.confidence = std::clamp(1.0 - d[static_cast<std::size_t>(lag)], 0.0, 1.0);
+        }
+    }
     if (!std::isfinite(hz) || hz < kLowestPitchHz || hz > kRate / 2) {
         return pitch;
     }
-    // A buffer across two notes in turn (a melody's change of note) repeats,
-    // as a whole, only at a period common to both, and every partial of
-    // both is a harmonic of it: two notes a major third apart make the C two
-    // octaves below them. Such a pitch has no partial of its own. Where the
-    // pitch has none (a missing fundamental, or this), each half of the
-    // buffer must repeat at it too, or an octave either side; when one does
-    // not, the buffer holds two pitches, and has none.
-    if (!PartialNear(hz) && !HalvesAgree(samples, count, hz)) {
+    // A buffer across two notes (a melody's change of note, the first
+    // note's release under the second's start) repeats, as a whole, only at
+    // a period common to both, and every partial of both is a harmonic of
+    // it: two notes a major third apart make the C two octaves below them.
+    // Such a pitch has no partial of its own. Where the pitch has none (a
+    // missing fundamental, or this), a missing fundamental's next harmonics
+    // are all there (2 to 5: two notes a fifth apart leave out the fifth,
+    // any closer interval the second), and each half of the buffer must
+    // repeat at it too; else the buffer holds two pitches, and has none.
+    // A weak partial of its own (a fundamental 20-30 dB down) may be a
+    // partial of one of two notes, or noise beside the period they share:
+    // the halves must agree, where a weak fundamental's half may first
+    // repeat at half its period.
+    if (!Stands(samples, count, hz)) {
         return pitch;
     }
     pitch.hz = hz;
@@ -399,13 +447,17 @@ PitchEstimator::Pitch PitchEstimator::Middle(const short* samples, int count, Pi
     if (half < 512 || !Difference(samples + count / 4, half)) {
         return whole;
     }
-    const int lag = BestLag(half / 2);
+    const int lag = BestLag(half / 2).period;
     const double dip = m_plans->normalised[static_cast<std::size_t>(lag)];
     if (dip >= kVoicedBelow) {
         return whole;
     }
-    const double hz = kRate / Period(lag);
-    if (hz < kLowestPitchHz) {
+    // Placed on the middle's own spectrum and checked as a whole buffer's
+    // pitch is (see Estimate): across a change of note the middle half too
+    // can repeat only at the period the two notes share.
+    const double hz = OnTheSpectrum(samples + count / 4, half, kRate / Period(lag), {});
+    if (!std::isfinite(hz) || hz < kLowestPitchHz || hz > kRate / 2 ||
+        !Stands(samples + count / 4, half, hz)) {
         return whole;
     }
     return Pitch{hz, std::clamp(1.0 - dip, 0.0, 1.0)};
@@ -418,14 +470,37 @@ double PitchEstimator::Period(int lag) const {
     return bend > 0.0 ? lag + std::clamp(0.5 * (d[u - 1] - d[u + 1]) / bend, -0.5, 0.5) : lag;
 }
 
-bool PitchEstimator::PartialNear(double hz) const {
+bool PitchEstimator::PartialNear(double hz, double withinDb) const {
     const double binHz = kRate / kPoints;
     const double reach = std::max(kHarmonicSlackBins * binHz, kPeriodSlack * hz);
-    return std::any_of(m_plans->peaks.begin(), m_plans->peaks.end(),
-                       [&](int k) { return std::abs(k * binHz - hz) <= reach; });
+    const double floor = m_plans->strongest * std::pow(10.0, -withinDb / 10.0);
+    return std::any_of(m_plans->peaks.begin(), m_plans->peaks.end(), [&](int k) {
+        return std::abs(k * binHz - hz) <= reach &&
+               m_plans->power[static_cast<std::size_t>(k)] > floor;
+    });
 }
 
-bool PitchEstimator::HalvesAgree(const short* samples, int count, double hz) {
+bool PitchEstimator::Stands(const short* samples, int count, double hz) {
+    if (PartialNear(hz, kStrongPartialDb)) {
+        return true;
+    }
+    return LowHarmonicsStandOut(hz) &&
+           HalvesAgree(samples, count, hz, PartialNear(hz, kOwnPartialDb));
+}
+
+bool PitchEstimator::LowHarmonicsStandOut(double hz) const {
+    const double binHz = kRate / kPoints;
+    for (int k = 2; k <= 5 && k * hz < kRate / 2 - 2 * binHz; ++k) {
+        const double reach = std::max(kHarmonicSlackBins * binHz, 0.01 * k * hz);
+        if (std::none_of(m_plans->peaks.begin(), m_plans->peaks.end(),
+                         [&](int b) { return std::abs(b * binHz - k * hz) <= reach; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PitchEstimator::HalvesAgree(const short* samples, int count, double hz, bool orOctaveUp) {
     const int half = count / 2;
     if (half < 512) {
         return true;  // too short to tell
@@ -440,7 +515,9 @@ bool PitchEstimator::HalvesAgree(const short* samples, int count, double hz) {
         if (lag == 0) {
             continue;  // no pitch of its own to disagree with
         }
-        if (std::abs(kRate / Period(lag) / hz - 1.0) > kPeriodSlack) {
+        const double ratio = kRate / Period(lag) / hz;
+        if (std::abs(ratio - 1.0) > kPeriodSlack &&
+            (!orOctaveUp || std::abs(ratio / 2 - 1.0) > kPeriodSlack)) {
             return false;
         }
     }
@@ -485,7 +562,7 @@ int PitchEstimator::FirstDip(int maxLag) const {
     return 0;
 }
 
-int PitchEstimator::BestLag(int maxLag) const {
+PitchEstimator::Lags PitchEstimator::BestLag(int maxLag) const {
     const std::vector<double>& d = m_plans->normalised;
     // The first dip below the threshold, followed to its minimum; else the
     // lowest d' of all.
@@ -506,10 +583,10 @@ int PitchEstimator::BestLag(int maxLag) const {
         const int longer = BottomNear(d, k * lag, maxLag);
         if (longer > 0 && d[static_cast<std::size_t>(longer)] * kOctaveEvidence <
                               d[static_cast<std::size_t>(lag)]) {
-            return longer;
+            return {longer, lag};
         }
     }
-    return lag;
+    return {lag, lag};
 }
 
 }  // namespace analysis

@@ -11,31 +11,40 @@
 // to its local minimum (or, when none does, the lowest d'); when twice or
 // three times that lag repeats kOctaveEvidence (8) times better, the sound
 // has a weak fundamental and that longer lag is the period (an oboe whose
-// fundamental is 20 dB down nearly repeats at half its period). The period
-// is refined by a parabola through its neighbours. Voiced when its d' is
-// below kVoicedBelow; confidence = 1 - d', clipped to 0..1. A buffer that
-// is not, but whose middle half is (speech glides a tone in a buffer's 93
-// ms; the middle half a quarter as far), has the middle half's period and
-// confidence. Noise is unvoiced; silence, and a constant that wobbles by at
-// most a step (a DC offset), is silent: neither pitch nor confidence.
+// fundamental is 20 dB down nearly repeats at half its period), unless no
+// partial stands out at its frequency while one does at the first dip's (a
+// clean tone repeats at three times its period about as well as at it, and
+// now and then better by chance). The period is refined by a parabola
+// through its neighbours. Voiced when its d' is below kVoicedBelow;
+// confidence = 1 - d', clipped to 0..1. A buffer that is not, but whose
+// middle half is (speech glides a tone in a buffer's 93 ms; the middle half
+// a quarter as far), has the middle half's pitch and confidence, placed and
+// checked on the middle half as below. Noise is unvoiced; silence, and a
+// constant that wobbles by at most a step (a DC offset), is silent: neither
+// pitch nor confidence.
 //
 // On a voiced buffer the pitch is then refined on the spectrum (Blackman-
 // Harris window of period 4096, 8192 points, made from the transform the
-// autocorrelation already took): the strongest of its first eight harmonics is
-// refined between bins (RefineFrequency), and the pitch is
-// the highest fundamental of which it and every partial within 40 dB of it
-// are harmonics (a period of a few samples is first found at a multiple of
+// autocorrelation already took): the strongest of its first eight harmonics
+// is refined between bins (RefineFrequency), and the pitch is the highest
+// fundamental of which it and every partial within 40 dB of it are
+// harmonics (a period of a few samples is first found at a multiple of
 // itself; a fundamental 30 dB down still stands out and holds the octave).
 // This gives a steady tone to a small fraction of a cent. Where no such
 // fundamental fits (an ensemble's detuned voices, an inharmonic or noisy
-// sound), the period's own frequency is the pitch: steadier there than any
-// one partial, within a cent or two on a steady note.
+// sound, a vibrato's smeared partials), the period's own frequency is the
+// pitch: steadier there than any one partial, within a cent or two on a
+// steady note; or, where the sound repeats better an octave below it and
+// has a partial there within 30 dB of the strongest, that octave (a reed
+// whose second harmonic outweighs its fundamental, under a vibrato).
 //
-// A pitch with no partial of its own is checked on the buffer's halves:
-// across a change of note a buffer repeats only at a period common to both
-// notes (a major third makes the C two octaves below), so each half that
-// has a pitch must have that one, or there is no pitch. A buffer across
-// two notes therefore has one of them, or none.
+// A pitch with no partial of its own (none within 30 dB of the strongest)
+// is checked: across a change of note (or where one note's release sounds
+// under the next) a buffer repeats only at a period common to both notes
+// (a major third makes the C two octaves below), whose harmonics 2 to 5
+// are not all there, as a missing fundamental's are; and each half that
+// has a pitch must have that one. If not, there is no pitch. A buffer
+// across two notes therefore has one of them, or none.
 //
 // Samples are signed 16-bit at kSampleRate (44100). FFTW does the
 // transforms (two of 8192 points a voiced buffer: most of its cost, about
@@ -82,19 +91,33 @@ class PitchEstimator {
     // The first lag whose d' falls below kThreshold, followed down to its
     // local minimum; 0 when none does.
     int FirstDip(int maxLag) const;
-    // The period in whole lags from d' (see above).
-    int BestLag(int maxLag) const;
+    // The period in whole lags from d' (see above), and the first dip it
+    // was found from (the same lag unless a longer one repeats
+    // kOctaveEvidence better).
+    struct Lags {
+        int period;
+        int firstDip;
+    };
+    Lags BestLag(int maxLag) const;
     // A buffer that does not repeat as a whole (`whole`, unvoiced): the
     // pitch of its middle half where that repeats clearly, else `whole`.
     Pitch Middle(const short* samples, int count, Pitch whole);
     // The period, in samples, at the whole lag `lag` of the plans' d',
     // refined by a parabola through its neighbours.
     double Period(int lag) const;
-    // Whether a partial that stands out in the windowed spectrum lies at `hz`.
-    bool PartialNear(double hz) const;
+    // Whether a partial that stands out in the windowed spectrum, at most
+    // `withinDb` below its strongest, lies at `hz`.
+    bool PartialNear(double hz, double withinDb = 40.0) const;
+    // Whether `hz`, placed on the spectrum of these samples (the plans'
+    // peaks), is a pitch they have rather than one two notes share (see
+    // Estimate). Overwrites the plans.
+    bool Stands(const short* samples, int count, double hz);
+    // Whether harmonics 2 to 5 of `hz` (those below the Nyquist frequency)
+    // each stand out in the windowed spectrum.
+    bool LowHarmonicsStandOut(double hz) const;
     // Whether each half of the samples that has a pitch of its own has `hz`
-    // (see Estimate). Overwrites the plans.
-    bool HalvesAgree(const short* samples, int count, double hz);
+    // (or, `orOctaveUp`, twice `hz`; see Estimate). Overwrites the plans.
+    bool HalvesAgree(const short* samples, int count, double hz, bool orOctaveUp);
     // The windowed power of a buffer shorter than kMaxSamples into the
     // plans' `power`.
     void WindowedPowerDirect(const short* samples, int count);

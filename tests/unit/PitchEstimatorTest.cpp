@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,88 @@ TEST(PitchEstimator, ABufferAcrossTwoNotesHasOneOfThemOrNone) {
                 const double midi = 69 + 12 * std::log2(*pitch.hz / 440.0);
                 EXPECT_TRUE(std::abs(midi - row.from) < 0.5 || std::abs(midi - row.to) < 0.5)
                     << "a third pitch: " << *pitch.hz << " Hz";
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A played or sung note's vibrato (up to +-50 cents at 4 to 7 Hz) bends the
+// pitch across a 93 ms buffer by up to a semitone, and its partials smear
+// further the higher they are. Over the registers and the spectra of the
+// instruments a class hears, every buffer of such a note has a pitch, the
+// note's own (the nearest note to it is the one played); and a buffer that
+// repeats with confidence 0.9 or more is never left without a pitch.
+TEST(PitchEstimator, AVibratoNoteHasItsNoteOnEveryBuffer) {
+    struct Spectrum {
+        const char* name;
+        double (*amplitude)(int k, double hz);  // of harmonic k of a note at hz
+    };
+    const Spectrum spectra[] = {
+        {"flute", [](int k, double) { return k <= 4 ? 1.0 / (k * k) : 0.0; }},
+        {"clarinet", [](int k, double) { return (k % 2 != 0 ? 1.0 : 0.03) / k; }},
+        {"bowed_string", [](int k, double) { return 1.0 / k; }},
+        {"brass", [](int k, double) { return k <= 12 ? k / (1.0 + 0.1 * k * k * k) : 0.0; }},
+        {"voice_ah",  // a formant at 700 Hz and one at 1200 Hz over a 1/k source
+         [](int k, double hz) {
+             const double f = k * hz;
+             const auto peak = [f](double at, double width) {
+                 return 1.0 / (1.0 + std::pow((f - at) / width, 2));
+             };
+             return (0.1 + peak(700, 130) + 0.5 * peak(1200, 150)) / k;
+         }},
+    };
+    struct Vibrato {
+        const char* name;
+        double cents, hz;
+    };
+    const Vibrato vibratos[] = {
+        {"slight", 10, 5}, {"singer_slow", 50, 4}, {"singer", 50, 5.5}, {"violinist_quick", 50, 7},
+    };
+    analysis::PitchEstimator estimator;
+    for (const Spectrum& spectrum : spectra) {
+        for (const int note : {40, 48, 55, 62, 69, 76, 84}) {
+            const double hz = 440.0 * std::exp2((note - 69) / 12.0);
+            for (const Vibrato& vibrato : vibratos) {
+                SCOPED_TRACE(std::string(spectrum.name) + " note " + std::to_string(note) + " " +
+                             vibrato.name);
+                std::vector<double> amplitude;
+                for (int k = 1; k * hz < 16000 && k <= 40; ++k) {
+                    amplitude.push_back(spectrum.amplitude(k, hz));
+                }
+                constexpr int kBuffers = 16;
+                std::vector<double> wave(kBuffers * 4096);
+                double phase = 0.3, largest = 0.0;
+                for (std::size_t t = 0; t < wave.size(); ++t) {
+                    const double s = static_cast<double>(t) / kRate;
+                    phase += 2 * M_PI * hz *
+                             std::exp2(vibrato.cents / 1200 * std::sin(2 * M_PI * vibrato.hz * s)) /
+                             kRate;
+                    double v = 0.0;
+                    for (std::size_t k = 0; k < amplitude.size(); ++k) {
+                        v += amplitude[k] * std::sin(static_cast<double>(k + 1) * phase + 0.7 * k);
+                    }
+                    wave[t] = v;
+                    largest = std::max(largest, std::abs(v));
+                }
+                std::vector<short> samples(wave.size());
+                for (std::size_t t = 0; t < wave.size(); ++t) {
+                    samples[t] = static_cast<short>(std::lround(wave[t] / largest * 12000));
+                }
+                std::ostringstream misses;
+                for (int b = 0; b < kBuffers; ++b) {
+                    const analysis::PitchEstimator::Pitch pitch =
+                        estimator.Estimate(samples.data() + b * 4096, 4096);
+                    const double midi = pitch.hz ? 69 + 12 * std::log2(*pitch.hz / 440.0) : 0.0;
+                    if (!pitch.hz || std::abs(midi - note) >= 0.5) {
+                        misses << " " << b << ":" << pitch.hz.value_or(0.0) << "Hz@"
+                               << pitch.confidence.value_or(-1);
+                    }
+                }
+                EXPECT_EQ(misses.str(), "");
             }
         }
     }
