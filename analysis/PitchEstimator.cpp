@@ -470,9 +470,9 @@ double PitchEstimator::Period(int lag) const {
     return bend > 0.0 ? lag + std::clamp(0.5 * (d[u - 1] - d[u + 1]) / bend, -0.5, 0.5) : lag;
 }
 
-bool PitchEstimator::PartialNear(double hz, double withinDb) const {
+bool PitchEstimator::PartialNear(double hz, double withinDb, double share) const {
     const double binHz = kRate / kPoints;
-    const double reach = std::max(kHarmonicSlackBins * binHz, kPeriodSlack * hz);
+    const double reach = std::max(kHarmonicSlackBins * binHz, share * hz);
     const double floor = m_plans->strongest * std::pow(10.0, -withinDb / 10.0);
     return std::any_of(m_plans->peaks.begin(), m_plans->peaks.end(), [&](int k) {
         return std::abs(k * binHz - hz) <= reach &&
@@ -484,16 +484,13 @@ bool PitchEstimator::Stands(const short* samples, int count, double hz) {
     if (PartialNear(hz, kStrongPartialDb)) {
         return true;
     }
-    return LowHarmonicsStandOut(hz) &&
-           HalvesAgree(samples, count, hz, PartialNear(hz, kOwnPartialDb));
+    const bool weak = PartialNear(hz, kOwnPartialDb);
+    return (weak || LowHarmonicsStandOut(hz)) && HalvesAgree(samples, count, hz, weak);
 }
 
 bool PitchEstimator::LowHarmonicsStandOut(double hz) const {
-    const double binHz = kRate / kPoints;
-    for (int k = 2; k <= 5 && k * hz < kRate / 2 - 2 * binHz; ++k) {
-        const double reach = std::max(kHarmonicSlackBins * binHz, 0.01 * k * hz);
-        if (std::none_of(m_plans->peaks.begin(), m_plans->peaks.end(),
-                         [&](int b) { return std::abs(b * binHz - k * hz) <= reach; })) {
+    for (int k = 2; k <= 5 && k * hz < kRate / 2 - 2 * kRate / kPoints; ++k) {
+        if (!PartialNear(k * hz, kOwnPartialDb, 0.01)) {
             return false;
         }
     }

@@ -106,17 +106,19 @@ class PitchEstimator {
     // refined by a parabola through its neighbours.
     double Period(int lag) const;
     // Whether a partial that stands out in the windowed spectrum, at most
-    // `withinDb` below its strongest, lies at `hz`.
-    bool PartialNear(double hz, double withinDb = 40.0) const;
+    // `withinDb` below its strongest, lies within `share` of `hz` (or three
+    // bins of 8192 points, where that is further).
+    bool PartialNear(double hz, double withinDb = 40.0, double share = 0.03) const;
     // Whether `hz`, placed on the spectrum of these samples (the plans'
     // peaks), is a pitch they have rather than one two notes share (see
     // Estimate). Overwrites the plans.
     bool Stands(const short* samples, int count, double hz);
     // Whether harmonics 2 to 5 of `hz` (those below the Nyquist frequency)
-    // each stand out in the windowed spectrum.
+    // each stand out in the windowed spectrum, within 30 dB of its strongest.
     bool LowHarmonicsStandOut(double hz) const;
     // Whether each half of the samples that has a pitch of its own has `hz`
-    // (or, `orOctaveUp`, twice `hz`; see Estimate). Overwrites the plans.
+    // (or, `orOctaveUp`, twice `hz`: a weak fundamental's half may first
+    // repeat at half its period; see Estimate). Overwrites the plans.
     bool HalvesAgree(const short* samples, int count, double hz, bool orOctaveUp);
     // The windowed power of a buffer shorter than kMaxSamples into the
     // plans' `power`.
