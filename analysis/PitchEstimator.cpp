@@ -342,15 +342,17 @@ double PitchEstimator::OnTheSpectrum(const short* samples, int count, double hz,
     // below its second harmonic repeats at half its period nearly as well
     // as at the period, and a vibrato smears the longer lag more, so that
     // the period lost to its half (and smears the partials too much for
-    // every one to fit). Where the sound has a partial of its own an octave
-    // below, within kOwnPartialDb of the strongest, and repeats at that
-    // octave's period better than at the period found, that is the
-    // fundamental (a violin's body resonance an octave below its C6 stands
-    // out too, but the sound repeats three times worse there). Only an
-    // octave: a hum far below a tone would fit as a fundamental of it.
+    // every one to fit). Where the sound has a strong partial of its own an
+    // octave below (within kStrongPartialDb of the strongest: a flute's
+    // re-struck G5 has one 25 dB down, and repeats at twice its period as
+    // well as a clean tone does), and repeats at that octave's period better
+    // than at the period found, that is the fundamental (a violin's body
+    // resonance an octave below its C6 stands out too, but the sound repeats
+    // three times worse there). Only an octave: a hum far below a tone would
+    // fit as a fundamental of it.
     const double below = harmonic / (2 * best);
     const int belowLag = static_cast<int>(std::lround(kRate / below));
-    if (below >= kLowestPitchHz && PartialNear(below, kOwnPartialDb)) {
+    if (below >= kLowestPitchHz && PartialNear(below, kStrongPartialDb)) {
         const auto dip = [&p, count](int lag) {
             const int bottom = BottomNear(p.normalised, lag, count / 2);
             return bottom > 0 ? p.normalised[static_cast<std::size_t>(bottom)] : 1.0;

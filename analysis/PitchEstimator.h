@@ -35,7 +35,7 @@
 // sound, a vibrato's smeared partials), the period's own frequency is the
 // pitch: steadier there than any one partial, within a cent or two on a
 // steady note; or, where the sound repeats better an octave below it and
-// has a partial there within 30 dB of the strongest, that octave (a reed
+// has a partial there within 20 dB of the strongest, that octave (a reed
 // whose second harmonic outweighs its fundamental, under a vibrato).
 //
 // A pitch with no partial of its own (none within 30 dB of the strongest)
