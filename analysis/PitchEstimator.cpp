@@ -27,6 +27,7 @@ constexpr double kLowestHz = 20.0;          // nothing below is a partial
 constexpr double kLowestPitchHz = 15.0;     // nor a pitch (with room for a 20 Hz tone's)
 constexpr double kHarmonicSlackBins = 3.0;  // how far from a multiple a partial may lie
 constexpr double kOctaveEvidence = 8.0;     // see Estimate
+constexpr double kNearlyAsLow = 1.25;       // see BestLag
 constexpr double kStillBelow = 1.0;         // variance, in steps squared, of what is silent
 
 // The largest of `count` non-negative numbers: four at a time in a vector (one
@@ -571,6 +572,19 @@ PitchEstimator::Lags PitchEstimator::BestLag(int maxLag) const {
         for (int t = 3; t < maxLag; ++t) {
             if (d[static_cast<std::size_t>(t)] < d[static_cast<std::size_t>(lag)]) {
                 lag = t;
+            }
+        }
+        // What repeats only loosely repeats at multiples of its period about
+        // as loosely, and the lowest of them may be a multiple (a string
+        // section's release, its octave below 30 dB down: 0.165 at twice
+        // the period, 0.189 at it). The first dip nearly as low is the
+        // period.
+        const double nearly = kNearlyAsLow * d[static_cast<std::size_t>(lag)];
+        for (int t = 3; t < lag; ++t) {
+            const auto u = static_cast<std::size_t>(t);
+            if (d[u] <= nearly && d[u] <= d[u - 1] && d[u] <= d[u + 1]) {
+                lag = t;
+                break;
             }
         }
     }

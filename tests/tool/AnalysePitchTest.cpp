@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,19 +106,29 @@ class AnalyseSoundfont : public AnalysePitch {
   protected:
     // The note rendered once, then `Count` at each level.
     void Render(int program, int note) {
+        RenderMidi(testmidi::OneNote(program, note, kHeldS));
+        this->note = note;
+    }
+
+    // A Standard MIDI File rendered into `sound`.
+    void RenderMidi(const std::string& midi) {
         ASSERT_TRUE(fs::exists(kFluidsynth) && fs::exists(kSoundfont))
             << "fluidsynth and timgm6mb-soundfont are needed (scripts/install-deps.sh installs "
                "them)";
-        {
-            std::ofstream(dir / "note.mid", std::ios::binary)
-                << testmidi::OneNote(program, note, kHeldS);
-        }
+        { std::ofstream(dir / "note.mid", std::ios::binary) << midi; }
         const std::string render = Quote(kFluidsynth) + " -ni -q -R 0 -C 0 -r 44100 -F " +
                                    Quote(dir / "rendered.wav") + " " + Quote(kSoundfont) + " " +
                                    Quote(dir / "note.mid") + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(render.c_str()), 0) << render;
         sound = ReadMono(dir / "rendered.wav");
-        this->note = note;
+    }
+
+    // The analyser's CSV rows of `sound` at peak `level` dBFS.
+    std::vector<std::map<std::string, std::string>> Analysed(double level) {
+        const Result r =
+            Run({"--format", "csv", WriteMono16("note.wav", AtPeak(sound, level)).string()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        return Rows(r.out);
     }
 
     SteadyCount Count(double level, double cents) {
@@ -214,6 +225,139 @@ TEST_F(AnalyseSoundfont, ReedsGetTheirNoteOnEverySteadyBuffer) {
             const SteadyCount count = Count(level, 50);
             EXPECT_EQ(count.right, count.steady) << "wrong:" << count.wrong;
         }
+    }
+}
+
+// The buffer's pitch as a fractional MIDI number, or none.
+std::optional<double> Midi(const std::map<std::string, std::string>& row) {
+    const auto hz = row.find("pitch_hz");
+    if (hz == row.end() || hz->second.empty()) {
+        return std::nullopt;
+    }
+    return 69.0 + 12.0 * std::log2(std::stod(hz->second) / 440.0);
+}
+
+// Reeds, strings, brass, flute and voices with a vibrato added (pitch bend,
+// +-50 cents at 5.5 and 7 Hz as singers and string players use, and a
+// slight one): every buffer wholly inside a note, from 0.3 s after it
+// starts, has a pitch, and it is the note's (within 75 cents: the vibrato
+// swings 50 either way, and some of the soundfont's samples are 10-20 cents
+// off). Among them the clarinet's C4 and G4, which lost half their buffers
+// to a period three times too long, and the oboe's E5, read an octave high
+// under a vibrato.
+TEST_F(AnalyseSoundfont, VibratoNotesHaveTheirNoteOnEveryBuffer) {
+    struct Row {
+        const char* name;
+        int program;
+        std::vector<int> notes;  // across its register, 2 s each
+    };
+    const Row rows[] = {
+        {"clarinet", 71, {50, 55, 60, 67, 73, 79, 84}},
+        {"oboe", 68, {60, 65, 70, 76, 81}},
+        {"bassoon", 70, {38, 45, 50, 55, 62}},
+        {"alto_sax", 65, {56, 60, 65, 70, 75}},
+        {"violin", 40, {55, 62, 69, 76, 84, 91}},
+        {"viola", 41, {48, 55, 62, 69, 76}},
+        {"cello", 42, {36, 43, 50, 57, 64}},
+        {"trumpet", 56, {55, 60, 65, 70, 77}},
+        {"flute", 73, {60, 67, 74, 81, 88}},
+        {"voice_oohs", 53, {48, 55, 60, 67, 72}},
+    };
+    struct Vibrato {
+        const char* name;
+        double cents, hz;
+    };
+    const Vibrato vibratos[] = {{"singers", 50, 5.5}, {"quick", 50, 7}, {"slight", 10, 5}};
+    for (const Row& row : rows) {
+        for (const Vibrato& vibrato : vibratos) {
+            SCOPED_TRACE(std::string(row.name) + ", " + vibrato.name + " vibrato");
+            std::vector<testmidi::Played> melody;
+            for (const int note : row.notes) {
+                melody.push_back({note, 2.0});
+            }
+            RenderMidi(testmidi::Melody(row.program, melody, {vibrato.cents, vibrato.hz, 0.0}));
+            std::ostringstream misses;
+            int steady = 0;
+            for (const auto& frame : Analysed(-6)) {
+                const double start = std::stod(frame.at("time_s"));
+                const auto n = static_cast<std::size_t>(start / 2.0);
+                if (n >= melody.size() || start - 2.0 * n < 0.3 ||
+                    start + 4096 / 44100.0 > 2.0 * (n + 1)) {
+                    continue;
+                }
+                ++steady;
+                const std::optional<double> midi = Midi(frame);
+                if (!midi || std::abs(*midi - melody[n].note) > 0.75) {
+                    misses << " " << frame.at("time_s")
+                           << "s:" << (midi ? frame.at("pitch_hz") : "none") << "@"
+                           << frame.at("pitch_confidence");
+                }
+            }
+            EXPECT_GE(steady, 15 * static_cast<int>(melody.size()));
+            EXPECT_EQ(misses.str(), "") << "notes played:" << testing::PrintToString(row.notes);
+        }
+    }
+}
+
+// Melodies played legato (each key held 30 ms into the next, the first
+// note's release sounding under the second) and slurred: every buffer's
+// pitch is one of the notes it spans (the note sounding 0.1 s before it
+// starts, and each that starts within it), or none; never the period two
+// notes share (a violin's C4 to G4 read C3, its G4 to A4 F1) nor a note
+// between them. Of each note's own buffers, most have its pitch.
+TEST_F(AnalyseSoundfont, AChangeOfNoteHasOneOfTheTwoOrNone) {
+    struct Row {
+        const char* name;
+        int program;
+        int transpose;  // semitones, into the instrument's register
+    };
+    const Row rows[] = {
+        {"violin", 40, 0},   {"viola", 41, -7},     {"flute", 73, 12},
+        {"clarinet", 71, 0}, {"oboe", 68, 0},       {"alto_sax", 65, 0},
+        {"trumpet", 56, 0},  {"trombone", 57, -12}, {"choir_aahs", 52, 0},
+    };
+    // C4 G4 G4 A4 A4 G4, then down to C4 and up to C5 and back: fifths,
+    // tones, thirds, an octave, the repeated notes re-struck.
+    const std::vector<testmidi::Played> tune = {
+        {60, 0.6}, {67, 0.6}, {67, 0.6}, {69, 0.6}, {69, 0.6}, {67, 1.2}, {64, 0.4},
+        {62, 0.4}, {60, 0.4}, {64, 0.6}, {72, 0.6}, {71, 0.6}, {69, 0.6}, {67, 1.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<testmidi::Played> melody = tune;
+        std::vector<double> starts;
+        double t = 0.0;
+        for (testmidi::Played& played : melody) {
+            played.note += row.transpose;
+            starts.push_back(t);
+            t += played.seconds;
+        }
+        RenderMidi(testmidi::Melody(row.program, melody, {0.0, 5.5, 0.03}));
+        std::ostringstream thirds;
+        int voiced = 0;
+        for (const auto& frame : Analysed(-6)) {
+            const std::optional<double> midi = Midi(frame);
+            if (!midi) {
+                continue;
+            }
+            ++voiced;
+            const double start = std::stod(frame.at("time_s")), end = start + 4096 / 44100.0;
+            std::size_t first = 0;
+            while (first + 1 < starts.size() && starts[first + 1] <= start - 0.1) {
+                ++first;
+            }
+            bool theirs = false;
+            for (std::size_t n = first; n < melody.size() && starts[n] < end; ++n) {
+                theirs = theirs || std::abs(*midi - melody[n].note) < 0.5;
+            }
+            if (!theirs) {
+                thirds << " " << frame.at("time_s") << "s:" << frame.at("pitch_hz") << "@"
+                       << frame.at("pitch_confidence");
+            }
+        }
+        EXPECT_EQ(thirds.str(), "");
+        // 8.8 s of melody: about 95 buffers, those across changes aside.
+        EXPECT_GE(voiced, 70);
     }
 }
 

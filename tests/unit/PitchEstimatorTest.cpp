@@ -1,6 +1,7 @@
 // The analysis library's pitch estimator, called directly: the pitch of tones
 // with and without their fundamental, of silence, noise, a constant and
-// buffers too short to hold one, and of a buffer across two notes.
+// buffers too short to hold one, of a buffer across two notes, and of notes
+// under a vibrato.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -141,20 +142,35 @@ TEST(PitchEstimator, ABufferAcrossTwoNotesHasOneOfThemOrNone) {
         {"fifth_up", 57, 64},       {"tone_up", 60, 62},          {"semitone_down", 65, 64},
         {"sixth_up", 60, 69},       {"octave_up", 60, 72},        {"minor_third_low", 45, 48},
     };
+    // A bowed string's series (1/k, eight harmonics).
+    const auto series = [](double phase) {
+        double v = 0.0;
+        for (int k = 1; k <= 8; ++k) {
+            v += std::sin(k * phase) / k;
+        }
+        return v;
+    };
+    const auto hz = [](int midi) { return 440.0 * std::exp2((midi - 69) / 12.0); };
     analysis::PitchEstimator estimator;
     for (const Row& row : rows) {
-        for (const int change : {1024, 2048, 3072}) {
+        // At 1024, 2048 and 3072 the note changes, its phase running on, as
+        // a legato melody's does; at -1 the first fades out over the buffer
+        // while the second fades in (the first's release under the second's
+        // start: both sound at once).
+        for (const int change : {1024, 2048, 3072, -1}) {
             SCOPED_TRACE(std::string(row.name) + " at sample " + std::to_string(change));
-            // A bowed string's series (1/k, eight harmonics), its phase
-            // running on across the change, as a legato melody's does.
             std::vector<short> samples(4096);
-            double phase = 0.0;
+            double phase = 0.0, other = 0.0;
             for (int t = 0; t < 4096; ++t) {
-                const int midi = t < change ? row.from : row.to;
-                phase += 2 * M_PI * 440.0 * std::exp2((midi - 69) / 12.0) / kRate;
                 double v = 0.0;
-                for (int k = 1; k <= 8; ++k) {
-                    v += std::sin(k * phase) / k;
+                if (change < 0) {
+                    phase += 2 * M_PI * hz(row.from) / kRate;
+                    other += 2 * M_PI * hz(row.to) / kRate;
+                    const double in = t / 4096.0;
+                    v = (1 - in) * series(phase) + in * series(other);
+                } else {
+                    phase += 2 * M_PI * hz(t < change ? row.from : row.to) / kRate;
+                    v = series(phase);
                 }
                 samples[static_cast<std::size_t>(t)] = static_cast<short>(std::lround(6000 * v));
             }
@@ -202,7 +218,10 @@ TEST(PitchEstimator, AVibratoNoteHasItsNoteOnEveryBuffer) {
         double cents, hz;
     };
     const Vibrato vibratos[] = {
-        {"slight", 10, 5}, {"singer_slow", 50, 4}, {"singer", 50, 5.5}, {"violinist_quick", 50, 7},
+        {"slight", 10, 5},
+        {"singer_slow", 50, 4},
+        {"singer", 50, 5.5},
+        {"violinist_quick", 50, 7},
     };
     analysis::PitchEstimator estimator;
     for (const Spectrum& spectrum : spectra) {
