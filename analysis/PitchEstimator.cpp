@@ -487,8 +487,15 @@ bool PitchEstimator::Stands(const short* samples, int count, double hz) {
     if (PartialNear(hz, kStrongPartialDb)) {
         return true;
     }
-    const bool weak = PartialNear(hz, kOwnPartialDb);
-    return (weak || LowHarmonicsStandOut(hz)) && HalvesAgree(samples, count, hz, weak);
+    // A weak partial of its own with the next harmonics there is a weak
+    // fundamental (a voice's, a bassoon's); without them, or with no
+    // partial at all, it may be a stray one beside the period two notes
+    // share, or that period itself: the halves tell.
+    const bool low = LowHarmonicsStandOut(hz);
+    if (PartialNear(hz, kOwnPartialDb)) {
+        return low || HalvesAgree(samples, count, hz, true);
+    }
+    return low && HalvesAgree(samples, count, hz, false);
 }
 
 bool PitchEstimator::LowHarmonicsStandOut(double hz) const {
