@@ -10,7 +10,7 @@
 namespace analysis {
 
 FrameMeasures FrameMeasures::Measure(const short* samples, int count, const double* power, int bins,
-                                     double binWidth, PitchEstimator& pitch) {
+                                     double binWidth, PitchEstimator& pitch, double a4Hz) {
     FrameMeasures m;
     if (count <= 0) {
         return m;
@@ -41,7 +41,7 @@ FrameMeasures FrameMeasures::Measure(const short* samples, int count, const doub
     m.pitchConfidence = heard.confidence;
     if (heard.hz && std::isfinite(*heard.hz) && *heard.hz > 0.0) {
         m.pitchHz = heard.hz;
-        const analysis::NearestNote note = analysis::NoteNearest(*m.pitchHz);
+        const analysis::NearestNote note = analysis::NoteNearest(*m.pitchHz, a4Hz);
         m.note = analysis::NoteName(note.midi);
         m.midi = note.midi;
         m.cents = note.cents;

@@ -12,8 +12,9 @@
 //                 on its strongest harmonic), at any level and with a weak or
 //                 missing fundamental; none for silence and noise.
 //   pitch_confidence  how clearly the sound repeats, 0 to 1 (1 - YIN's d').
-//   note, cents   the nearest equal-tempered note (A4 = 440 Hz), as in "A4",
-//                 and how far the pitch lies from it, -50 to +50 cents.
+//   note, cents   the nearest equal-tempered note (A4 = 440 Hz unless the
+//                 caller tunes to another), as in "A4", and how far the
+//                 pitch lies from it, -50 to +50 cents.
 //   peak_dbfs     20 log10(max |x| / 32768);
 //   rms_dbfs      20 log10(rms / 32768): 0 dBFS is a full-scale square, a
 //                 full-scale sine has -3.01 dBFS. Silence has neither.
@@ -48,9 +49,9 @@ struct FrameMeasures {
     // `samples`: `count` samples at 44100 Hz; `power`: the application's
     // power spectrum of them over `bins` bins of `binWidth` Hz; `peakFreq`:
     // its peak table (`peaks` rows, Hz, rising).
-    // `pitch` estimates the pitch.
+    // `pitch` estimates the pitch; notes are named with A4 at `a4Hz`.
     static FrameMeasures Measure(const short* samples, int count, const double* power, int bins,
-                                 double binWidth, PitchEstimator& pitch);
+                                 double binWidth, PitchEstimator& pitch, double a4Hz = 440.0);
 };
 
 }  // namespace analysis

@@ -1,15 +1,51 @@
 #include "analysis/NoteNames.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace analysis {
 
-NearestNote NoteNearest(double hz) {
-    const double semitones = 12.0 * std::log2(hz / 440.0);  // from A4
+// Numbers are read with from_chars: the same in every locale (a German
+// desktop's strtod would stop at "442.5"'s point).
+std::optional<double> A4OfText(const std::string& text) {
+    double hz = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, hz);
+    if (text.empty() || error != std::errc() || stop != end || !(hz >= kLowestA4Hz) ||
+        !(hz <= kHighestA4Hz)) {
+        return std::nullopt;
+    }
+    return hz;
+}
+
+std::optional<int> TransposeOfText(const std::string& text) {
+    static const std::pair<const char*, int> kKeys[] = {
+        {"Bb", 2}, {"bb", 2}, {"B♭", 2}, {"Eb", 9}, {"eb", 9},      {"E♭", 9},
+        {"F", 7},  {"f", 7},  {"C", 0},  {"c", 0},  {"concert", 0},
+    };
+    for (const auto& [name, semitones] : kKeys) {
+        if (text == name) {
+            return semitones;
+        }
+    }
+    int semitones = 0;
+    const char* begin = text.data() + (!text.empty() && text[0] == '+' ? 1 : 0);
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, semitones);
+    if (begin == end || (begin != text.data() && *begin == '-') || error != std::errc() ||
+        stop != end || semitones < -24 || semitones > 24) {
+        return std::nullopt;
+    }
+    return semitones;
+}
+
+NearestNote NoteNearest(double hz, double a4Hz) {
+    const double semitones = 12.0 * std::log2(hz / a4Hz);  // from A4
     const long nearest = std::lround(semitones);
     NearestNote note;
     note.midi = 69 + nearest;
@@ -79,12 +115,12 @@ NoteNaming SolfegeOfLanguage(const std::string& language) {
                                           : NoteNaming::kSolfegeFrench;
 }
 
-double MidiOfHz(double hz) {
-    return 69.0 + 12.0 * std::log2(hz / 440.0);
+double MidiOfHz(double hz, double a4Hz) {
+    return 69.0 + 12.0 * std::log2(hz / a4Hz);
 }
 
-double HzOfMidi(double midi) {
-    return 440.0 * std::exp2((midi - 69.0) / 12.0);
+double HzOfMidi(double midi, double a4Hz) {
+    return a4Hz * std::exp2((midi - 69.0) / 12.0);
 }
 
 std::string NoteWithCents(long midi, double cents) {

@@ -21,6 +21,13 @@ void SoundFrames::Clear() {
     m_tracker.Reset();
 }
 
+void SoundFrames::TuneTo(double a4Hz) {
+    if (a4Hz != m_a4Hz) {
+        m_a4Hz = std::clamp(a4Hz, kLowestA4Hz, kHighestA4Hz);
+        m_tracker.Reset();
+    }
+}
+
 void SoundFrames::Slide(const short* samples, int n) {
     std::memmove(m_window.data(), m_window.data() + n,
                  static_cast<std::size_t>(kWindow - n) * sizeof(short));
@@ -46,7 +53,7 @@ SoundFrames::Frame SoundFrames::Analyse() {
         const PitchEstimator::Pitch pitch =
             m_pitch.EstimateAbove(m_window.data(), kWindow, kPitchGateDb);
         frame.voiced = pitch.hz && *pitch.hz > 0;
-        frame.midi = frame.voiced ? MidiOfHz(*pitch.hz) : 0.0;
+        frame.midi = frame.voiced ? MidiOfHz(*pitch.hz, m_a4Hz) : 0.0;
         frame.ended = m_tracker.Take(m_next, frame.voiced, frame.midi);
     }
     m_pending = 0;

@@ -47,7 +47,7 @@ class SoundFrames {
         const BandSpectrum::Bands* bands = nullptr;  // null without a spectrum
         bool estimated = false;                      // the pitch was estimated on this frame
         bool voiced = false;                         // ... and found
-        double midi = 0.0;                           // fractional MIDI number, where voiced
+        double midi = 0.0;  // fractional MIDI number (A4 at TunedTo()), where voiced
         std::optional<HeldNoteTracker::Note> ended;  // the held note this estimate ends
     };
 
@@ -94,6 +94,11 @@ class SoundFrames {
     std::optional<HeldNoteTracker::Note> Holding() const { return m_tracker.Current(); }
     // Forgets everything, as just made (keeping its memory).
     void Clear();
+    // The A4 (Hz) that pitches and held notes are numbered from: 440 unless
+    // the owner tunes to another (kLowestA4Hz to kHighestA4Hz). A note
+    // being followed is forgotten, as it was numbered from the old one.
+    void TuneTo(double a4Hz);
+    double TunedTo() const { return m_a4Hz; }
     // The bytes the framing holds beside its own object.
     static std::size_t Bytes();
 
@@ -111,6 +116,7 @@ class SoundFrames {
     BandSpectrum::Bands m_bands{};
     PitchEstimator m_pitch;
     HeldNoteTracker m_tracker{kPitchEvery};
+    double m_a4Hz = 440.0;
 };
 
 }  // namespace analysis

@@ -64,6 +64,11 @@ class SpectrogramHistory {
     void Pause();
     // Forgets everything, as a history just made (keeping its memory).
     void Clear();
+    // Numbers pitches and notes from A4 = `a4Hz` (440 unless told): for a
+    // history cleared or just made, as the columns kept are numbered from
+    // the A4 they were analysed with.
+    void TuneTo(double a4Hz) { m_frames.TuneTo(a4Hz); }
+    double TunedTo() const { return m_frames.TunedTo(); }
 
     int Capacity() const { return m_capacity; }
     double Seconds() const { return m_capacity * kHop / kSampleRate; }

@@ -40,6 +40,7 @@ BOOL CTonescribeApp::InitInstance() {
     LoadStdProfileSettings(0);
     ApplyInputChoice();
     ApplyNoteNaming();
+    ApplyTuning();
     const int scale = AfxFitScale(m_nScale, kMinimumViewWidth, kMinimumViewHeight);
     if (scale < m_nScale) {
         std::fprintf(stderr, "tonescribe: %s\n",
@@ -95,6 +96,16 @@ void CTonescribeApp::ApplyNoteNaming() {
                                   : chosen == "german"  ? analysis::NoteNaming::kGerman
                                   : chosen == "solfege" ? analysis::SolfegeOfLanguage(language)
                                                         : analysis::NoteNamingOfLanguage(language));
+}
+
+void CTonescribeApp::ApplyTuning() {
+    analysis::Tuning tuning = CTonescribeDoc::KeptTuning();
+    if (m_a4Option || m_transposeOption) {
+        tuning.a4Hz = m_a4Option.value_or(tuning.a4Hz);
+        tuning.transpose = m_transposeOption.value_or(tuning.transpose);
+        CTonescribeDoc::KeepTuning(tuning);
+    }
+    CTonescribeDoc::SetTuning(tuning);
 }
 
 int CTonescribeApp::ExitInstance() {

@@ -15,6 +15,8 @@
 // the user has chosen nothing. User-interface thread only.
 #pragma once
 
+#include <optional>
+
 #include "platform/framework/CWinApp.h"
 
 class CTonescribeView;
@@ -41,6 +43,10 @@ class CTonescribeApp : public CWinApp {
     // The command line's --notes (letters, german, solfege or language), to
     // apply and keep; empty: the kept choice, else the language's own.
     CString m_strNotesOption;
+    // The command line's --a4 and --transpose, to apply and keep; none: the
+    // kept ones (concert pitch where nothing is kept).
+    std::optional<double> m_a4Option;
+    std::optional<int> m_transposeOption;
     // The smallest view, in logical pixels, that shows both displays whole:
     // the oscilloscope's "per div" at the bottom needs 400 rows, its two
     // read-outs and the spectrum's "100kHz" beside each other 640 columns.
@@ -50,6 +56,7 @@ class CTonescribeApp : public CWinApp {
   private:
     void ApplyInputChoice();
     void ApplyNoteNaming();
+    void ApplyTuning();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/NoteNames.h"
 #include "app/CTonescribeApp.h"
 #include "display/DisplayRegistry.h"
 #include "document/CTonescribeDoc.h"
@@ -45,6 +46,13 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "                     german    the same with H for B and B for B flat\n"
     "                     solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz\n"
     "                     language  as the window's language does (the default)\n"
+    "  --a4 HZ          the A4 to tune to, from 415 to 466 (440), kept for the next\n"
+    "                   start: 442 or 443 for many orchestras, 415 for baroque\n"
+    "  --transpose KEY  name notes as a transposing instrument's part writes them,\n"
+    "                   kept for the next start: Bb (clarinet, trumpet), Eb (alto\n"
+    "                   saxophone), F (horn), C (as they sound, the default), or\n"
+    "                   semitones from -24 to 24; the context menu's Tuning\n"
+    "                   changes both\n"
     "  --scale N        draw the whole window N times larger (1 to 4), for a\n"
     "                   projector or the back of the room; lowered, with a line\n"
     "                   on stderr, where the screen cannot show it whole\n"
@@ -62,10 +70,10 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of\n"
     "                   these messages (English, German, French, Spanish,\n"
     "                   Brazilian Portuguese, Norwegian Bokmål, Italian)\n"
-    "The input choice and the note names are kept in\n"
-    "~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); the\n"
-    "display's context menu \"Record from\" (right-click, the Menu key or\n"
-    "Shift+F10) changes the input too.\n"
+    "The input choice, the note names and the tuning are kept in\n"
+    "~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,\n"
+    "Display/Transpose); the display's context menu (right-click, the Menu key or\n"
+    "Shift+F10) changes the input (\"Record from\") and the tuning too.\n"
     "Ctrl+S saves the picture on the display (PNG) or the sound recorded since\n"
     "Play, at most its last 30 seconds, in whole 4096-sample buffers ending with\n"
     "the one on the screen (WAV, 16-bit 44100 Hz mono).\n"
@@ -253,6 +261,21 @@ int main(int argc, char** argv) {
                     Nls::Text("main", "--notes takes letters, german, solfege or language"));
             }
             theApp.m_strNotesOption = value;
+        } else if (std::strcmp(arg, "--a4") == 0 || std::strncmp(arg, "--a4=", 5) == 0) {
+            const char* value = arg[4] == '=' ? arg + 5 : (i + 1 < argc ? argv[++i] : "");
+            theApp.m_a4Option = analysis::A4OfText(value);
+            if (!theApp.m_a4Option) {
+                return Usage(
+                    Nls::Text("main", "--a4 takes the A4 to tune to, in Hz from 415 to 466"));
+            }
+        } else if (std::strcmp(arg, "--transpose") == 0 ||
+                   std::strncmp(arg, "--transpose=", 12) == 0) {
+            const char* value = arg[11] == '=' ? arg + 12 : (i + 1 < argc ? argv[++i] : "");
+            theApp.m_transposeOption = analysis::TransposeOfText(value);
+            if (!theApp.m_transposeOption) {
+                return Usage(Nls::Text(
+                    "main", "--transpose takes Bb, Eb, F, C or semitones from -24 to 24"));
+            }
         } else if (std::strcmp(arg, "--input") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 return Usage(Nls::Text("main",

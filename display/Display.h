@@ -72,6 +72,10 @@ class DisplaySource {
     virtual bool ToneOn() const = 0;
     virtual int ToneHz() const = 0;
     virtual analysis::NoteNaming Naming() const = 0;
+    // The A4 notes are named by and the player's transposition; Measures()
+    // are numbered from that A4 already, the transposition is the display's
+    // to apply to the names it shows.
+    virtual analysis::Tuning Tuning() const = 0;
 };
 
 class Display {

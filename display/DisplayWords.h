@@ -26,5 +26,10 @@ std::string Hz(double hz);
 std::string Seconds(double seconds);
 // The measures of the buffer on the screen when it has a note; else null.
 const analysis::FrameMeasures* Pitched(display::DisplaySource& source);
+// What the window's notes are named by where it is not concert pitch, for
+// the tuner to show and say: "A4 = 442 Hz" (A4 as `naming` writes it),
+// "B♭ instrument", both with a comma between; empty at A4 = 440 Hz
+// untransposed.
+std::string TuningWords(const analysis::Tuning& tuning, analysis::NoteNaming naming);
 
 }  // namespace DisplayWords

@@ -192,6 +192,21 @@ class CTonescribeDoc : public CDocument {
     // command line. The analyser's own note names never change.
     static void SetNoteNaming(analysis::NoteNaming naming);
     static analysis::NoteNaming NoteNaming();
+    // The A4 the window names notes by and the player's transposition: set
+    // at start (the settings, the command line's --a4 and --transpose) and
+    // by the context menu's Tuning through Retune, which measures the
+    // buffer on the screen again, paused draws it anew, and keeps the
+    // choice in the settings for the next start.
+    static void SetTuning(const analysis::Tuning& tuning);
+    static analysis::Tuning Tuning();
+    void Retune(const analysis::Tuning& tuning);
+    // Where the tuning is kept: Display/A4 ("442") and Display/Transpose
+    // ("2"); nothing kept is concert pitch.
+    static constexpr const char* kTuningSection = "Display";
+    static constexpr const char* kA4Entry = "A4";
+    static constexpr const char* kTransposeEntry = "Transpose";
+    static void KeepTuning(const analysis::Tuning& tuning);
+    static analysis::Tuning KeptTuning();
     // The measures (analysis::FrameMeasures) of the last buffer drawn: what
     // tonescribe-analyse prints for it. Worked out once a buffer, when first
     // asked (by the tuner's frame, or the description once a second).

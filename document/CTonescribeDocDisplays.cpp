@@ -8,12 +8,15 @@
 // the screen (the analyser's pitch, note and levels) are worked out only when
 // a display or the screen reader's description asks.
 #include <algorithm>
+#include <charconv>
+#include <string>
 
 #include "analysis/SpectrogramHistory.h"
 #include "display/DisplayRegistry.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/CCmdUI.h"
 #include "platform/framework/CView.h"
+#include "platform/framework/CWinApp.h"
 #include "platform/gdi/CDC.h"
 #include "platform/nls/Nls.h"
 
@@ -21,6 +24,7 @@ namespace {
 
 double g_historySeconds = 10.0;
 analysis::NoteNaming g_noteNaming = analysis::NoteNaming::kLetters;
+analysis::Tuning g_tuning;
 
 }  // namespace
 
@@ -39,6 +43,49 @@ void CTonescribeDoc::SetNoteNaming(analysis::NoteNaming naming) {
 
 analysis::NoteNaming CTonescribeDoc::NoteNaming() {
     return g_noteNaming;
+}
+
+void CTonescribeDoc::SetTuning(const analysis::Tuning& tuning) {
+    g_tuning.a4Hz = std::clamp(tuning.a4Hz, analysis::kLowestA4Hz, analysis::kHighestA4Hz);
+    g_tuning.transpose = std::clamp(tuning.transpose, -24, 24);
+}
+
+analysis::Tuning CTonescribeDoc::Tuning() {
+    return g_tuning;
+}
+
+void CTonescribeDoc::KeepTuning(const analysis::Tuning& tuning) {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) {
+        return;
+    }
+    char a4[32] = {};
+    std::to_chars(a4, a4 + sizeof a4 - 1, tuning.a4Hz);  // the same in every locale
+    app->WriteProfileString(kTuningSection, kA4Entry, a4);
+    app->WriteProfileString(kTuningSection, kTransposeEntry,
+                            std::to_string(tuning.transpose).c_str());
+}
+
+analysis::Tuning CTonescribeDoc::KeptTuning() {
+    analysis::Tuning kept;
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) {
+        return kept;
+    }
+    // What is not a tuning (edited by hand, damaged) is concert pitch.
+    kept.a4Hz = analysis::A4OfText(app->GetProfileString(kTuningSection, kA4Entry).str())
+                    .value_or(analysis::kConcertA4Hz);
+    kept.transpose =
+        analysis::TransposeOfText(app->GetProfileString(kTuningSection, kTransposeEntry).str())
+            .value_or(0);
+    return kept;
+}
+
+void CTonescribeDoc::Retune(const analysis::Tuning& tuning) {
+    SetTuning(tuning);
+    KeepTuning(g_tuning);
+    m_nBuffersMeasured = -1;  // its note is named anew
+    RedrawShown();
 }
 
 BOOL CTonescribeDoc::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
@@ -87,7 +134,7 @@ const analysis::FrameMeasures& CTonescribeDoc::MeasureShown() {
     if (m_nBuffersMeasured != m_nBuffersShown) {
         AnalyseShown();
         m_measures = analysis::FrameMeasures::Measure(m_lastBuffer, kMaxSamples, m_power, m_nBins,
-                                                      m_binWidth, m_pitch);
+                                                      m_binWidth, m_pitch, g_tuning.a4Hz);
         m_nBuffersMeasured = m_nBuffersShown;
     }
     return m_measures;

@@ -42,3 +42,7 @@ int DocumentDisplaySource::ToneHz() const {
 analysis::NoteNaming DocumentDisplaySource::Naming() const {
     return CTonescribeDoc::NoteNaming();
 }
+
+analysis::Tuning DocumentDisplaySource::Tuning() const {
+    return CTonescribeDoc::Tuning();
+}

@@ -24,6 +24,7 @@ class DocumentDisplaySource final : public display::DisplaySource {
     bool ToneOn() const override;
     int ToneHz() const override;
     analysis::NoteNaming Naming() const override;
+    analysis::Tuning Tuning() const override;
 
   private:
     CTonescribeDoc& m_doc;

@@ -26,3 +26,8 @@ inline constexpr unsigned ID_COPY_PICTURE = 33100;
 // --display) only; each display names its own (display/DisplayRegistry.h).
 inline constexpr unsigned ID_ADDED_DISPLAY_FIRST = 33110;
 inline constexpr unsigned ID_ADDED_DISPLAY_LAST = 33129;
+
+// The view's context menu "Tuning": the A4s (33140 to 33145) and the
+// transpositions (33150 to 33154) it lists, in order (view/TuningMenu.h).
+inline constexpr unsigned ID_TUNING_A4_FIRST = 33140;
+inline constexpr unsigned ID_TUNING_TRANSPOSE_FIRST = 33150;

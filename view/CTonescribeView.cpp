@@ -140,11 +140,21 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
             names.command, Nls::Text("CTonescribeView", names.menu).c_str());
     }
     menu.AppendMenu(MF_SEPARATOR);
+    m_tuning.Build(menu, CTonescribeDoc::Tuning());
+    menu.AppendMenu(MF_SEPARATOR);
     m_recordFrom.Build(menu);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
 }
 
 BOOL CTonescribeView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    analysis::Tuning tuning;
+    if (m_tuning.TuningOf(nID, CTonescribeDoc::Tuning(), tuning)) {
+        if (nCode == CN_COMMAND) {
+            GetDocument()->Retune(tuning);
+            Describe();
+        }
+        return TRUE;
+    }
     InputChoice choice;
     if (!m_recordFrom.ChoiceOf(nID, choice)) {
         const BOOL handled = CView::OnCmdMsg(nID, nCode, pCmdUI);

@@ -29,6 +29,7 @@
 #include "res/Resource.h"
 #include "view/DisplayDescription.h"
 #include "view/RecordFromMenu.h"
+#include "view/TuningMenu.h"
 
 class CTonescribeDoc;
 
@@ -81,6 +82,7 @@ class CTonescribeView : public CView {
 
     static CTonescribeView** s_registration;
     RecordFromMenu m_recordFrom;
+    TuningMenu m_tuning;
     DisplayDescription m_description;
     std::string m_accessibleName;
 

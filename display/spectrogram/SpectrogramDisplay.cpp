@@ -16,11 +16,15 @@ SpectrogramDisplay::SpectrogramDisplay(const DisplaySettings& settings)
 }
 
 void SpectrogramDisplay::Follow(DisplaySource& source) {
-    if (m_follows) {
+    // Tuned anew: the seconds kept are analysed again, their pitches and
+    // notes numbered from the new A4.
+    const double a4Hz = source.Tuning().a4Hz;
+    if (m_follows && a4Hz == m_history.TunedTo()) {
         return;
     }
     m_follows = true;
     m_history.Clear();
+    m_history.TuneTo(a4Hz);
     // The kept sound is whole buffers ending with the last one shown: the
     // history's columns line up with the buffers as when it follows them.
     const std::vector<short> kept = source.KeptSound();
@@ -49,6 +53,7 @@ void SpectrogramDisplay::Draw(CDC* dc, CRect client, DisplaySource& source) {
     in.paused = source.Paused();
     in.showLabels = source.ShowLabels();
     in.naming = source.Naming();
+    in.tuning = source.Tuning();
     DrawSpectrogramFrame(dc, client, in, m_tools);
 }
 
@@ -57,7 +62,8 @@ std::string SpectrogramDisplay::Describe(DisplaySource& source) {
     const double perColumn = SpectrogramHistory::kHop / SpectrogramHistory::kSampleRate;
     const auto held = [&](const SpectrogramHistory::Note& n) {
         return Nls::Fill(Nls::Text("DisplayDescription", "%1 for %2"),
-                         {DisplayWords::NoteInWords(n.midi, n.cents, source.Naming()),
+                         {DisplayWords::NoteInWords(n.midi + source.Tuning().transpose, n.cents,
+                                                    source.Naming()),
                           DisplayWords::Seconds(static_cast<double>(n.end - n.start) * perColumn)});
     };
     if (const auto now = m_history.Holding()) {

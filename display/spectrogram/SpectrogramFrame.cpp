@@ -233,7 +233,10 @@ SpectrogramLabels DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramI
     // note and where there is no pitch.
     const Columns columns{history.Total() - history.Capacity(), history.Capacity(), plot.Width(),
                           plot.left};
-    const auto yOfMidi = [&](double midi) { return layout.YOfHz(analysis::HzOfMidi(midi)); };
+    const auto yOfMidi = [&](double midi) {
+        return layout.YOfHz(analysis::HzOfMidi(midi, in.tuning.a4Hz));
+    };
+    const int t = in.tuning.transpose;  // a sounding note's written name is t above it
     const long long from = history.Oldest() + (history.Estimated(history.Oldest()) ? 0 : 1);
     for (CPen* pen : {&tools.outline, &tools.track}) {
         dc->SelectObject(pen);
@@ -272,14 +275,15 @@ SpectrogramLabels DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramI
     for (const auto& n : held) {
         if (std::find(named.begin(), named.end(), n.midi) == named.end()) {
             named.push_back(n.midi);
-            names.push_back({yOfMidi(n.midi), analysis::NoteName(n.midi, in.naming)});
+            names.push_back({yOfMidi(n.midi), analysis::NoteName(n.midi + t, in.naming)});
         }
     }
     labels.axisHeld = static_cast<int>(names.size());
     labels.axisNamed = marks.HeldNoteNames(std::move(names), tools.text, tools.tick);
     dc->SetTextColor(kSilver);
-    for (int midi = 12; in.showLabels && midi <= 132; midi += 12) {
-        marks.NoteLabel(yOfMidi(midi), analysis::NoteName(midi, in.naming), tools.text, tools.tick);
+    for (int written = 12; in.showLabels && written <= 132; written += 12) {
+        marks.NoteLabel(yOfMidi(written - t), analysis::NoteName(written, in.naming), tools.text,
+                        tools.tick);
     }
     dc->SetTextColor(kWhite);
     for (std::size_t k = 0; k < held.size(); ++k) {
@@ -291,7 +295,7 @@ SpectrogramLabels DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramI
                 std::max(plot.left, static_cast<int>(std::lround(columns.XOf(n.start)))),
                 static_cast<int>(std::lround(columns.XOf(n.end))),
                 static_cast<int>(std::lround(yOfMidi(n.midi + n.cents / 100))),
-                analysis::NoteWithCents(n.midi, n.cents, in.naming), tools.text, !stillHeld)
+                analysis::NoteWithCents(n.midi + t, n.cents, in.naming), tools.text, !stillHeld)
                 ? 1
                 : 0;
     }
@@ -303,7 +307,7 @@ SpectrogramLabels DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramI
     }
     if (const auto& now = holding) {
         const std::string text =
-            analysis::NoteWithCents(now->midi, now->cents, in.naming) + "  " +
+            analysis::NoteWithCents(now->midi + t, now->cents, in.naming) + "  " +
             Nls::Number(static_cast<double>(now->end - now->start) * SpectrogramHistory::kHop /
                             SpectrogramHistory::kSampleRate,
                         1) +

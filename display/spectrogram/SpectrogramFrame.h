@@ -51,6 +51,8 @@ struct SpectrogramInputs {
     bool paused = false;     // "Paused" in the heading
     bool showLabels = true;  // the held notes' labels, the note axis and the heading's note
     analysis::NoteNaming naming = analysis::NoteNaming::kLetters;  // how notes are written
+    // The history's A4, and the transposition of the names written.
+    analysis::Tuning tuning;
 };
 
 // The notes a frame had to label (those held that show, and the one being

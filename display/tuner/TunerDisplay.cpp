@@ -19,6 +19,7 @@ void TunerDisplay::Draw(CDC* dc, CRect client, DisplaySource& source) {
     in.paused = source.Paused();
     in.showLabels = source.ShowLabels();
     in.naming = source.Naming();
+    in.tuning = source.Tuning();
     DrawTunerFrame(dc, client, in, m_tools);
 }
 
@@ -39,8 +40,9 @@ std::string TunerDisplay::Describe(DisplaySource& source) {
         : c > 0   ? Nls::Fill(Nls::Text("DisplayDescription", "%1 cents sharp"), {n})
         : c == -1 ? Nls::Fill(Nls::Text("DisplayDescription", "%1 cent flat"), {n})
                   : Nls::Fill(Nls::Text("DisplayDescription", "%1 cents flat"), {n});
-    return analysis::NoteName(m->midi, source.Naming()) + ", " + off + ", " +
-           DisplayWords::Hz(*m->pitchHz) + paused;
+    const std::string tuned = DisplayWords::TuningWords(source.Tuning(), source.Naming());
+    return analysis::NoteName(m->midi + source.Tuning().transpose, source.Naming()) + ", " + off +
+           ", " + DisplayWords::Hz(*m->pitchHz) + (tuned.empty() ? "" : ", " + tuned) + paused;
 }
 
 }  // namespace display

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "display/DisplayWords.h"
 #include "platform/gdi/CDC.h"
 #include "platform/nls/Nls.h"
 
@@ -115,7 +116,8 @@ void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& to
 
     // The note, or a dash.
     dc->SetTextColor(!pitched ? kAbsent : in.paused ? kDimmed : kWhite);
-    const std::string name = pitched ? analysis::NoteName(m.midi, in.naming) : "-";
+    const std::string name =
+        pitched ? analysis::NoteName(m.midi + in.tuning.transpose, in.naming) : "-";
     const int noteTop = layout.note.top + (layout.note.Height() - tools.note.CellHeight()) / 2;
     Centred(dc, tools.note, centre, noteTop, name);
 
@@ -185,6 +187,12 @@ void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& to
         dc->SetTextColor(kNear);
         dc->TextOut(client.left + th / 2, client.top + th / 4,
                     Nls::Text("TunerFrame", "Paused").c_str());
+    }
+    const std::string tuned = in.showLabels ? DisplayWords::TuningWords(in.tuning, in.naming) : "";
+    if (!tuned.empty()) {
+        dc->SetTextColor(kSilver);
+        dc->TextOut(client.right - th / 2 - Advance(tools.text, tuned), client.top + th / 4,
+                    tuned.c_str());
     }
     dc->SelectObject(oldFont);
     dc->SelectObject(oldPen);

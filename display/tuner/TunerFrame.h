@@ -43,6 +43,10 @@ struct TunerInputs {
     bool paused = false;
     bool showLabels = true;  // the read-outs and the bar's numbers
     analysis::NoteNaming naming = analysis::NoteNaming::kLetters;  // how the note is written
+    // The A4 the measures are numbered from and the transposition the note
+    // is written in: said in the top right corner where they are not
+    // concert pitch ("A4 = 442 Hz", "B♭ instrument").
+    analysis::Tuning tuning;
 };
 
 // Where the parts of the frame lie in `client`.

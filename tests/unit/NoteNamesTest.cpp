@@ -1,9 +1,11 @@
 // The note names, called directly: a name for every MIDI number, each
 // naming as its schools write the notes, the naming of each language, and
-// the nearest note of a frequency with its cents.
+// the nearest note of a frequency with its cents, at concert pitch and
+// tuned to another A4, and tunings read from text.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,22 +91,62 @@ TEST(NoteNames, TheNearestNoteAndItsCents) {
     struct Row {
         const char* name;
         double hz;
+        double a4Hz;
         long midi;
         double cents;
     };
     const Row rows[] = {
-        {"a4", 440.0, 69, 0.0},
-        {"middle_c", 261.6255653, 60, 0.0},
-        {"a4_plus_20", 440.0 * std::exp2(20.0 / 1200), 69, 20.0},
-        {"a4_minus_49", 440.0 * std::exp2(-49.0 / 1200), 69, -49.0},
-        {"towards_a_sharp", 440.0 * std::exp2(51.0 / 1200), 70, -49.0},
-        {"lowest_organ_c", 8.1757989, 0, 0.0},
+        {"a4", 440.0, 440.0, 69, 0.0},
+        {"middle_c", 261.6255653, 440.0, 60, 0.0},
+        {"a4_plus_20", 440.0 * std::exp2(20.0 / 1200), 440.0, 69, 20.0},
+        {"a4_minus_49", 440.0 * std::exp2(-49.0 / 1200), 440.0, 69, -49.0},
+        {"towards_a_sharp", 440.0 * std::exp2(51.0 / 1200), 440.0, 70, -49.0},
+        {"lowest_organ_c", 8.1757989, 440.0, 0, 0.0},
+        // Tuned to an orchestra's A, a concert A is flat; a baroque A is
+        // a semitone below the concert one.
+        {"orchestra_a4", 442.0, 442.0, 69, 0.0},
+        {"concert_a_at_442", 440.0, 442.0, 69, -7.85},
+        {"baroque_a4", 415.0, 415.0, 69, 0.0},
+        {"baroque_a_is_a_flat_concert_g_sharp", 415.0, 440.0, 68, -1.27},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const analysis::NearestNote note = analysis::NoteNearest(row.hz);
+        const analysis::NearestNote note = analysis::NoteNearest(row.hz, row.a4Hz);
         EXPECT_EQ(note.midi, row.midi);
-        EXPECT_NEAR(note.cents, row.cents, 1e-4);
+        EXPECT_NEAR(note.cents, row.cents, 0.01);
+        EXPECT_NEAR(analysis::HzOfMidi(analysis::MidiOfHz(row.hz, row.a4Hz), row.a4Hz), row.hz,
+                    1e-9 * row.hz);
+    }
+}
+
+// The A4 and the transposition as the command lines and the settings give
+// them: the same in every locale, within their ranges, nothing else.
+TEST(NoteNames, TuningsAreReadFromText) {
+    struct A4Row {
+        const char* text;
+        std::optional<double> hz;
+    };
+    const A4Row a4s[] = {
+        {"440", 440.0},   {"442", 442.0}, {"415", 415.0}, {"466", 466.0},
+        {"441.5", 441.5}, {"414.9", {}},  {"466.1", {}},  {"442,5", {}},
+        {"", {}},         {"442Hz", {}},  {"nan", {}},    {"-440", {}},
+    };
+    for (const A4Row& row : a4s) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(analysis::A4OfText(row.text), row.hz);
+    }
+    struct TransposeRow {
+        const char* text;
+        std::optional<int> semitones;
+    };
+    const TransposeRow transposes[] = {
+        {"Bb", 2},   {"B♭", 2},  {"Eb", 9}, {"E♭", 9},   {"F", 7},   {"C", 0},   {"concert", 0},
+        {"0", 0},    {"14", 14}, {"+2", 2}, {"-3", -3},  {"24", 24}, {"25", {}}, {"-25", {}},
+        {"+-3", {}}, {"", {}},   {"B", {}}, {"2.5", {}}, {"G", {}},
+    };
+    for (const TransposeRow& row : transposes) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(analysis::TransposeOfText(row.text), row.semitones);
     }
 }
 

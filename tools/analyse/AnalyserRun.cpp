@@ -64,6 +64,7 @@ bool AnalyserRun::Prepare() {
             return false;
         }
         m_plot = std::make_unique<RecordingPlot>(m_plotWriter->GetLayout().spectrogram.Width());
+        m_plot->TuneTo(m_options.a4Hz);
         m_plotFrom = SampleAt(m_options.choice.from);
         m_plotTo = SampleAt(m_options.choice.to);
     }
@@ -80,10 +81,10 @@ bool AnalyserRun::Prepare() {
     if (buffers || m_options.render) {
         m_printer =
             std::make_unique<FramePrinter>(m_options.summary || !buffers ? nullptr : m_writer.get(),
-                                           m_pictures.get(), m_options.choice);
+                                           m_pictures.get(), m_options.choice, m_options.a4Hz);
     }
     if (m_options.Report() && (m_options.summary || m_options.heldNotes)) {
-        m_notes = std::make_unique<HeldNoteList>();
+        m_notes = std::make_unique<HeldNoteList>(m_options.a4Hz);
     }
     return true;
 }

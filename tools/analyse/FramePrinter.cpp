@@ -10,11 +10,12 @@
 #include "tools/analyse/PictureWriter.h"
 
 FramePrinter::FramePrinter(ReportWriter* writer, PictureWriter* pictures,
-                           const PictureChoice& choice)
+                           const PictureChoice& choice, double a4Hz)
     : m_analysis(std::make_unique<analysis::BufferAnalysis>()),
       m_writer(writer),
       m_pictures(pictures),
-      m_choice(choice) {
+      m_choice(choice),
+      m_a4Hz(a4Hz) {
     if (m_writer != nullptr) {
         m_writer->Begin();
     }
@@ -55,8 +56,8 @@ bool FramePrinter::Flush() {
     // its tail still holds the previous buffer's samples.
     r.frequency = UpdateFrequencyReadout(a.peakFreq, a.peakAmp, a.peaks);
     r.levelDb = UpdateLevelReadout(m_buffer);
-    r.measures =
-        analysis::FrameMeasures::Measure(m_buffer, m_fill, a.power, a.bins, a.binWidth, m_pitch);
+    r.measures = analysis::FrameMeasures::Measure(m_buffer, m_fill, a.power, a.bins, a.binWidth,
+                                                  m_pitch, m_a4Hz);
     m_seconds = r.startS + m_fill / analysis::kSampleRate;
     if (const std::optional<double> rms = r.measures.rmsDbfs) {
         m_lowestRms = std::min(m_lowestRms.value_or(*rms), *rms);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "analysis/BufferAnalysis.h"
+#include "analysis/NoteNames.h"
 #include "analysis/PitchEstimator.h"
 #include "tools/analyse/ReportWriter.h"
 
@@ -34,7 +35,9 @@ class FramePrinter {
   public:
     // `writer` null: nothing is printed per buffer (a summary is wanted).
     // `pictures` null: no pictures.
-    FramePrinter(ReportWriter* writer, PictureWriter* pictures, const PictureChoice& choice);
+    // Notes are named with A4 at `a4Hz`.
+    FramePrinter(ReportWriter* writer, PictureWriter* pictures, const PictureChoice& choice,
+                 double a4Hz = analysis::kConcertA4Hz);
 
     // Takes `count` more samples. False when a picture could not be written
     // (Error() says why); the caller stops then.
@@ -60,6 +63,7 @@ class FramePrinter {
     ReportWriter* const m_writer;
     PictureWriter* const m_pictures;
     const PictureChoice m_choice;
+    const double m_a4Hz;
     long long m_chosen = 0;  // buffers in the chosen span so far
     long long m_drawn = 0;
     std::string m_error;

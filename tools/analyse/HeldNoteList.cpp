@@ -9,7 +9,10 @@ constexpr double kRate = 44100.0;
 
 // The plot's framing: each frame's window centred on its own hop, even
 // frames estimated; no band spectrum.
-HeldNoteList::HeldNoteList() : m_frames(analysis::SoundFrames::kWindow / 2 + kHop / 2, 0, false) {}
+HeldNoteList::HeldNoteList(double a4Hz)
+    : m_frames(analysis::SoundFrames::kWindow / 2 + kHop / 2, 0, false) {
+    m_frames.TuneTo(a4Hz);
+}
 
 void HeldNoteList::Add(const short* samples, int count) {
     if (m_finished || count <= 0) {

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "analysis/NoteNames.h"
 #include "analysis/SoundFrames.h"
 
 class HeldNoteList {
@@ -22,7 +23,8 @@ class HeldNoteList {
         double cents = 0.0;    // median distance from the note, -60..+60
     };
 
-    HeldNoteList();
+    // Notes numbered from A4 = `a4Hz`.
+    explicit HeldNoteList(double a4Hz = analysis::kConcertA4Hz);
 
     // Takes the next `count` samples; nothing after Finish.
     void Add(const short* samples, int count);

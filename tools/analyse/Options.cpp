@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "analysis/NoteNames.h"
 #include "display/DisplayRegistry.h"
 #include "platform/nls/Nls.h"
 
@@ -17,13 +18,13 @@ namespace {
 constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "Options",
     "usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]\n"
-    "         [--render DIR\n"
+    "         [--a4 HZ] [--render DIR\n"
     "         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]\n"
     "         [--timebase 2.5ms|250us]\n"
     "         [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]\n"
     "         FILE\n"
     "       tonescribe-analyse --plot PICTURE [--title TEXT] [--size WxH] [--from S]\n"
-    "         [--to S] [--format ...] [--summary] FILE\n"
+    "         [--to S] [--a4 HZ] [--format ...] [--summary] FILE\n"
     "\n"
     "Analyses an audio file exactly as Tonescribe analyses what it records and\n"
     "prints the peak table of every buffer.\n"
@@ -71,6 +72,10 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "them (a glide is none): note, midi, start_s, length_s and cents, the median\n"
     "distance from the note (A4 = 440 Hz); a line, row or object each, or\n"
     "{\"notes\": [...]} in JSON.\n"
+    "\n"
+    "--a4 HZ names notes from that A4 instead of 440 Hz (415 to 466: 442 or 443\n"
+    "for many orchestras, 415 for baroque): note and cents, the notes held, and\n"
+    "the plot's notes and cents.\n"
     "\n"
     "time is where the buffer starts, in seconds. The read-out is what the\n"
     "oscilloscope shows: the frequency of the strongest peak, fresh when found in\n"
@@ -355,6 +360,18 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
             }
             format = *chosen;
             reportAsked = true;
+        } else if (c.Takes("--a4")) {
+            const std::string v = c.Value("--a4");
+            const auto hz = analysis::A4OfText(v);
+            if (!hz) {
+                return Fail(
+                    Nls::Fill(Nls::Text("Options",
+                                        "--a4 takes the A4 to name notes by, in Hz from 415 to "
+                                        "466, not '%1'"),
+                              {v}));
+            }
+            a4Hz = *hz;
+            picture.a4Hz = *hz;
         } else if (c.Takes("--plot")) {
             const std::string v = c.Value("--plot");
             if (v.empty()) {

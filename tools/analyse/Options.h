@@ -19,6 +19,7 @@ struct Options {
     ReportFormat format = ReportFormat::Text;
     bool summary = false;    // one summary line instead of a record per buffer
     bool heldNotes = false;  // the notes held instead of a record per buffer
+    double a4Hz = 440.0;     // the A4 notes are named by (--a4)
     bool render = false;     // pictures into picture.folder
     PictureWriter::Options picture;
     PictureChoice choice;

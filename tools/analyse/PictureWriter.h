@@ -48,6 +48,7 @@ class PictureWriter : private display::DisplaySource {
         int height = 600;
         int timebase = 0;  // 0: 2.5 ms per division, 1: 250 us
         bool labels = true;
+        double a4Hz = analysis::kConcertA4Hz;  // what the notes are named by
     };
 
     // The largest picture: 8K, 132 MB of pixels.
@@ -90,6 +91,7 @@ class PictureWriter : private display::DisplaySource {
     bool ToneOn() const override { return false; }
     int ToneHz() const override { return 0; }
     analysis::NoteNaming Naming() const override { return m_naming; }
+    analysis::Tuning Tuning() const override { return {m_options.a4Hz, 0}; }
 
     Options m_options;
     CPen m_trace, m_spectrum, m_grid;

@@ -121,7 +121,7 @@ struct PlotPicture::Scene {
     CPen tick;                                   // axes' ticks, in ink
 
     double YOfMidi(const CRect& area, double midi) const {
-        return PlotScales::YOfHz(area, highHz, PlotScales::HzOfMidi(midi));
+        return PlotScales::YOfHz(area, highHz, PlotScales::HzOfMidi(midi, plot.TunedTo()));
     }
     // Whether column x's pitch continues the line from column x - 1: not
     // across a change of note.

@@ -34,8 +34,8 @@ uint32_t PlotScales::ColourOfDb(double db) {
     return SpectrogramColour(db);
 }
 
-double PlotScales::HzOfMidi(double midi) {
-    return analysis::HzOfMidi(midi);
+double PlotScales::HzOfMidi(double midi, double a4Hz) {
+    return analysis::HzOfMidi(midi, a4Hz);
 }
 
 PlotScales::NoteSpan PlotScales::SpanOfNotes(double lowest, double highest) {

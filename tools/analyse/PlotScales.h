@@ -33,8 +33,8 @@ struct PlotScales {
     static uint32_t Viridis(double t);
     // The spectrogram's colour of `db` dBFS.
     static uint32_t ColourOfDb(double db);
-    // The frequency of a MIDI number (69 is A4 at 440 Hz), fractional too.
-    static double HzOfMidi(double midi);
+    // The frequency of a MIDI number (69 is A4 at `a4Hz`), fractional too.
+    static double HzOfMidi(double midi, double a4Hz);
 
     // The notes panel's axis: MIDI numbers from `low` (its bottom row) to
     // `high` (its top row), linear in semitones.

@@ -95,6 +95,10 @@ class RecordingPlot {
     RecordingPlot(const RecordingPlot&) = delete;
     RecordingPlot& operator=(const RecordingPlot&) = delete;
 
+    // Numbers pitches and notes from A4 = `a4Hz` (440 unless told),
+    // before the first sample.
+    void TuneTo(double a4Hz) { m_frames.TuneTo(a4Hz); }
+    double TunedTo() const { return m_frames.TunedTo(); }
     // Takes the next `count` samples; nothing after Finish.
     void Add(const short* samples, int count);
     // Analyses the frames the end of the recording completes. Once.
