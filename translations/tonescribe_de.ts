@@ -387,6 +387,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Frequency %1 Hz, %2%3</source>
         <translation>Frequenz %1 Hz, %2%3</translation>
     </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>B-Instrument</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>Es-Instrument</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>F-Instrument</translation>
+    </message>
+    <message>
+        <source>written %1 semitones up</source>
+        <translation>%1 Halbtöne höher notiert</translation>
+    </message>
+    <message>
+        <source>written %1 semitones down</source>
+        <translation>%1 Halbtöne tiefer notiert</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -490,14 +514,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary listet die gehaltenen Noten mit der Zusammenfassung auf, --held-notes allein: geben Sie eines an</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render DIR
+         [--a4 HZ] [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
        tonescribe-analyse --plot PICTURE [--title TEXT] [--size WxH] [--from S]
-         [--to S] [--format ...] [--summary] FILE
+         [--to S] [--a4 HZ] [--format ...] [--summary] FILE
 
 Analyses an audio file exactly as Tonescribe analyses what it records and
 prints the peak table of every buffer.
@@ -544,6 +572,10 @@ the notes the recording holds instead of the buffers, as the plot labels
 them (a glide is none): note, midi, start_s, length_s and cents, the median
 distance from the note (A4 = 440 Hz); a line, row or object each, or
 {&quot;notes&quot;: [...]} in JSON.
+
+--a4 HZ names notes from that A4 instead of 440 Hz (415 to 466: 442 or 443
+for many orchestras, 415 for baroque): note and cents, the notes held, and
+the plot&apos;s notes and cents.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -596,13 +628,13 @@ be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>Aufruf: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render ORDNER
+         [--a4 HZ] [--render ORDNER
          [--display oscilloscope|fourier|spectrogram|tuner] [--size BxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          DATEI
        tonescribe-analyse --plot BILD [--title TEXT] [--size BxH] [--from S]
-         [--to S] [--format ...] [--summary] DATEI
+         [--to S] [--a4 HZ] [--format ...] [--summary] DATEI
 
 Analysiert eine Audiodatei genau so, wie Tonescribe analysiert, was es
 aufnimmt, und gibt die Spitzentabelle jedes Puffers aus.
@@ -653,6 +685,10 @@ schreibt statt der Puffer die Noten, die die Aufnahme hält, wie der Plot sie
 beschriftet (ein Glissando ist keine): note, midi, start_s, length_s und cents,
 den Median des Abstands zur Note (A4 = 440 Hz); je eine Zeile, Reihe oder ein
 Objekt, oder {&quot;notes&quot;: [...]} in JSON.
+
+--a4 HZ benennt Noten nach diesem A4 statt nach 440 Hz (415 bis 466: 442 oder
+443 für viele Orchester, 415 für Barock): note und cents, die gehaltenen Noten
+und die Noten und Cents des Plots.
 
 time ist der Anfang des Puffers in Sekunden. Die Anzeige ist, was das
 Oszilloskop zeigt: die Frequenz der stärksten Spitze, fresh, wenn in diesem
@@ -708,8 +744,8 @@ anderem, das keine normale Datei ist, wird abgelehnt.
 </translation>
     </message>
     <message>
-        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
-        <translation>--summary listet die gehaltenen Noten mit der Zusammenfassung auf, --held-notes allein: geben Sie eines an</translation>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 nimmt das A4, nach dem Noten benannt werden, in Hz von 415 bis 466, nicht „%1“</translation>
     </message>
 </context>
 <context>
@@ -876,6 +912,49 @@ anderem, das keine normale Datei ist, wird abgelehnt.
     </message>
 </context>
 <context>
+    <name>TuningMenu</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Notes as they sound (C instrument)</source>
+        <translation>Noten, wie sie klingen (C-Instrument)</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>B-Instrument</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>Es-Instrument</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>F-Instrument</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones up</source>
+        <translation>%1 Halbtöne höher notiert</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones down</source>
+        <translation>%1 Halbtöne tiefer notiert</translation>
+    </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 = 440 Hz (concert pitch)</source>
+        <translation>%1 = 440 Hz (Kammerton)</translation>
+    </message>
+    <message>
+        <source>%1 = 415 Hz (baroque)</source>
+        <translation>%1 = 415 Hz (Barock)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>What the computer plays</source>
@@ -951,6 +1030,13 @@ Options:
                      german    the same with H for B and B for B flat
                      solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
                      language  as the window&apos;s language does (the default)
+  --a4 HZ          the A4 to tune to, from 415 to 466 (440), kept for the next
+                   start: 442 or 443 for many orchestras, 415 for baroque
+  --transpose KEY  name notes as a transposing instrument&apos;s part writes them,
+                   kept for the next start: Bb (clarinet, trumpet), Eb (alto
+                   saxophone), F (horn), C (as they sound, the default), or
+                   semitones from -24 to 24; the context menu&apos;s Tuning
+                   changes both
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -968,10 +1054,10 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice and the note names are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); the
-display&apos;s context menu &quot;Record from&quot; (right-click, the Menu key or
-Shift+F10) changes the input too.
+The input choice, the note names and the tuning are kept in
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -1003,6 +1089,14 @@ Optionen:
                                und B für den Ton zwischen A und H
                      solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
                      language  wie in der Sprache des Fensters (Standard)
+  --a4 HZ          das A4, auf das gestimmt wird, von 415 bis 466 (440), für
+                   den nächsten Start gemerkt: 442 oder 443 für viele
+                   Orchester, 415 für Barock
+  --transpose TONART  Noten so benennen, wie die Stimme eines transponierenden
+                   Instruments sie schreibt, für den nächsten Start gemerkt: Bb
+                   (Klarinette, Trompete), Eb (Altsaxophon), F (Horn), C (wie
+                   sie klingen, die Voreinstellung) oder Halbtöne von -24 bis
+                   24; „Stimmung“ im Kontextmenü ändert beides
   --scale N        das ganze Fenster N-mal größer zeichnen (1 bis 4), für
                    Beamer oder die hinterste Reihe; verkleinert, mit einer
                    Zeile auf stderr, wo der Bildschirm es nicht ganz zeigen kann
@@ -1021,10 +1115,11 @@ Umgebung:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  die Sprache des Fensters und dieser
                    Meldungen (Englisch, Deutsch, Französisch, Spanisch,
                    brasilianisches Portugiesisch, Norwegisch Bokmål, Italienisch)
-Die Wahl des Eingangs und die Notennamen werden in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes) gemerkt;
-das Kontextmenü „Aufnehmen von“ der Anzeige (Rechtsklick, die Menütaste oder
-Umschalt+F10) ändert den Eingang ebenfalls.
+Die Wahl des Eingangs, die Notennamen und die Stimmung werden in
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose) gemerkt; das Kontextmenü der Anzeige (Rechtsklick, die
+Menütaste oder Umschalt+F10) ändert den Eingang („Aufnehmen von“) und die
+Stimmung ebenfalls.
 Strg+S speichert das Bild der Anzeige (PNG) oder den seit Start aufgenommenen
 Ton, höchstens die letzten 30 Sekunden, in ganzen Puffern zu 4096 Samples bis
 zu dem, der gerade angezeigt wird (WAV, 16 Bit, 44100 Hz, mono).
@@ -1034,6 +1129,14 @@ Eingang, den der Soundserver nicht hat, einem Dokument, das sich nicht öffnen
 lässt, oder wenn es keinen grafischen Desktop für das Fenster gibt (dann unter
 xvfb-run starten).
 </translation>
+    </message>
+    <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 nimmt das A4, auf das gestimmt wird, in Hz von 415 bis 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose nimmt Bb, Eb, F, C oder Halbtöne von -24 bis 24</translation>
     </message>
 </context>
 </TS>

@@ -387,6 +387,30 @@ Do you want to replace it?</source>
         <source>Frequency %1 Hz, %2%3</source>
         <translation>Frecuencia %1 Hz, %2%3</translation>
     </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>instrumento en si♭</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>instrumento en mi♭</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>instrumento en fa</translation>
+    </message>
+    <message>
+        <source>written %1 semitones up</source>
+        <translation>escrito %1 semitonos más alto</translation>
+    </message>
+    <message>
+        <source>written %1 semitones down</source>
+        <translation>escrito %1 semitonos más bajo</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -490,14 +514,18 @@ Do you want to replace it?</source>
         <translation>opción desconocida «%1»</translation>
     </message>
     <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary lista las notas sostenidas con el resumen; --held-notes, solas: indique una</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render DIR
+         [--a4 HZ] [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
        tonescribe-analyse --plot PICTURE [--title TEXT] [--size WxH] [--from S]
-         [--to S] [--format ...] [--summary] FILE
+         [--to S] [--a4 HZ] [--format ...] [--summary] FILE
 
 Analyses an audio file exactly as Tonescribe analyses what it records and
 prints the peak table of every buffer.
@@ -544,6 +572,10 @@ the notes the recording holds instead of the buffers, as the plot labels
 them (a glide is none): note, midi, start_s, length_s and cents, the median
 distance from the note (A4 = 440 Hz); a line, row or object each, or
 {&quot;notes&quot;: [...]} in JSON.
+
+--a4 HZ names notes from that A4 instead of 440 Hz (415 to 466: 442 or 443
+for many orchestras, 415 for baroque): note and cents, the notes held, and
+the plot&apos;s notes and cents.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -596,13 +628,13 @@ be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render CARPETA
+         [--a4 HZ] [--render CARPETA
          [--display oscilloscope|fourier|spectrogram|tuner] [--size AxA]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          ARCHIVO
        tonescribe-analyse --plot IMAGEN [--title TEXTO] [--size AxA] [--from S]
-         [--to S] [--format ...] [--summary] ARCHIVO
+         [--to S] [--a4 HZ] [--format ...] [--summary] ARCHIVO
 
 Analiza un archivo de audio exactamente como Tonescribe analiza lo que graba e
 imprime la tabla de picos de cada búfer.
@@ -652,6 +684,10 @@ lista --held-notes. --held-notes escribe las notas que sostiene la grabación en
 lugar de los búferes, como las rotula el gráfico (un glissando no es ninguna):
 note, midi, start_s, length_s y cents, la distancia mediana a la nota (A4 = 440
 Hz); una línea, fila u objeto cada una, o {&quot;notes&quot;: [...]} en JSON.
+
+--a4 HZ nombra las notas a partir de ese La3 (A4) en lugar de 440 Hz (415 a
+466: 442 o 443 para muchas orquestas, 415 para el barroco): note y cents, las
+notas sostenidas, y las notas y cents del gráfico.
 
 time es el inicio del búfer, en segundos. La lectura es lo que muestra el
 osciloscopio: la frecuencia del pico más fuerte, fresh si se encontró en este
@@ -709,8 +745,8 @@ tubería con nombre o cualquier otra cosa que no sea un archivo normal.
 </translation>
     </message>
     <message>
-        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
-        <translation>--summary lista las notas sostenidas con el resumen; --held-notes, solas: indique una</translation>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 admite el La3 (A4) por el que nombrar las notas, en Hz de 415 a 466, no «%1»</translation>
     </message>
 </context>
 <context>
@@ -877,6 +913,49 @@ tubería con nombre o cualquier otra cosa que no sea un archivo normal.
     </message>
 </context>
 <context>
+    <name>TuningMenu</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Afinación</translation>
+    </message>
+    <message>
+        <source>Notes as they sound (C instrument)</source>
+        <translation>Notas como suenan (instrumento en do)</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>Instrumento en si♭</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>Instrumento en mi♭</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>Instrumento en fa</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones up</source>
+        <translation>Escrito %1 semitonos más alto</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones down</source>
+        <translation>Escrito %1 semitonos más bajo</translation>
+    </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 = 440 Hz (concert pitch)</source>
+        <translation>%1 = 440 Hz (diapasón normal)</translation>
+    </message>
+    <message>
+        <source>%1 = 415 Hz (baroque)</source>
+        <translation>%1 = 415 Hz (barroco)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>What the computer plays</source>
@@ -952,6 +1031,13 @@ Options:
                      german    the same with H for B and B for B flat
                      solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
                      language  as the window&apos;s language does (the default)
+  --a4 HZ          the A4 to tune to, from 415 to 466 (440), kept for the next
+                   start: 442 or 443 for many orchestras, 415 for baroque
+  --transpose KEY  name notes as a transposing instrument&apos;s part writes them,
+                   kept for the next start: Bb (clarinet, trumpet), Eb (alto
+                   saxophone), F (horn), C (as they sound, the default), or
+                   semitones from -24 to 24; the context menu&apos;s Tuning
+                   changes both
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -969,10 +1055,10 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice and the note names are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); the
-display&apos;s context menu &quot;Record from&quot; (right-click, the Menu key or
-Shift+F10) changes the input too.
+The input choice, the note names and the tuning are kept in
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -1004,6 +1090,14 @@ Opciones:
                      german    a la alemana: H para si, B para si bemol
                      solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
                      language  según el idioma de la ventana (predeterminado)
+  --a4 HZ          el La3 (A4) al que afinar, de 415 a 466 (440), se recuerda
+                   para el próximo inicio: 442 o 443 para muchas orquestas, 415
+                   para el barroco
+  --transpose TONO  nombrar las notas como las escribe la parte de un
+                   instrumento transpositor, se recuerda para el próximo
+                   inicio: Bb (clarinete, trompeta), Eb (saxofón alto), F
+                   (trompa), C (como suenan, por defecto) o semitonos de -24 a
+                   24; «Afinación» en el menú contextual cambia ambos
   --scale N        dibujar toda la ventana N veces más grande (1 a 4), para un
                    proyector o el fondo del aula; se reduce, con una línea en
                    stderr, si la pantalla no puede mostrarla entera
@@ -1021,10 +1115,11 @@ Entorno:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  el idioma de la ventana y de estos
                    mensajes (inglés, alemán, francés, español, portugués de
                    Brasil, noruego bokmål, italiano)
-La entrada elegida y los nombres de las notas se guardan en
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); el menú
-contextual «Grabar desde» de la visualización (clic derecho, la tecla Menú o
-Mayús+F10) también cambia la entrada.
+La entrada elegida, los nombres de las notas y la afinación se guardan en
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose); el menú contextual de la visualización (clic derecho, la
+tecla Menú o Mayús+F10) también cambia la entrada («Grabar desde») y la
+afinación.
 Ctrl+S guarda la imagen de la visualización (PNG) o el sonido grabado desde
 Iniciar, como mucho sus últimos 30 segundos, en búferes enteros de 4096
 muestras hasta el que está en pantalla (WAV, 16 bits, 44100 Hz, mono).
@@ -1034,6 +1129,14 @@ que el servidor de sonido no tiene, un documento que no se puede abrir, o si no
 hay escritorio gráfico donde mostrar la ventana (ejecútelo entonces con
 xvfb-run).
 </translation>
+    </message>
+    <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 admite el La3 (A4) al que afinar, en Hz de 415 a 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose admite Bb, Eb, F, C o semitonos de -24 a 24</translation>
     </message>
 </context>
 </TS>

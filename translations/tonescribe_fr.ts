@@ -387,6 +387,30 @@ Voulez-vous le remplacer ?</translation>
         <source>Frequency %1 Hz, %2%3</source>
         <translation>Fréquence %1 Hz, %2%3</translation>
     </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>instrument en si♭</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>instrument en mi♭</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>instrument en fa</translation>
+    </message>
+    <message>
+        <source>written %1 semitones up</source>
+        <translation>écrit %1 demi-tons plus haut</translation>
+    </message>
+    <message>
+        <source>written %1 semitones down</source>
+        <translation>écrit %1 demi-tons plus bas</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -490,14 +514,18 @@ Voulez-vous le remplacer ?</translation>
         <translation>option inconnue « %1 »</translation>
     </message>
     <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary liste les notes tenues avec le résumé, --held-notes seules : donnez l&apos;une des deux</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render DIR
+         [--a4 HZ] [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
        tonescribe-analyse --plot PICTURE [--title TEXT] [--size WxH] [--from S]
-         [--to S] [--format ...] [--summary] FILE
+         [--to S] [--a4 HZ] [--format ...] [--summary] FILE
 
 Analyses an audio file exactly as Tonescribe analyses what it records and
 prints the peak table of every buffer.
@@ -544,6 +572,10 @@ the notes the recording holds instead of the buffers, as the plot labels
 them (a glide is none): note, midi, start_s, length_s and cents, the median
 distance from the note (A4 = 440 Hz); a line, row or object each, or
 {&quot;notes&quot;: [...]} in JSON.
+
+--a4 HZ names notes from that A4 instead of 440 Hz (415 to 466: 442 or 443
+for many orchestras, 415 for baroque): note and cents, the notes held, and
+the plot&apos;s notes and cents.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -596,13 +628,13 @@ be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>usage : tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render DOSSIER
+         [--a4 HZ] [--render DOSSIER
          [--display oscilloscope|fourier|spectrogram|tuner] [--size LxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FICHIER
        tonescribe-analyse --plot IMAGE [--title TEXTE] [--size LxH] [--from S]
-         [--to S] [--format ...] [--summary] FICHIER
+         [--to S] [--a4 HZ] [--format ...] [--summary] FICHIER
 
 Analyse un fichier audio exactement comme Tonescribe analyse ce qu&apos;il
 enregistre et affiche la table des pics de chaque tampon.
@@ -654,6 +686,10 @@ notes que tient l&apos;enregistrement au lieu des tampons, comme le tracé les n
 (un glissando n&apos;en est pas une) : note, midi, start_s, length_s et cents,
 l&apos;écart médian à la note (A4 = 440 Hz) ; une ligne, une rangée ou un objet
 chacune, ou {&quot;notes&quot;: [...]} en JSON.
+
+--a4 HZ nomme les notes d&apos;après ce la (A4) au lieu de 440 Hz (415 à 466 : 442
+ou 443 pour beaucoup d&apos;orchestres, 415 pour le baroque) : note et cents, les
+notes tenues, et les notes et cents du tracé.
 
 time est le début du tampon, en secondes. L&apos;indication est ce que montre
 l&apos;oscilloscope : la fréquence du pic le plus fort, fresh si elle a été trouvée
@@ -713,8 +749,8 @@ ce qui n&apos;est pas un fichier ordinaire, est refusé.
 </translation>
     </message>
     <message>
-        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
-        <translation>--summary liste les notes tenues avec le résumé, --held-notes seules : donnez l&apos;une des deux</translation>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 prend le la (A4) d&apos;après lequel nommer les notes, en Hz de 415 à 466, pas « %1 »</translation>
     </message>
 </context>
 <context>
@@ -881,6 +917,49 @@ ce qui n&apos;est pas un fichier ordinaire, est refusé.
     </message>
 </context>
 <context>
+    <name>TuningMenu</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Accord</translation>
+    </message>
+    <message>
+        <source>Notes as they sound (C instrument)</source>
+        <translation>Notes telles qu&apos;elles sonnent (instrument en ut)</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>Instrument en si♭</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>Instrument en mi♭</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>Instrument en fa</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones up</source>
+        <translation>Écrit %1 demi-tons plus haut</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones down</source>
+        <translation>Écrit %1 demi-tons plus bas</translation>
+    </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 = 440 Hz (concert pitch)</source>
+        <translation>%1 = 440 Hz (diapason)</translation>
+    </message>
+    <message>
+        <source>%1 = 415 Hz (baroque)</source>
+        <translation>%1 = 415 Hz (baroque)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>What the computer plays</source>
@@ -956,6 +1035,13 @@ Options:
                      german    the same with H for B and B for B flat
                      solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
                      language  as the window&apos;s language does (the default)
+  --a4 HZ          the A4 to tune to, from 415 to 466 (440), kept for the next
+                   start: 442 or 443 for many orchestras, 415 for baroque
+  --transpose KEY  name notes as a transposing instrument&apos;s part writes them,
+                   kept for the next start: Bb (clarinet, trumpet), Eb (alto
+                   saxophone), F (horn), C (as they sound, the default), or
+                   semitones from -24 to 24; the context menu&apos;s Tuning
+                   changes both
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -973,10 +1059,10 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice and the note names are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); the
-display&apos;s context menu &quot;Record from&quot; (right-click, the Menu key or
-Shift+F10) changes the input too.
+The input choice, the note names and the tuning are kept in
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -1010,6 +1096,15 @@ Options :
                      german    à l&apos;allemande : H pour si, B pour si bémol
                      solfege   Do Ré Mi Fa Sol La Si, La3 = 440 Hz
                      language  selon la langue de la fenêtre (par défaut)
+  --a4 HZ          le la (A4) sur lequel s&apos;accorder, de 415 à 466 (440), retenu
+                   pour le prochain démarrage : 442 ou 443 pour beaucoup
+                   d&apos;orchestres, 415 pour le baroque
+  --transpose TON  nommer les notes comme les écrit la partie d&apos;un instrument
+                   transpositeur, retenu pour le prochain démarrage : Bb
+                   (clarinette, trompette), Eb (saxophone alto), F (cor), C
+                   (telles qu&apos;elles sonnent, par défaut) ou des demi-tons de
+                   -24 à 24 ; « Accord » dans le menu contextuel change les
+                   deux
   --scale N        dessiner toute la fenêtre N fois plus grande (1 à 4), pour
                    un vidéoprojecteur ou le fond de la salle ; réduit, avec une
                    ligne sur stderr, si l&apos;écran ne peut pas tout montrer
@@ -1029,10 +1124,10 @@ Environnement :
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  la langue de la fenêtre et de ces
                    messages (anglais, allemand, français, espagnol, portugais
                    du Brésil, norvégien bokmål, italien)
-Le choix de l&apos;entrée et les noms des notes sont retenus dans
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes) ; le menu
-contextuel « Enregistrer depuis » de l&apos;affichage (clic droit, la touche Menu ou
-Maj+F10) change aussi l&apos;entrée.
+Le choix de l&apos;entrée, les noms des notes et l&apos;accord sont retenus dans
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose) ; le menu contextuel de l&apos;affichage (clic droit, la touche
+Menu ou Maj+F10) change aussi l&apos;entrée (« Enregistrer depuis ») et l&apos;accord.
 Ctrl+S enregistre l&apos;image de l&apos;affichage (PNG) ou le son enregistré depuis
 Démarrer, au plus ses 30 dernières secondes, en tampons entiers de 4096
 échantillons jusqu&apos;à celui qui est à l&apos;écran (WAV, 16 bits, 44100 Hz, mono).
@@ -1042,6 +1137,14 @@ entrée que le serveur de son n&apos;a pas, un document qui ne peut pas être ou
 ou s&apos;il n&apos;y a pas de bureau graphique où afficher la fenêtre (lancez-le alors
 avec xvfb-run).
 </translation>
+    </message>
+    <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 prend le la (A4) sur lequel s&apos;accorder, en Hz de 415 à 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose prend Bb, Eb, F, C ou des demi-tons de -24 à 24</translation>
     </message>
 </context>
 </TS>

@@ -387,6 +387,30 @@ Vuoi sostituirlo?</translation>
         <source>Frequency %1 Hz, %2%3</source>
         <translation>Frequenza %1 Hz, %2%3</translation>
     </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>strumento in si♭</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>strumento in mi♭</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>strumento in fa</translation>
+    </message>
+    <message>
+        <source>written %1 semitones up</source>
+        <translation>scritto %1 semitoni sopra</translation>
+    </message>
+    <message>
+        <source>written %1 semitones down</source>
+        <translation>scritto %1 semitoni sotto</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -490,14 +514,18 @@ Vuoi sostituirlo?</translation>
         <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary elenca le note tenute con il riepilogo, --held-notes da sole: indicane una</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render DIR
+         [--a4 HZ] [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
        tonescribe-analyse --plot PICTURE [--title TEXT] [--size WxH] [--from S]
-         [--to S] [--format ...] [--summary] FILE
+         [--to S] [--a4 HZ] [--format ...] [--summary] FILE
 
 Analyses an audio file exactly as Tonescribe analyses what it records and
 prints the peak table of every buffer.
@@ -544,6 +572,10 @@ the notes the recording holds instead of the buffers, as the plot labels
 them (a glide is none): note, midi, start_s, length_s and cents, the median
 distance from the note (A4 = 440 Hz); a line, row or object each, or
 {&quot;notes&quot;: [...]} in JSON.
+
+--a4 HZ names notes from that A4 instead of 440 Hz (415 to 466: 442 or 443
+for many orchestras, 415 for baroque): note and cents, the notes held, and
+the plot&apos;s notes and cents.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -596,13 +628,13 @@ be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render CARTELLA
+         [--a4 HZ] [--render CARTELLA
          [--display oscilloscope|fourier|spectrogram|tuner] [--size LxA]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
        tonescribe-analyse --plot IMMAGINE [--title TESTO] [--size LxA] [--from S]
-         [--to S] [--format ...] [--summary] FILE
+         [--to S] [--a4 HZ] [--format ...] [--summary] FILE
 
 Analizza un file audio esattamente come Tonescribe analizza ciò che registra e
 stampa la tabella dei picchi di ogni buffer.
@@ -651,6 +683,10 @@ picco più alto, in dBFS; poi le note tenute, come le elenca --held-notes.
 come il grafico le etichetta (un glissato non è una nota): note, midi, start_s,
 length_s e cents, la distanza mediana dalla nota (A4 = 440 Hz); una riga o un
 oggetto ciascuna, o {&quot;notes&quot;: [...]} in JSON.
+
+--a4 HZ chiama le note a partire da quel La3 (A4) invece che da 440 Hz (da 415
+a 466: 442 o 443 per molte orchestre, 415 per il barocco): note e cents, le
+note tenute, e le note e i cents del grafico.
 
 time è l&apos;inizio del buffer, in secondi. La lettura è ciò che mostra
 l&apos;oscilloscopio: la frequenza del picco più forte, fresh se trovata in questo
@@ -709,8 +745,8 @@ qualsiasi altra cosa che non sia un file normale, viene rifiutato.
 </translation>
     </message>
     <message>
-        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
-        <translation>--summary elenca le note tenute con il riepilogo, --held-notes da sole: indicane una</translation>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 accetta il La3 (A4) da cui chiamare le note, in Hz da 415 a 466, non «%1»</translation>
     </message>
 </context>
 <context>
@@ -877,6 +913,49 @@ qualsiasi altra cosa che non sia un file normale, viene rifiutato.
     </message>
 </context>
 <context>
+    <name>TuningMenu</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Accordatura</translation>
+    </message>
+    <message>
+        <source>Notes as they sound (C instrument)</source>
+        <translation>Note come suonano (strumento in do)</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>Strumento in si♭</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>Strumento in mi♭</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>Strumento in fa</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones up</source>
+        <translation>Scritto %1 semitoni sopra</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones down</source>
+        <translation>Scritto %1 semitoni sotto</translation>
+    </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 = 440 Hz (concert pitch)</source>
+        <translation>%1 = 440 Hz (diapason)</translation>
+    </message>
+    <message>
+        <source>%1 = 415 Hz (baroque)</source>
+        <translation>%1 = 415 Hz (barocco)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>What the computer plays</source>
@@ -952,6 +1031,13 @@ Options:
                      german    the same with H for B and B for B flat
                      solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
                      language  as the window&apos;s language does (the default)
+  --a4 HZ          the A4 to tune to, from 415 to 466 (440), kept for the next
+                   start: 442 or 443 for many orchestras, 415 for baroque
+  --transpose KEY  name notes as a transposing instrument&apos;s part writes them,
+                   kept for the next start: Bb (clarinet, trumpet), Eb (alto
+                   saxophone), F (horn), C (as they sound, the default), or
+                   semitones from -24 to 24; the context menu&apos;s Tuning
+                   changes both
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -969,10 +1055,10 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice and the note names are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); the
-display&apos;s context menu &quot;Record from&quot; (right-click, the Menu key or
-Shift+F10) changes the input too.
+The input choice, the note names and the tuning are kept in
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -1004,6 +1090,14 @@ Opzioni:
                      german    alla tedesca: H per si, B per si bemolle
                      solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
                      language  secondo la lingua della finestra (predefinito)
+  --a4 HZ          il La3 (A4) a cui accordare, da 415 a 466 (440), ricordato
+                   per il prossimo avvio: 442 o 443 per molte orchestre, 415
+                   per il barocco
+  --transpose TONO  chiamare le note come le scrive la parte di uno strumento
+                   traspositore, ricordato per il prossimo avvio: Bb
+                   (clarinetto, tromba), Eb (sassofono contralto), F (corno), C
+                   (come suonano, l&apos;impostazione predefinita) o semitoni da -24
+                   a 24; «Accordatura» nel menu contestuale cambia entrambi
   --scale N        disegna tutta la finestra N volte più grande (da 1 a 4), per
                    un proiettore o il fondo dell&apos;aula; ridotta, con una riga su
                    stderr, dove lo schermo non può mostrarla intera
@@ -1022,10 +1116,11 @@ Ambiente:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  la lingua della finestra e di questi
                    messaggi (inglese, tedesco, francese, spagnolo, portoghese
                    brasiliano, norvegese bokmål, italiano)
-L&apos;ingresso scelto e i nomi delle note sono ricordati in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); il menu
-contestuale «Registra da» della visualizzazione (clic destro, il tasto Menu o
-Maiusc+F10) cambia anch&apos;esso l&apos;ingresso.
+L&apos;ingresso scelto, i nomi delle note e l&apos;accordatura sono ricordati in
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose); il menu contestuale della visualizzazione (clic destro, il
+tasto Menu o Maiusc+F10) cambia anche l&apos;ingresso («Registra da») e
+l&apos;accordatura.
 Ctrl+S salva l&apos;immagine della visualizzazione (PNG) o il suono registrato da
 Avvia, al massimo gli ultimi 30 secondi, in buffer interi di 4096 campioni fino
 a quello sullo schermo (WAV, 16 bit, 44100 Hz, mono).
@@ -1034,6 +1129,14 @@ Stato di uscita: 0 se tutto è andato bene, 1 per un&apos;opzione errata, un ing
 che il server audio non ha, un documento che non si può aprire, o se non c&apos;è un
 desktop grafico su cui mostrare la finestra (in tal caso avvialo con xvfb-run).
 </translation>
+    </message>
+    <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 accetta il La3 (A4) a cui accordare, in Hz da 415 a 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose accetta Bb, Eb, F, C o semitoni da -24 a 24</translation>
     </message>
 </context>
 </TS>

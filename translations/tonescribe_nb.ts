@@ -387,6 +387,30 @@ Vil du erstatte den?</translation>
         <source>Frequency %1 Hz, %2%3</source>
         <translation>Frekvens %1 Hz, %2%3</translation>
     </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>B-instrument</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>Ess-instrument</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>F-instrument</translation>
+    </message>
+    <message>
+        <source>written %1 semitones up</source>
+        <translation>skrevet %1 halvtoner opp</translation>
+    </message>
+    <message>
+        <source>written %1 semitones down</source>
+        <translation>skrevet %1 halvtoner ned</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -490,14 +514,18 @@ Vil du erstatte den?</translation>
         <translation>ukjent valg «%1»</translation>
     </message>
     <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary lister de holdte tonene med sammendraget, --held-notes alene: oppgi én</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render DIR
+         [--a4 HZ] [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
        tonescribe-analyse --plot PICTURE [--title TEXT] [--size WxH] [--from S]
-         [--to S] [--format ...] [--summary] FILE
+         [--to S] [--a4 HZ] [--format ...] [--summary] FILE
 
 Analyses an audio file exactly as Tonescribe analyses what it records and
 prints the peak table of every buffer.
@@ -544,6 +572,10 @@ the notes the recording holds instead of the buffers, as the plot labels
 them (a glide is none): note, midi, start_s, length_s and cents, the median
 distance from the note (A4 = 440 Hz); a line, row or object each, or
 {&quot;notes&quot;: [...]} in JSON.
+
+--a4 HZ names notes from that A4 instead of 440 Hz (415 to 466: 442 or 443
+for many orchestras, 415 for baroque): note and cents, the notes held, and
+the plot&apos;s notes and cents.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -596,13 +628,13 @@ be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>bruk: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render MAPPE
+         [--a4 HZ] [--render MAPPE
          [--display oscilloscope|fourier|spectrogram|tuner] [--size BxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FIL
        tonescribe-analyse --plot BILDE [--title TEKST] [--size BxH] [--from S]
-         [--to S] [--format ...] [--summary] FIL
+         [--to S] [--a4 HZ] [--format ...] [--summary] FIL
 
 Analyserer en lydfil nøyaktig slik Tonescribe analyserer det den tar opp, og
 skriver ut topptabellen for hver buffer.
@@ -650,6 +682,10 @@ dem. --held-notes skriver tonene opptaket holder i stedet for bufferne, slik
 plottet merker dem (en glissando er ingen): note, midi, start_s, length_s og
 cents, medianavstanden fra tonen (A4 = 440 Hz); én linje, rad eller ett objekt
 hver, eller {&quot;notes&quot;: [...]} i JSON.
+
+--a4 HZ navngir toner etter denne A4 i stedet for 440 Hz (415 til 466: 442
+eller 443 for mange orkestre, 415 for barokk): note og cents, tonene som
+holdes, og plottets toner og cents.
 
 time er der bufferen starter, i sekunder. Avlesningen er det oscilloskopet
 viser: frekvensen til den sterkeste toppen, fresh når den er funnet i denne
@@ -702,8 +738,8 @@ enhet, et navngitt rør eller noe annet som ikke er en vanlig fil, avvises.
 </translation>
     </message>
     <message>
-        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
-        <translation>--summary lister de holdte tonene med sammendraget, --held-notes alene: oppgi én</translation>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 tar A4 tonene navngis etter, i Hz fra 415 til 466, ikke «%1»</translation>
     </message>
 </context>
 <context>
@@ -870,6 +906,49 @@ enhet, et navngitt rør eller noe annet som ikke er en vanlig fil, avvises.
     </message>
 </context>
 <context>
+    <name>TuningMenu</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Stemming</translation>
+    </message>
+    <message>
+        <source>Notes as they sound (C instrument)</source>
+        <translation>Toner slik de klinger (C-instrument)</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>B-instrument</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>Ess-instrument</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>F-instrument</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones up</source>
+        <translation>Skrevet %1 halvtoner opp</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones down</source>
+        <translation>Skrevet %1 halvtoner ned</translation>
+    </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 = 440 Hz (concert pitch)</source>
+        <translation>%1 = 440 Hz (kammertone)</translation>
+    </message>
+    <message>
+        <source>%1 = 415 Hz (baroque)</source>
+        <translation>%1 = 415 Hz (barokk)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>What the computer plays</source>
@@ -945,6 +1024,13 @@ Options:
                      german    the same with H for B and B for B flat
                      solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
                      language  as the window&apos;s language does (the default)
+  --a4 HZ          the A4 to tune to, from 415 to 466 (440), kept for the next
+                   start: 442 or 443 for many orchestras, 415 for baroque
+  --transpose KEY  name notes as a transposing instrument&apos;s part writes them,
+                   kept for the next start: Bb (clarinet, trumpet), Eb (alto
+                   saxophone), F (horn), C (as they sound, the default), or
+                   semitones from -24 to 24; the context menu&apos;s Tuning
+                   changes both
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -962,10 +1048,10 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice and the note names are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); the
-display&apos;s context menu &quot;Record from&quot; (right-click, the Menu key or
-Shift+F10) changes the input too.
+The input choice, the note names and the tuning are kept in
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -996,6 +1082,14 @@ Valg:
                                tonen mellom A og H
                      solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
                      language  slik vinduets språk gjør (standard)
+  --a4 HZ          A4 det stemmes etter, fra 415 til 466 (440), huskes til
+                   neste start: 442 eller 443 for mange orkestre, 415 for
+                   barokk
+  --transpose TONEART  navngi toner slik stemmen til et transponerende
+                   instrument skriver dem, huskes til neste start: Bb
+                   (klarinett, trompet), Eb (altsaksofon), F (horn), C (slik de
+                   klinger, standard) eller halvtoner fra -24 til 24;
+                   «Stemming» i hurtigmenyen endrer begge
   --scale N        tegn hele vinduet N ganger større (1 til 4), for en
                    prosjektor eller bakerste rad; senkes, med en linje på
                    stderr, der skjermen ikke kan vise det helt
@@ -1014,9 +1108,10 @@ Miljø:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  språket i vinduet og i disse
                    meldingene (engelsk, tysk, fransk, spansk, brasiliansk
                    portugisisk, norsk bokmål, italiensk)
-Valgt inngang og tonenavnene huskes i ~/.config/Quillmere/Tonescribe.conf
-(Sound/Input, Display/Notes); visningens hurtigmeny «Ta opp fra»
-(høyreklikk, menytasten eller Shift+F10) endrer også inngangen.
+Valgt inngang, tonenavnene og stemmingen huskes i
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose); visningens hurtigmeny (høyreklikk, menytasten eller
+Shift+F10) endrer også inngangen («Ta opp fra») og stemmingen.
 Ctrl+S lagrer bildet i visningen (PNG) eller lyden som er tatt opp siden
 Start, høyst de siste 30 sekundene, i hele buffere på 4096 sampler fram til
 den som vises (WAV, 16 bit, 44100 Hz, mono).
@@ -1025,6 +1120,14 @@ Avslutningsstatus: 0 når alt gikk bra, 1 for et feil valg, en inngang
 lydtjeneren ikke har, et dokument som ikke kan åpnes, eller når det ikke finnes
 noe grafisk skrivebord å vise vinduet på (kjør det da under xvfb-run).
 </translation>
+    </message>
+    <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 tar A4 det stemmes etter, i Hz fra 415 til 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose tar Bb, Eb, F, C eller halvtoner fra -24 til 24</translation>
     </message>
 </context>
 </TS>

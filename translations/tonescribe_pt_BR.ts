@@ -387,6 +387,30 @@ Deseja substituí-lo?</translation>
         <source>Frequency %1 Hz, %2%3</source>
         <translation>Frequência %1 Hz, %2%3</translation>
     </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>instrumento em si♭</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>instrumento em mi♭</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>instrumento em fá</translation>
+    </message>
+    <message>
+        <source>written %1 semitones up</source>
+        <translation>escrito %1 semitons acima</translation>
+    </message>
+    <message>
+        <source>written %1 semitones down</source>
+        <translation>escrito %1 semitons abaixo</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -490,14 +514,18 @@ Deseja substituí-lo?</translation>
         <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
+        <translation>--summary lista as notas sustentadas com o resumo; --held-notes, sozinhas: informe uma</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render DIR
+         [--a4 HZ] [--render DIR
          [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
        tonescribe-analyse --plot PICTURE [--title TEXT] [--size WxH] [--from S]
-         [--to S] [--format ...] [--summary] FILE
+         [--to S] [--a4 HZ] [--format ...] [--summary] FILE
 
 Analyses an audio file exactly as Tonescribe analyses what it records and
 prints the peak table of every buffer.
@@ -544,6 +572,10 @@ the notes the recording holds instead of the buffers, as the plot labels
 them (a glide is none): note, midi, start_s, length_s and cents, the median
 distance from the note (A4 = 440 Hz); a line, row or object each, or
 {&quot;notes&quot;: [...]} in JSON.
+
+--a4 HZ names notes from that A4 instead of 440 Hz (415 to 466: 442 or 443
+for many orchestras, 415 for baroque): note and cents, the notes held, and
+the plot&apos;s notes and cents.
 
 time is where the buffer starts, in seconds. The read-out is what the
 oscilloscope shows: the frequency of the strongest peak, fresh when found in
@@ -596,13 +628,13 @@ be written. The file is never written: a plot named as the file, or as a
 device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
-         [--render PASTA
+         [--a4 HZ] [--render PASTA
          [--display oscilloscope|fourier|spectrogram|tuner] [--size LxA]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          ARQUIVO
        tonescribe-analyse --plot IMAGEM [--title TEXTO] [--size LxA] [--from S]
-         [--to S] [--format ...] [--summary] ARQUIVO
+         [--to S] [--a4 HZ] [--format ...] [--summary] ARQUIVO
 
 Analisa um arquivo de áudio exatamente como o Tonescribe analisa o que grava e
 imprime a tabela de picos de cada buffer.
@@ -651,6 +683,10 @@ buffer e o pico mais alto, em dBFS; depois as notas sustentadas, como
 vez dos buffers, como o gráfico as rotula (um glissando não é nenhuma): note,
 midi, start_s, length_s e cents, a distância mediana da nota (A4 = 440 Hz); uma
 linha, fileira ou objeto cada, ou {&quot;notes&quot;: [...]} em JSON.
+
+--a4 HZ nomeia as notas a partir desse Lá3 (A4) em vez de 440 Hz (415 a 466:
+442 ou 443 para muitas orquestras, 415 para o barroco): note e cents, as notas
+sustentadas, e as notas e cents do gráfico.
 
 time é onde o buffer começa, em segundos. A leitura é o que o osciloscópio
 mostra: a frequência do pico mais forte, fresh quando encontrada neste buffer,
@@ -706,8 +742,8 @@ que não seja um arquivo comum, é recusado.
 </translation>
     </message>
     <message>
-        <source>--summary lists the notes held with the summary; --held-notes lists them alone: give one</source>
-        <translation>--summary lista as notas sustentadas com o resumo; --held-notes, sozinhas: informe uma</translation>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 aceita o Lá3 (A4) pelo qual nomear as notas, em Hz de 415 a 466, não &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -874,6 +910,49 @@ que não seja um arquivo comum, é recusado.
     </message>
 </context>
 <context>
+    <name>TuningMenu</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Afinação</translation>
+    </message>
+    <message>
+        <source>Notes as they sound (C instrument)</source>
+        <translation>Notas como soam (instrumento em dó)</translation>
+    </message>
+    <message>
+        <source>B♭ instrument</source>
+        <translation>Instrumento em si♭</translation>
+    </message>
+    <message>
+        <source>E♭ instrument</source>
+        <translation>Instrumento em mi♭</translation>
+    </message>
+    <message>
+        <source>F instrument</source>
+        <translation>Instrumento em fá</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones up</source>
+        <translation>Escrito %1 semitons acima</translation>
+    </message>
+    <message>
+        <source>Written %1 semitones down</source>
+        <translation>Escrito %1 semitons abaixo</translation>
+    </message>
+    <message>
+        <source>%1 = %2 Hz</source>
+        <translation>%1 = %2 Hz</translation>
+    </message>
+    <message>
+        <source>%1 = 440 Hz (concert pitch)</source>
+        <translation>%1 = 440 Hz (diapasão normal)</translation>
+    </message>
+    <message>
+        <source>%1 = 415 Hz (baroque)</source>
+        <translation>%1 = 415 Hz (barroco)</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>What the computer plays</source>
@@ -949,6 +1028,13 @@ Options:
                      german    the same with H for B and B for B flat
                      solfege   Do Re Mi Fa Sol La Si, La3 = 440 Hz
                      language  as the window&apos;s language does (the default)
+  --a4 HZ          the A4 to tune to, from 415 to 466 (440), kept for the next
+                   start: 442 or 443 for many orchestras, 415 for baroque
+  --transpose KEY  name notes as a transposing instrument&apos;s part writes them,
+                   kept for the next start: Bb (clarinet, trumpet), Eb (alto
+                   saxophone), F (horn), C (as they sound, the default), or
+                   semitones from -24 to 24; the context menu&apos;s Tuning
+                   changes both
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -966,10 +1052,10 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice and the note names are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); the
-display&apos;s context menu &quot;Record from&quot; (right-click, the Menu key or
-Shift+F10) changes the input too.
+The input choice, the note names and the tuning are kept in
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -1000,6 +1086,14 @@ Opções:
                      german    à alemã: H para si, B para si bemol
                      solfege   Dó Ré Mi Fá Sol Lá Si, Lá3 = 440 Hz
                      language  conforme o idioma da janela (o padrão)
+  --a4 HZ          o Lá3 (A4) pelo qual afinar, de 415 a 466 (440), lembrado
+                   para a próxima vez: 442 ou 443 para muitas orquestras, 415
+                   para o barroco
+  --transpose TOM  nomear as notas como a parte de um instrumento transpositor
+                   as escreve, lembrado para a próxima vez: Bb (clarinete,
+                   trompete), Eb (saxofone alto), F (trompa), C (como soam, o
+                   padrão) ou semitons de -24 a 24; &quot;Afinação&quot; no menu de
+                   contexto muda os dois
   --scale N        desenhar a janela inteira N vezes maior (1 a 4), para um
                    projetor ou o fundo da sala; reduzido, com uma linha em
                    stderr, quando a tela não consegue mostrá-la inteira
@@ -1017,10 +1111,10 @@ Ambiente:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  o idioma da janela e destas mensagens
                    (inglês, alemão, francês, espanhol, português do Brasil,
                    norueguês bokmål, italiano)
-A entrada escolhida e os nomes das notas ficam guardados em
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes); o menu de
-contexto &quot;Gravar de&quot; da exibição (clique direito, a tecla Menu ou Shift+F10)
-também muda a entrada.
+A entrada escolhida, os nomes das notas e a afinação ficam guardados em
+~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
+Display/Transpose); o menu de contexto da exibição (clique direito, a tecla
+Menu ou Shift+F10) também muda a entrada (&quot;Gravar de&quot;) e a afinação.
 Ctrl+S salva a imagem da exibição (PNG) ou o som gravado desde Iniciar, no
 máximo os últimos 30 segundos, em buffers inteiros de 4096 amostras até o que
 está na tela (WAV, 16 bits, 44100 Hz, mono).
@@ -1030,6 +1124,14 @@ que o servidor de som não tem, um documento que não pode ser aberto, ou quando
 não há área de trabalho gráfica para mostrar a janela (execute-o então com
 xvfb-run).
 </translation>
+    </message>
+    <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 aceita o Lá3 (A4) pelo qual afinar, em Hz de 415 a 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose aceita Bb, Eb, F, C ou semitons de -24 a 24</translation>
     </message>
 </context>
 </TS>

@@ -140,7 +140,7 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
             names.command, Nls::Text("CTonescribeView", names.menu).c_str());
     }
     menu.AppendMenu(MF_SEPARATOR);
-    m_tuning.Build(menu, CTonescribeDoc::Tuning());
+    m_tuning.Build(menu, CTonescribeDoc::Tuning(), CTonescribeDoc::NoteNaming());
     menu.AppendMenu(MF_SEPARATOR);
     m_recordFrom.Build(menu);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);

@@ -18,7 +18,7 @@ constexpr int kListedTransposes[] = {0, 2, 9, 7};
 
 }  // namespace
 
-void TuningMenu::Build(CMenu& menu, const analysis::Tuning& current) {
+void TuningMenu::Build(CMenu& menu, const analysis::Tuning& current, analysis::NoteNaming naming) {
     m_a4Count = 0;
     for (const double hz : kListedA4s) {
         m_a4s[m_a4Count++] = hz;
@@ -39,13 +39,14 @@ void TuningMenu::Build(CMenu& menu, const analysis::Tuning& current) {
 
     menu.AppendMenu(MF_STRING | MF_GRAYED, 0, Nls::Text("TuningMenu", kTitle).c_str());
     menu.AppendMenu(MF_SEPARATOR);
+    const std::string a4 = analysis::NoteName(69, naming);
     for (int i = 0; i < m_a4Count; ++i) {
         const double hz = m_a4s[i];
-        const std::string text = hz == analysis::kConcertA4Hz ? Nls::Text("TuningMenu", kConcertA4)
-                                 : hz == 415.0
-                                     ? Nls::Text("TuningMenu", kBaroqueA4)
-                                     : Nls::Fill(Nls::Text("TuningMenu", kA4),
-                                                 {Nls::Number(hz, hz == std::floor(hz) ? 0 : 1)});
+        const std::string text =
+            hz == analysis::kConcertA4Hz ? Nls::Fill(Nls::Text("TuningMenu", kConcertA4), {a4})
+            : hz == 415.0                ? Nls::Fill(Nls::Text("TuningMenu", kBaroqueA4), {a4})
+                                         : Nls::Fill(Nls::Text("TuningMenu", kA4),
+                                                     {a4, Nls::Number(hz, hz == std::floor(hz) ? 0 : 1)});
         menu.AppendMenu(MF_STRING | MFT_RADIOCHECK | (hz == current.a4Hz ? MF_CHECKED : 0u),
                         ID_TUNING_A4_FIRST + static_cast<unsigned>(i), text.c_str());
     }

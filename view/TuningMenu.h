@@ -17,11 +17,11 @@ class CMenu;
 class TuningMenu {
   public:
     static constexpr const char* kTitle = QT_TRANSLATE_NOOP("TuningMenu", "Tuning");
-    static constexpr const char* kA4 = QT_TRANSLATE_NOOP("TuningMenu", "A4 = %1 Hz");
+    static constexpr const char* kA4 = QT_TRANSLATE_NOOP("TuningMenu", "%1 = %2 Hz");
     static constexpr const char* kConcertA4 =
-        QT_TRANSLATE_NOOP("TuningMenu", "A4 = 440 Hz (concert pitch)");
+        QT_TRANSLATE_NOOP("TuningMenu", "%1 = 440 Hz (concert pitch)");
     static constexpr const char* kBaroqueA4 =
-        QT_TRANSLATE_NOOP("TuningMenu", "A4 = 415 Hz (baroque)");
+        QT_TRANSLATE_NOOP("TuningMenu", "%1 = 415 Hz (baroque)");
     static constexpr const char* kConcert =
         QT_TRANSLATE_NOOP("TuningMenu", "Notes as they sound (C instrument)");
     static constexpr const char* kBFlat = QT_TRANSLATE_NOOP("TuningMenu", "B♭ instrument");
@@ -32,7 +32,8 @@ class TuningMenu {
     static constexpr const char* kWrittenDown =
         QT_TRANSLATE_NOOP("TuningMenu", "Written %1 semitones down");
 
-    void Build(CMenu& menu, const analysis::Tuning& current);
+    // A4 named as `naming` writes it (La3 in solfège).
+    void Build(CMenu& menu, const analysis::Tuning& current, analysis::NoteNaming naming);
     // The tuning command `id` stands for, from `current`; false when it is
     // none of the menu's.
     bool TuningOf(unsigned id, const analysis::Tuning& current, analysis::Tuning& chosen) const;

@@ -395,3 +395,76 @@ TEST(SpectrogramLabels, EveryNoteHeldIsLabelled) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window tuned to another A4, or naming notes as a transposing
+// instrument's part writes them: the tuner's note, cents and description
+// follow, and say how it is tuned; the spectrogram's held notes and their
+// descriptions too, retuned at once from the seconds it keeps.
+class TunedDisplays : public AddedDisplays {
+  protected:
+    void TearDown() override {
+        CTonescribeDoc::SetTuning({});
+        AddedDisplays::TearDown();
+    }
+};
+
+TEST_F(TunedDisplays, TheTunerNamesNotesByTheTuningChosen) {
+    struct Row {
+        const char* name;
+        analysis::Tuning tuning;
+        double hz;
+        const char* description;
+    };
+    const Row rows[] = {
+        {"orchestra_a", {442.0, 0}, 442.0, "A4, in tune, 442.0 Hz, A4 = 442 Hz"},
+        {"concert_a_at_442", {442.0, 0}, 440.0, "A4, 8 cents flat, 440.0 Hz, A4 = 442 Hz"},
+        {"baroque_a", {415.0, 0}, 415.0, "A4, in tune, 415.0 Hz, A4 = 415 Hz"},
+        {"b_flat_clarinet_written_c", {440.0, 2}, 233.08, "C4, in tune, 233.1 Hz, B♭ instrument"},
+        {"alto_sax_written_f_sharp", {440.0, 9}, 440.0, "F#5, in tune, 440.0 Hz, E♭ instrument"},
+        {"horn_at_442",
+         {442.0, 7},
+         442.0 * std::exp2(-4.0 / 12),
+         "C5, in tune, 350.8 Hz, A4 = 442 Hz, F instrument"},
+        {"down_an_octave", {440.0, -12}, 440.0, "A3, in tune, 440.0 Hz, written 12 semitones down"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        doc.reset();
+        CTonescribeDoc::SetTuning(row.tuning);
+        const double hz = row.hz;
+        const QImage picture = Draw(display::DisplayRegistry::ModeOf("tuner"),
+                                    Played(0.5, [hz](double) { return hz; }), 800, 600);
+        EXPECT_EQ(DisplayDescription::Describe(*doc), std::string(row.description) + ", paused");
+        // The tuning is written in the top right corner, in silver.
+        int silver = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 400; x < 800; ++x) {
+                silver += At(picture, x, y) == 0xC0C0C0u ? 1 : 0;
+            }
+        }
+        EXPECT_GT(silver, 50);
+    }
+}
+
+TEST_F(TunedDisplays, TheSpectrogramsNotesAreRetunedAtOnce) {
+    Create();
+    const std::vector<short> melody = Played(4, [](double t) {
+        return t < 2 ? 261.63 : 392.0;  // C4, G4 (concert)
+    });
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("spectrogram"));
+    RenderEveryBuffer(melody, 1280, 800);
+    EXPECT_EQ(HistoryOf(*doc).Notes().at(0).midi, 60);
+    // At A4 = 415 Hz the same sound is a semitone higher (the C4 a C#4,
+    // the G4 a G#4), and a B-flat player reads it a tone above that.
+    doc->Retune({415.0, 2});
+    const std::string description = DisplayDescription::Describe(*doc);
+    EXPECT_NE(description.find("A#4"), std::string::npos) << description;
+    ASSERT_FALSE(HistoryOf(*doc).Notes().empty());
+    EXPECT_EQ(HistoryOf(*doc).Notes().at(0).midi, 61);
+    EXPECT_NEAR(HistoryOf(*doc).Notes().at(0).cents, 1.27, 2);
+    EXPECT_EQ(CTonescribeDoc::Tuning(), (analysis::Tuning{415.0, 2}));
+}
+
+}  // namespace

@@ -888,6 +888,25 @@ TEST_F(AnalyseTool, TheNotesHeldAreListedForScripts) {
               notes);
     const Result summaryText = Run({"--summary", path});
     EXPECT_EQ(summaryText.out.substr(summaryText.out.find('\n') + 1), text.out);
+
+    // Tuned to an orchestra's A4 = 442 Hz, the same notes are 8 cents
+    // flatter, in the list and in every buffer's record.
+    const Result tuned = Run({"--held-notes", "--format", "json", "--a4", "442", path});
+    ASSERT_EQ(tuned.status, 0) << tuned.err;
+    const QJsonArray flatter = QJsonDocument::fromJson(QByteArray::fromStdString(tuned.out))
+                                   .object()
+                                   .value("notes")
+                                   .toArray();
+    ASSERT_EQ(flatter.size(), 3) << tuned.out;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(played[i].note);
+        EXPECT_EQ(flatter[i].toObject().value("midi").toInt(), played[i].midi);
+        EXPECT_NEAR(flatter[i].toObject().value("cents").toDouble(),
+                    notes[i].toObject().value("cents").toDouble() - 7.85, 0.2);
+    }
+    const Result buffers = Run({"--format", "csv", "--a4", "442", path});
+    ASSERT_EQ(buffers.status, 0) << buffers.err;
+    EXPECT_NE(buffers.out.find(",C4,-7."), std::string::npos) << buffers.out;
 }
 
 // The summary's levels are the buffers' own, in dBFS: a loud passage and a

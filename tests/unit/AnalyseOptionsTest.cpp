@@ -35,6 +35,13 @@ TEST(AnalyseOptions, EachOptionSetsWhatItSays) {
         EXPECT_EQ(p.options.format, ReportFormat::Csv);
         EXPECT_TRUE(p.options.summary);
         EXPECT_TRUE(p.options.Report());
+        EXPECT_EQ(p.options.a4Hz, 440.0);
+    }
+    {
+        const Parsed p = Parse({"--a4", "442.5", "--render", "out", "in.wav"});
+        ASSERT_EQ(p.outcome, Options::Outcome::Run) << p.problem;
+        EXPECT_EQ(p.options.a4Hz, 442.5);
+        EXPECT_EQ(p.options.picture.a4Hz, 442.5);
     }
     {
         const Parsed p = Parse({"--render", "out", "--display", "tuner", "--size", "640x480",
@@ -96,6 +103,8 @@ TEST(AnalyseOptions, RefusesWhatCannotBeDoneWithAReason) {
         {"plot_of_another_kind", {"--plot", "p.jpg", "a.wav"}, "not 'jpg'"},
         {"render_without_folder", {"--render=", "a.wav"}, "--render"},
         {"summary_and_held_notes", {"--summary", "--held-notes", "a.wav"}, "give one"},
+        {"a4_too_low", {"--a4", "400", "a.wav"}, "not '400'"},
+        {"a4_not_a_number", {"--a4=A", "a.wav"}, "415 to 466"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
