@@ -160,14 +160,83 @@ TEST_F(Application, TheRecordFromMenuOnTheVirtualCardSaysNoServerWasFound) {
             (action->isEnabled() ? enabled : disabled).push_back(action->text().toStdString());
         }
     }
-    EXPECT_EQ(enabled, (std::vector<std::string>{"Play / Pause", "Copy picture", "Oscilloscope",
-                                                 "Fourier Transform", "Spectrogram", "Tuner"}));
-    ASSERT_EQ(disabled.size(), 2u);
-    EXPECT_EQ(disabled[0], "Record from");
-    EXPECT_NE(disabled[1].find("No sound server was found"), std::string::npos);
+    EXPECT_EQ(enabled,
+              (std::vector<std::string>{
+                  "Play / Pause", "Copy picture", "Oscilloscope", "Fourier Transform",
+                  "Spectrogram", "Tuner", "A4 = 415 Hz (baroque)", "A4 = 440 Hz (concert pitch)",
+                  "A4 = 442 Hz", "A4 = 443 Hz", "Notes as they sound (C instrument)",
+                  "B♭ instrument", "E♭ instrument", "F instrument"}));
+    ASSERT_EQ(disabled.size(), 3u);
+    EXPECT_EQ(disabled[0], "Tuning");
+    EXPECT_EQ(disabled[1], "Record from");
+    EXPECT_NE(disabled[2].find("No sound server was found"), std::string::npos);
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000));
     EXPECT_EQ(QApplication::focusWidget(), view->Widget());
+}
+
+// The context menu's Tuning: an orchestra's A4 and a B-flat instrument
+// chosen there are checked the next time, name the tone's note on the
+// tuner at once, and are kept for the next start, as the command line's
+// --a4 and --transpose are.
+TEST_F(Application, TheTuningChosenNamesTheNoteAndIsKeptForTheNextStart) {
+    const auto choose = [this](const std::string& item) {
+        QMenu* menu = OpenContextMenu(40);
+        ASSERT_NE(menu, nullptr);
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            chosen = action->text().toStdString() == item ? action : chosen;
+        }
+        ASSERT_NE(chosen, nullptr) << item;
+        chosen->trigger();
+        menu->close();
+        RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000);
+    };
+    const auto checked = [this] {
+        std::vector<std::string> items;
+        QMenu* menu = OpenContextMenu(40);
+        for (QAction* action : menu->actions()) {
+            if (action->isChecked() && action->text().toStdString().find("A4") == 0) {
+                items.push_back(action->text().toStdString());
+            }
+            if (action->isChecked() &&
+                action->text().toStdString().find("instrument") != std::string::npos) {
+                items.push_back(action->text().toStdString());
+            }
+        }
+        menu->close();
+        RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000);
+        return items;
+    };
+    EXPECT_EQ(checked(), (std::vector<std::string>{"A4 = 440 Hz (concert pitch)",
+                                                   "Notes as they sound (C instrument)"}));
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("tuner"));
+    Key(Qt::Key_Right);  // the tone on
+    AfxDeliverCommand(frame, ID_PLAY_PAUSE);
+    ASSERT_TRUE(RunUntil([this] { return doc->HasShownBuffer(); }, 3000));
+    choose("A4 = 442 Hz");
+    choose("B♭ instrument");
+    EXPECT_EQ(checked(), (std::vector<std::string>{"A4 = 442 Hz", "B♭ instrument"}));
+    EXPECT_EQ(CTonescribeDoc::Tuning(), (analysis::Tuning{442.0, 2}));
+    RunFor(300);
+    const std::string said = doc->DescribeShown();
+    // The tone's 230 Hz: an A#3 31 cents flat at A4 = 442 Hz, written a
+    // tone up.
+    EXPECT_EQ(said.rfind("C4, 31 cents flat, 230.0 Hz", 0), 0u) << said;
+    EXPECT_NE(said.find("A4 = 442 Hz, B♭ instrument"), std::string::npos) << said;
+    EXPECT_EQ(CTonescribeDoc::KeptTuning(), (analysis::Tuning{442.0, 2}));
+
+    // The next start takes the kept tuning; the command line's replaces it
+    // and is kept in its turn.
+    TearDown();
+    CTonescribeDoc::SetTuning({});
+    theApp.m_a4Option = 415.0;
+    SetUp();
+    theApp.m_a4Option.reset();
+    EXPECT_EQ(CTonescribeDoc::Tuning(), (analysis::Tuning{415.0, 2}));
+    EXPECT_EQ(CTonescribeDoc::KeptTuning(), (analysis::Tuning{415.0, 2}));
+    CTonescribeDoc::KeepTuning({});
+    CTonescribeDoc::SetTuning({});
 }
 
 // From the keyboard alone: the menu key or Shift+F10 opens the display's
