@@ -5,12 +5,14 @@
 #include <cstdlib>
 
 #include "analysis/FrequencyRefinement.h"
+#include "analysis/HeldNoteTracker.h"
 #include "analysis/NoteNames.h"
 
 namespace analysis {
 
 FrameMeasures FrameMeasures::Measure(const short* samples, int count, const double* power, int bins,
-                                     double binWidth, PitchEstimator& pitch, double a4Hz) {
+                                     double binWidth, PitchEstimator& pitch, double a4Hz,
+                                     const FrameMeasures* before) {
     FrameMeasures m;
     if (count <= 0) {
         return m;
@@ -41,7 +43,14 @@ FrameMeasures FrameMeasures::Measure(const short* samples, int count, const doub
     m.pitchConfidence = heard.confidence;
     if (heard.hz && std::isfinite(*heard.hz) && *heard.hz > 0.0) {
         m.pitchHz = heard.hz;
-        const analysis::NearestNote note = analysis::NoteNearest(*m.pitchHz, a4Hz);
+        analysis::NearestNote note = analysis::NoteNearest(*m.pitchHz, a4Hz);
+        if (before != nullptr && before->cents && !before->note.empty()) {
+            const double fromHeld = MidiOfHz(*m.pitchHz, a4Hz) - static_cast<double>(before->midi);
+            if (std::abs(fromHeld) <= HeldNoteTracker::kHoldSemitones) {
+                note.midi = before->midi;
+                note.cents = 100.0 * fromHeld;
+            }
+        }
         m.note = analysis::NoteName(note.midi);
         m.midi = note.midi;
         m.cents = note.cents;

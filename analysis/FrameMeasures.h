@@ -14,7 +14,12 @@
 //   pitch_confidence  how clearly the sound repeats, 0 to 1 (1 - YIN's d').
 //   note, cents   the nearest equal-tempered note (A4 = 440 Hz unless the
 //                 caller tunes to another), as in "A4", and how far the
-//                 pitch lies from it, -50 to +50 cents.
+//                 pitch lies from it, -50 to +50 cents; or, where the
+//                 buffer before had a note and this pitch lies within
+//                 HeldNoteTracker::kHoldSemitones (60 cents) of it, that
+//                 note still: a vibrato of +-50 cents swings a buffer's pitch
+//                 past the middle between two notes, and the note held is
+//                 not the neighbour it touches.
 //   peak_dbfs     20 log10(max |x| / 32768);
 //   rms_dbfs      20 log10(rms / 32768): 0 dBFS is a full-scale square, a
 //                 full-scale sine has -3.01 dBFS. Silence has neither.
@@ -49,9 +54,11 @@ struct FrameMeasures {
     // `samples`: `count` samples at 44100 Hz; `power`: the application's
     // power spectrum of them over `bins` bins of `binWidth` Hz; `peakFreq`:
     // its peak table (`peaks` rows, Hz, rising).
-    // `pitch` estimates the pitch; notes are named with A4 at `a4Hz`.
+    // `pitch` estimates the pitch; notes are named with A4 at `a4Hz`;
+    // `before`, when given, is the measures of the buffer before (see note).
     static FrameMeasures Measure(const short* samples, int count, const double* power, int bins,
-                                 double binWidth, PitchEstimator& pitch, double a4Hz = 440.0);
+                                 double binWidth, PitchEstimator& pitch, double a4Hz = 440.0,
+                                 const FrameMeasures* before = nullptr);
 };
 
 }  // namespace analysis

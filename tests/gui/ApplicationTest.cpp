@@ -562,7 +562,9 @@ TEST_F(Application, TheContextMenuSwitchesBetweenTheFourDisplays) {
         QTest::keyClick(menu, Qt::Key_Escape);
         ASSERT_TRUE(RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000));
         EXPECT_EQ(checked,
-                  (std::vector<std::string>{display::DisplayRegistry::NamesOf(row.mode).menu}));
+                  (std::vector<std::string>{display::DisplayRegistry::NamesOf(row.mode).menu,
+                                            "A4 = 440 Hz (concert pitch)",
+                                            "Notes as they sound (C instrument)"}));
     }
     // The toolbar's Fourier Transform leaves the tuner as it leaves the oscilloscope.
     doc->ChooseDisplay(display::DisplayRegistry::ModeOf("tuner"));

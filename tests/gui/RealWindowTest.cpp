@@ -37,6 +37,7 @@
 #include "SoundServer.h"
 #include "WestonServer.h"
 #include "XvfbServer.h"
+#include "analysis/NoteNames.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
 #include "display/DisplayRegistry.h"
@@ -456,6 +457,18 @@ class RealWindowOnServer : public ::testing::Test {
         return wav;
     }
 
+    // A General MIDI melody (`program` playing `notes` as `how` says),
+    // rendered by fluidsynth.
+    std::string RenderedMelody(int program, const std::vector<testmidi::Played>& notes,
+                               testmidi::Playing how) {
+        const std::string midi = folder + "/melody.mid", wav = folder + "/melody.wav";
+        std::ofstream(midi, std::ios::binary) << testmidi::Melody(program, notes, how);
+        const std::string render = std::string(kFluidsynth) + " -ni -q -R 0 -C 0 -r 44100 -F '" +
+                                   wav + "' " + kSoundfont + " '" + midi + "' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(render.c_str()), 0) << render;
+        return wav;
+    }
+
     // A sine gliding from `fromHz` to `toHz` over `seconds`, as a WAV file.
     std::string Glide(double fromHz, double toHz, double seconds) {
         const std::string wav = folder + "/glide.wav";
@@ -618,6 +631,71 @@ TEST_F(RealWindowOnServer, ANotePlayedIsNamedAndItsHarmonicsStandAtTheirRows) {
     const QImage paused = picture();
     RunFor(1000);
     EXPECT_EQ(picture(), paused) << "the paused picture changed";
+}
+
+// A clarinet's notes held with a singer's vibrato, then a violin's legato
+// melody, played into the server: the tuner's description, read through
+// each (it changes at most once a second), names only the notes played,
+// and never says "No pitch" between two readings of the same note.
+TEST_F(RealWindowOnServer, TheTunerNamesEveryNoteOfAVibratoAndALegatoMelody) {
+    struct Row {
+        const char* name;
+        int program;
+        std::vector<testmidi::Played> notes;
+        testmidi::Playing how;
+    };
+    const Row rows[] = {
+        {"vibrato_clarinet", 71, {{60, 2.5}, {67, 2.5}}, {50, 5.5, 0.0}},
+        {"legato_violin",
+         40,
+         {{60, 0.6}, {67, 0.6}, {67, 0.6}, {69, 0.6}, {69, 0.6}, {67, 1.5}},
+         {0, 5.5, 0.03}},
+    };
+    ASSERT_NO_FATAL_FAILURE(Play());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> played;
+        for (const testmidi::Played& n : row.notes) {
+            played.push_back(analysis::NoteName(n.note));
+        }
+        ASSERT_NO_FATAL_FAILURE(PlayIntoTheServer(RenderedMelody(row.program, row.notes, row.how)));
+        std::vector<std::string> said;  // the note named, or "" for none
+        const auto read = [&] {
+            const std::string d = Description();
+            const bool none = d.rfind("No pitch", 0) == 0 || d.rfind("Nothing recorded", 0) == 0;
+            said.push_back(none ? "" : d.substr(0, d.find(',')));
+        };
+        while (!PlayedOut(100)) {
+            read();
+        }
+        RunFor(400);
+        read();
+        std::ostringstream heard;
+        for (std::size_t i = 0; i < said.size(); ++i) {
+            heard << ' ' << (said[i].empty() ? "-" : said[i].c_str());
+            if (!said[i].empty()) {
+                EXPECT_NE(std::find(played.begin(), played.end(), said[i]), played.end())
+                    << "a note not played: " << said[i];
+                continue;
+            }
+            std::size_t before = i, after = i;
+            while (before > 0 && said[before].empty()) {
+                --before;
+            }
+            while (after + 1 < said.size() && said[after].empty()) {
+                ++after;
+            }
+            if (!said[before].empty() && said[before] == said[after]) {
+                ADD_FAILURE() << "no pitch inside a held " << said[before] << " at reading " << i;
+            }
+        }
+        EXPECT_GE(std::count_if(said.begin(), said.end(),
+                                [](const std::string& n) { return !n.empty(); }),
+                  10)
+            << heard.str();
+        std::printf("%s:%s\n", row.name, heard.str().c_str());
+        RunFor(500);  // its release dies away
+    }
 }
 
 // A sine gliding up two octaves draws a rising line on the screen.

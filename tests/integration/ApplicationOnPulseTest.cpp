@@ -592,8 +592,9 @@ TEST_P(ApplicationOnPulseWithMicrophone, AnUnpluggedInputFallsBackToTheDefaultSo
     EXPECT_EQ(last->text().toStdString(),
               "usbmic (not connected: recording the default input until it is back)");
     EXPECT_FALSE(last->isEnabled());
-    EXPECT_EQ(checked, (std::vector<std::string>{"Play / Pause", "Oscilloscope",
-                                                 last->text().toStdString()}));
+    EXPECT_EQ(checked, (std::vector<std::string>{
+                           "Play / Pause", "Oscilloscope", "A4 = 440 Hz (concert pitch)",
+                           "Notes as they sound (C instrument)", last->text().toStdString()}));
     menu->close();
     EXPECT_TRUE(boxes.empty());
 }
@@ -619,17 +620,20 @@ TEST_P(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording
             microphone = action;
         }
     }
-    ASSERT_GE(items.size(), 11u);
+    ASSERT_GE(items.size(), 20u);
     EXPECT_EQ(items[0], "Play / Pause *");
     EXPECT_EQ(items[1], "Copy picture");
     EXPECT_EQ(items[2], "Oscilloscope *");  // the displays, one of four
     EXPECT_EQ(items[3], "Fourier Transform");
     EXPECT_EQ(items[4], "Spectrogram");
     EXPECT_EQ(items[5], "Tuner");
-    EXPECT_EQ(items[6], "Record from");
-    EXPECT_EQ(items[7], "What the computer plays *");
-    EXPECT_EQ(items[8], "Microphone");
-    EXPECT_EQ(items.size(), 11u);  // and the two inputs, by description
+    EXPECT_EQ(items[6], "Tuning");  // its A4s and transpositions, concert pitch checked
+    EXPECT_EQ(items[8], "A4 = 440 Hz (concert pitch) *");
+    EXPECT_EQ(items[11], "Notes as they sound (C instrument) *");
+    EXPECT_EQ(items[15], "Record from");
+    EXPECT_EQ(items[16], "What the computer plays *");
+    EXPECT_EQ(items[17], "Microphone");
+    EXPECT_EQ(items.size(), 20u);  // and the two inputs, by description
     ASSERT_NE(microphone, nullptr);
     microphone->trigger();
     RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000);

@@ -604,3 +604,47 @@ TEST_F(AnalysePitch, SpeechAgreesWithPraat) {
 }
 
 }  // namespace
+
+namespace {
+
+// A buffer's note is the note held where the pitch stays within 60 cents of
+// it: a vibrato of +-50 cents around a note played 10 cents sharp (its first
+// swing down, so that the note starts as itself) swings buffers past the
+// middle to the next note, which the note column does not follow; a step of
+// a semitone is the next note at once, and a slow glide hands on from note
+// to note, never back.
+TEST_F(AnalysePitch, TheNoteHeldIsKeptThroughItsVibrato) {
+    struct Row {
+        const char* name;
+        double (*centsAt)(double seconds);  // from C4
+        std::vector<std::string> notes;     // the buffers' notes, each run once, in order
+    };
+    const Row rows[] = {
+        {"vibrato_past_the_middle",
+         [](double s) { return 10 - 50 * std::sin(2 * M_PI * 5.5 * s); },
+         {"C4"}},
+        {"a_semitone_step", [](double s) { return s < 1.0 ? 0.0 : 100.0; }, {"C4", "C#4"}},
+        {"a_slow_glide", [](double s) { return 100.0 * s; }, {"C4", "C#4", "D4"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<short> sound(static_cast<std::size_t>(2.0 * 44100));
+        double phase = 0.0;
+        for (std::size_t t = 0; t < sound.size(); ++t) {
+            phase += 2 * M_PI * 261.6256 * std::exp2(row.centsAt(t / 44100.0) / 1200) / 44100;
+            sound[t] = static_cast<short>(
+                std::lround(8000 * (std::sin(phase) + 0.5 * std::sin(2 * phase))));
+        }
+        const Result r = Run({"--format", "csv", WriteMono16("note.wav", sound).string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::vector<std::string> runs;
+        for (auto& frame : Rows(r.out)) {
+            if (!frame["note"].empty() && (runs.empty() || runs.back() != frame["note"])) {
+                runs.push_back(frame["note"]);
+            }
+        }
+        EXPECT_EQ(runs, row.notes);
+    }
+}
+
+}  // namespace

@@ -57,7 +57,8 @@ bool FramePrinter::Flush() {
     r.frequency = UpdateFrequencyReadout(a.peakFreq, a.peakAmp, a.peaks);
     r.levelDb = UpdateLevelReadout(m_buffer);
     r.measures = analysis::FrameMeasures::Measure(m_buffer, m_fill, a.power, a.bins, a.binWidth,
-                                                  m_pitch, m_a4Hz);
+                                                  m_pitch, m_a4Hz, &m_before);
+    m_before = r.measures;
     m_seconds = r.startS + m_fill / analysis::kSampleRate;
     if (const std::optional<double> rms = r.measures.rmsDbfs) {
         m_lowestRms = std::min(m_lowestRms.value_or(*rms), *rms);
@@ -100,6 +101,7 @@ void FramePrinter::Restart() {
     m_highestRms.reset();
     m_highestPeak.reset();
     m_readouts.clear();
+    m_before = {};
     if (m_writer != nullptr) {
         m_writer->Begin();
     }
