@@ -75,5 +75,5 @@ class FramePrinter {
     std::optional<double> m_lowestRms, m_highestRms, m_highestPeak;  // dBFS, of any buffer
     analysis::PitchEstimator m_pitch;
     analysis::FrameMeasures m_before;  // of the buffer before: its note is held on
-    std::map<int, int> m_readouts;  // fresh read-out (Hz) -> frames
+    std::map<int, int> m_readouts;     // fresh read-out (Hz) -> frames
 };
