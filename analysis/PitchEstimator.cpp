@@ -393,7 +393,7 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
     const Lags lags = BestLag(count / 2);
     int lag = lags.period;
     const std::vector<double>& d = m_plans->normalised;
-    const double dip = d[static_cast<std::size_t>(lag)];
+    const double dip = lags.dip;
     pitch.confidence = std::clamp(1.0 - dip, 0.0, 1.0);
     if (dip >= kVoicedBelow) {
         // Speech glides: over a whole buffer (93 ms) a voice can move by a
@@ -450,8 +450,9 @@ PitchEstimator::Pitch PitchEstimator::Middle(const short* samples, int count, Pi
     if (half < 512 || !Difference(samples + count / 4, half)) {
         return whole;
     }
-    const int lag = BestLag(half / 2).period;
-    const double dip = m_plans->normalised[static_cast<std::size_t>(lag)];
+    const Lags lags = BestLag(half / 2);
+    const int lag = lags.period;
+    const double dip = lags.dip;
     if (dip >= kVoicedBelow) {
         return whole;
     }
@@ -574,6 +575,7 @@ PitchEstimator::Lags PitchEstimator::BestLag(int maxLag) const {
     // The first dip below the threshold, followed to its minimum; else the
     // lowest d' of all.
     int lag = FirstDip(maxLag);
+    double clearest = 1.0;  // the lowest d' of all, where no dip passes the threshold
     if (lag == 0) {
         lag = 2;
         for (int t = 3; t < maxLag; ++t) {
@@ -586,7 +588,8 @@ PitchEstimator::Lags PitchEstimator::BestLag(int maxLag) const {
         // section's release, its octave below 30 dB down: 0.165 at twice
         // the period, 0.189 at it). The first dip nearly as low is the
         // period.
-        const double nearly = kNearlyAsLow * d[static_cast<std::size_t>(lag)];
+        clearest = d[static_cast<std::size_t>(lag)];
+        const double nearly = kNearlyAsLow * clearest;
         for (int t = 3; t < lag; ++t) {
             const auto u = static_cast<std::size_t>(t);
             if (d[u] <= nearly && d[u] <= d[u - 1] && d[u] <= d[u + 1]) {
@@ -603,10 +606,10 @@ PitchEstimator::Lags PitchEstimator::BestLag(int maxLag) const {
         const int longer = BottomNear(d, k * lag, maxLag);
         if (longer > 0 && d[static_cast<std::size_t>(longer)] * kOctaveEvidence <
                               d[static_cast<std::size_t>(lag)]) {
-            return {longer, lag};
+            return {longer, lag, std::min(clearest, d[static_cast<std::size_t>(longer)])};
         }
     }
-    return {lag, lag};
+    return {lag, lag, std::min(clearest, d[static_cast<std::size_t>(lag)])};
 }
 
 }  // namespace analysis

@@ -91,12 +91,15 @@ class PitchEstimator {
     // The first lag whose d' falls below kThreshold, followed down to its
     // local minimum; 0 when none does.
     int FirstDip(int maxLag) const;
-    // The period in whole lags from d' (see above), and the first dip it
-    // was found from (the same lag unless a longer one repeats
-    // kOctaveEvidence better).
+    // The period in whole lags from d' (see above), the first dip it was
+    // found from (the same lag unless a longer one repeats kOctaveEvidence
+    // better), and how clearly the sound repeats: d' at the period, or the
+    // lowest d' of all where that is lower (no dip passed the threshold, and
+    // a shorter lag nearly as low was taken for the period).
     struct Lags {
         int period;
         int firstDip;
+        double dip;
     };
     Lags BestLag(int maxLag) const;
     // A buffer that does not repeat as a whole (`whole`, unvoiced): the
