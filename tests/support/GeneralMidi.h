@@ -64,8 +64,9 @@ struct Playing {
     double vibratoCents = 0.0;
     double vibratoHz = 5.5;
     // Each note's key still down this long after the next one starts (a
-    // legato's overlap, on an instrument that keeps sounding both); 0: the
-    // key is up as the next goes down.
+    // legato's overlap, on an instrument that keeps sounding both; not
+    // before the same note struck again); 0: the key is up as the next goes
+    // down.
     double overlapSeconds = 0.0;
 };
 
@@ -81,8 +82,10 @@ inline std::string Melody(int program, const std::vector<Played>& notes, Playing
     double start = 0.0;
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const auto key = static_cast<char>(notes[i].note);
-        const double end =
-            start + notes[i].seconds + (i + 1 < notes.size() ? how.overlapSeconds : 0.0);
+        // Held into the next note, but not into the same key struck again:
+        // its release would end the new note.
+        const bool into = i + 1 < notes.size() && notes[i + 1].note != notes[i].note;
+        const double end = start + notes[i].seconds + (into ? how.overlapSeconds : 0.0);
         events.emplace_back(at(start), std::string{'\x90', key, 100});
         events.emplace_back(at(end), std::string{'\x80', key, 0});
         start += notes[i].seconds;
