@@ -48,6 +48,42 @@ TONESCRIBE_TARGET_CLONES double Largest(const double* values, int count) {
     return result;
 }
 
+// The smallest of `count` numbers, and the first index below `below` (or
+// `count` where none is): four at a time, as in Largest (the scans of d'
+// over every lag run on each buffer that repeats at no lag clearly).
+TONESCRIBE_TARGET_CLONES double Smallest(const double* values, int count) {
+    using Four = double __attribute__((vector_size(4 * sizeof(double))));
+    Four smallest = {1e300, 1e300, 1e300, 1e300};
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        Four four;
+        std::memcpy(&four, values + k, sizeof four);
+        smallest = four < smallest ? four : smallest;
+    }
+    double result =
+        std::min(std::min(smallest[0], smallest[1]), std::min(smallest[2], smallest[3]));
+    for (; k < count; ++k) {
+        result = std::min(result, values[k]);
+    }
+    return result;
+}
+
+TONESCRIBE_TARGET_CLONES int FirstBelow(const double* values, int count, double below) {
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        if (values[k] < below || values[k + 1] < below || values[k + 2] < below ||
+            values[k + 3] < below) {
+            break;
+        }
+    }
+    for (; k < count; ++k) {
+        if (values[k] < below) {
+            return k;
+        }
+    }
+    return count;
+}
+
 // The lag of the lowest d' within two lags of `around`, or 0 when that lies
 // beyond `maxLag`.
 int BottomNear(const std::vector<double>& d, int around, int maxLag) {
@@ -76,6 +112,10 @@ namespace {
 struct SharedPlans {
     fftw_plan forward;   // kPoints reals -> kPoints/2 + 1 complex
     fftw_plan backward;  // kPoints/2 + 1 complex -> kPoints reals, input destroyed
+    // The same at half the size, for half a buffer or less (its halves and
+    // its middle): no wrap-around over its lags either, at half the cost.
+    fftw_plan forwardHalf;
+    fftw_plan backwardHalf;
 };
 
 const SharedPlans& Shared() {
@@ -83,7 +123,9 @@ const SharedPlans& Shared() {
         double* real = fftw_alloc_real(kPoints);
         fftw_complex* complex = fftw_alloc_complex(kPoints / 2 + 1);
         const SharedPlans made{fftw_plan_dft_r2c_1d(kPoints, real, complex, FFTW_ESTIMATE),
-                               fftw_plan_dft_c2r_1d(kPoints, complex, real, FFTW_ESTIMATE)};
+                               fftw_plan_dft_c2r_1d(kPoints, complex, real, FFTW_ESTIMATE),
+                               fftw_plan_dft_r2c_1d(kPoints / 2, real, complex, FFTW_ESTIMATE),
+                               fftw_plan_dft_c2r_1d(kPoints / 2, complex, real, FFTW_ESTIMATE)};
         fftw_free(complex);
         fftw_free(real);
         return made;
@@ -220,11 +262,11 @@ TONESCRIBE_TARGET_CLONES void SquaredMagnitudes(const double* __restrict x, doub
 }
 
 // YIN's d' from the running sums of squares and the autocorrelation (times
-// kPoints) of `count` samples, over lags 0 .. count/2, into `normalised`;
-// `diff` is room for the same lags.
+// `points`, the transforms' size) of `count` samples, over lags 0 ..
+// count/2, into `normalised`; `diff` is room for the same lags.
 TONESCRIBE_TARGET_CLONES void NormalisedDifference(const double* squares,
                                                    const double* autocorrelation, int count,
-                                                   double* __restrict diff,
+                                                   int points, double* __restrict diff,
                                                    double* __restrict normalised) {
     const int maxLag = count / 2;
     const double total = squares[count];
@@ -233,7 +275,7 @@ TONESCRIBE_TARGET_CLONES void NormalisedDifference(const double* squares,
     }
     for (int t = 1; t <= maxLag; ++t) {
         const double tail = total - squares[t];  // x[t .. N)
-        const double r = autocorrelation[t] * (1.0 / kPoints);
+        const double r = autocorrelation[t] * (1.0 / points);
         diff[t] = std::max(0.0, diff[t] + tail - 2.0 * r) / (count - t);
     }
     std::copy(diff + 1, diff + maxLag + 1, normalised + 1);
@@ -548,26 +590,34 @@ bool PitchEstimator::Difference(const short* samples, int count) {
     if (p.squares[static_cast<std::size_t>(count)] / count - mean * mean <= kStillBelow) {
         return false;
     }
+    // Zero from `count` on: the samples' tail is kMaxSamples, and the big
+    // transform's upper half stays zero from construction.
     std::fill(p.signal + count, p.signal + kMaxSamples, 0.0);
-    fftw_execute_dft_r2c(Shared().forward, p.signal, p.spectrum);
-    SquaredMagnitudes(&p.spectrum[0][0], &p.squared[0][0], kPoints / 2 + 1);
-    fftw_execute_dft_c2r(Shared().backward, p.squared, p.lags);  // kPoints sum_j x[j] x[j + t]
-    NormalisedDifference(p.squares.data(), p.lags, count, p.diff.data(), p.normalised.data());
+    const bool half = count <= kMaxSamples / 2;
+    const int points = half ? kPoints / 2 : kPoints;
+    const SharedPlans& plans = Shared();
+    fftw_execute_dft_r2c(half ? plans.forwardHalf : plans.forward, p.signal, p.spectrum);
+    SquaredMagnitudes(&p.spectrum[0][0], &p.squared[0][0], points / 2 + 1);
+    // points sum_j x[j] x[j + t]
+    fftw_execute_dft_c2r(half ? plans.backwardHalf : plans.backward, p.squared, p.lags);
+    NormalisedDifference(p.squares.data(), p.lags, count, points, p.diff.data(),
+                         p.normalised.data());
     return true;
 }
 
 int PitchEstimator::FirstDip(int maxLag) const {
     const std::vector<double>& d = m_plans->normalised;
-    for (int t = 2; t < maxLag; ++t) {
-        if (d[static_cast<std::size_t>(t)] < kThreshold) {
-            while (t + 1 < maxLag &&
-                   d[static_cast<std::size_t>(t) + 1] < d[static_cast<std::size_t>(t)]) {
-                ++t;
-            }
-            return t;
-        }
+    if (maxLag <= 2) {
+        return 0;
     }
-    return 0;
+    int t = 2 + FirstBelow(d.data() + 2, maxLag - 2, kThreshold);
+    if (t >= maxLag) {
+        return 0;
+    }
+    while (t + 1 < maxLag && d[static_cast<std::size_t>(t) + 1] < d[static_cast<std::size_t>(t)]) {
+        ++t;
+    }
+    return t;
 }
 
 PitchEstimator::Lags PitchEstimator::BestLag(int maxLag) const {
@@ -577,11 +627,11 @@ PitchEstimator::Lags PitchEstimator::BestLag(int maxLag) const {
     int lag = FirstDip(maxLag);
     double clearest = 1.0;  // the lowest d' of all, where no dip passes the threshold
     if (lag == 0) {
+        // The first of the lowest.
+        const double lowest = Smallest(d.data() + 2, maxLag - 2);
         lag = 2;
-        for (int t = 3; t < maxLag; ++t) {
-            if (d[static_cast<std::size_t>(t)] < d[static_cast<std::size_t>(lag)]) {
-                lag = t;
-            }
+        while (lag + 1 < maxLag && d[static_cast<std::size_t>(lag)] != lowest) {
+            ++lag;
         }
         // What repeats only loosely repeats at multiples of its period about
         // as loosely, and the lowest of them may be a multiple (a string

@@ -2,8 +2,9 @@
 // converted, analysed and measured (the application's analysis and
 // read-outs, the refined frequency, the pitch and the levels, as the tool's
 // FramePrinter runs them) per second of CPU, for a minute of a 440 Hz sine
-// (44.1 kHz mono, 48 kHz stereo) and of a sung-like note (44.1 kHz mono,
-// 110 Hz with ten harmonics, its fundamental 25 dB down, a slow vibrato).
+// (44.1 kHz mono, 48 kHz stereo), of a sung-like note (44.1 kHz mono,
+// 110 Hz with ten harmonics, its fundamental 25 dB down, a slow vibrato) and
+// of speech-like syllables (gliding voiced sounds, consonants, pauses).
 // The goal is at least 300 times real time for each.
 //
 // Then the plot (--plot): the same files read, reduced and drawn as one
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -81,6 +83,44 @@ double Sung(double t) {
         v += std::pow(10.0, (-6.0 - 3.0 * (h - 2)) / 20) * std::sin(h * phase);
     }
     return 6000 * v;
+}
+
+// Speech-like: syllables of 250 ms, each 180 ms voiced (a pitch gliding
+// 3 semitones up or down from 120 to 220 Hz, its harmonics shaped by two
+// formants that move from syllable to syllable), then 40 ms of a hissed
+// consonant (noise) and 30 ms of silence: the voiced buffers that glide
+// and the unvoiced ones of speech, which the estimator handles apart.
+double Spoken(double t) {
+    const int syllable = static_cast<int>(t / 0.25);
+    const double at = t - syllable * 0.25;
+    const auto hash = [](std::uint64_t x) {
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdULL;
+        x ^= x >> 33;
+        return static_cast<double>(x & 0xffff) / 65535.0 - 0.5;
+    };
+    if (at >= 0.22) {
+        return 0.0;
+    }
+    if (at >= 0.18) {
+        return 3000 * hash(static_cast<std::uint64_t>(t * 44100) * 2654435761ULL + 7);
+    }
+    const double start = 120.0 + 100.0 * ((syllable * 37) % 11) / 10.0;
+    const double glide = (syllable % 2 == 0 ? 3.0 : -3.0) / 12.0;  // octaves over the syllable
+    // The phase of a pitch start * 2^(glide * at / 0.18), integrated.
+    const double k = glide * std::log(2.0) / 0.18;
+    const double phase = 2 * M_PI * start * (std::exp(k * at) - 1.0) / k;
+    const double f1 = 500.0 + 300.0 * ((syllable * 13) % 5) / 4.0;
+    const double f2 = 1200.0 + 900.0 * ((syllable * 7) % 6) / 5.0;
+    double v = 0.0;
+    for (int h = 1; h <= 30; ++h) {
+        const double f = h * start * std::exp(k * at);
+        const auto peak = [f](double at, double width) {
+            return 1.0 / (1.0 + std::pow((f - at) / width, 2));
+        };
+        v += (0.05 + peak(f1, 90) + 0.6 * peak(f2, 120)) / h * std::sin(h * phase);
+    }
+    return 9000 * v;
 }
 
 void BM_Tonescribe(benchmark::State& state, const std::string& path) {
@@ -182,6 +222,7 @@ int main(int argc, char** argv) {
         {"sine_mono_44100", WriteFile(base + "/sine44100.wav", 44100, 1, Sine)},
         {"sine_stereo_48000", WriteFile(base + "/sine48000.wav", 48000, 2, Sine)},
         {"sung_mono_44100", WriteFile(base + "/sung44100.wav", 44100, 1, Sung)},
+        {"speech_mono_44100", WriteFile(base + "/speech44100.wav", 44100, 1, Spoken)},
     };
     for (const auto& [name, path] : files) {
         benchmark::RegisterBenchmark(("Tonescribe/" + name).c_str(), BM_Tonescribe, path)
