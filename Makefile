@@ -14,12 +14,16 @@
 #               unfinished; see the README)
 #   make format / make format-check   format the sources / check that they are
 #               (clang-format 14; CLANG_FORMAT= names another binary of it)
+#   make windows-deps   the libraries a Windows build links, cross-built with
+#               MinGW-w64 from Debian's sources into a cache outside the
+#               clone (scripts/windows/deps.sh); make windows-check runs a
+#               probe linked with them under wine
 
 PRESET ?= release
 BUILD  := build/$(PRESET)
 
 
-.PHONY: run test bench deps deps-run programs build install package asan tsan fuzz fuzz-long format format-check clean translations
+.PHONY: run test bench deps deps-run programs build install package asan tsan fuzz fuzz-long format format-check clean translations windows-deps windows-check
 
 # The benchmarks are built where they measure something: not under the
 # sanitizers.
@@ -64,6 +68,14 @@ bench: deps
 	build/release/bench/render_bench
 	build/release/bench/app_measure
 	build/release/bench/app_measure 20 --system
+
+windows-deps:
+	@bash scripts/install-deps.sh windows
+	@bash scripts/windows/deps.sh
+
+windows-check:
+	@bash scripts/install-deps.sh windows
+	@bash scripts/windows/check.sh
 
 asan:
 	$(MAKE) test PRESET=asan

@@ -3,6 +3,8 @@
 #   install-deps.sh run    what building and running the programs need
 #   install-deps.sh test   that, and what the tests, benchmarks, fuzzing and
 #                          packaging need (the default)
+#   install-deps.sh windows  what building for Windows needs: MinGW-w64, the
+#                          host's Qt tools, wine and a private X server
 # Never prompts except for sudo's password on a terminal: as root it installs
 # directly; otherwise through sudo (sudo -n without a terminal). Where it
 # cannot install, it names the packages and the command, and exits 1.
@@ -25,10 +27,16 @@ test=(
   desktop-file-utils man-db lintian dpkg-dev locales
 )
 
+windows=(
+  cmake ninja-build pkg-config make g++-mingw-w64-x86-64-posix dpkg-dev
+  qt6-base-dev qt6-base-dev-tools wine wine64 xvfb xauth
+)
+
 case "${1:-test}" in
   run) packages=("${run[@]}") ;;
   test) packages=("${run[@]}" "${test[@]}") ;;
-  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+  windows) packages=("${windows[@]}") ;;
+  *) echo "usage: $0 [run|test|windows]" >&2; exit 2 ;;
 esac
 
 missing=()
