@@ -94,7 +94,7 @@ cmake_build vorbis "$(src libvorbis)" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OF
 # (so FLAC goes without its stack protector for the same reason).
 log "building opus"
 (cd "$(src opus)" && ./configure --host=x86_64-w64-mingw32 --prefix="$prefix" --enable-static \
-   --disable-shared --disable-doc --disable-extra-programs --disable-hardening \
+   --disable-shared --disable-doc --disable-extra-programs CPPFLAGS=-D_FORTIFY_SOURCE=0 \
    CC=x86_64-w64-mingw32-gcc-posix >&2 &&
  make -j "$jobs" >&2 && make install >&2)
 cmake_build sndfile "$(src libsndfile)" -DBUILD_SHARED_LIBS=OFF -DBUILD_PROGRAMS=OFF \
