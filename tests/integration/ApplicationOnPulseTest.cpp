@@ -238,7 +238,11 @@ TEST_P(ApplicationOnPulse, ASessionManagerRestartIsRiddenOut) {
         std::printf("recording resumed %lld ms after the last restart\n",
                     static_cast<long long>(sinceFirst.elapsed() - lastRestart));
     } else {
-        EXPECT_EQ(boxes, std::vector<std::string>{kNoSource});
+        // One message, the input's or the device's, as the watchdog's next
+        // restart meets the bound in choosing the input or in opening the
+        // device (as in the episodes below).
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0] == kNoSource || boxes[0] == "Can't open WAVE In Device!") << boxes[0];
         EXPECT_GE(sinceFirst.elapsed(), PulseConnection::kRideOutMs);
         std::printf("no data after the restarts: the message %lld ms after the first\n",
                     static_cast<long long>(sinceFirst.elapsed()));
