@@ -475,11 +475,8 @@ PitchEstimator::Pitch PitchEstimator::Estimate(const short* samples, int count,
     // missing fundamental, or this), a missing fundamental's next harmonics
     // are all there (2 to 5: two notes a fifth apart leave out the fifth,
     // any closer interval the second), and each half of the buffer must
-    // repeat at it too; else the buffer holds two pitches, and has none.
-    // A weak partial of its own (a fundamental 20-30 dB down) may be a
-    // partial of one of two notes, or noise beside the period they share:
-    // the halves must agree, where a weak fundamental's half may first
-    // repeat at half its period.
+    // repeat at it too; else the buffer holds two pitches, and has none
+    // (Stands, which also weighs a weak partial of its own).
     if (!Stands(samples, count, hz)) {
         return pitch;
     }

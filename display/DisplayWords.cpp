@@ -24,8 +24,12 @@ std::string NoteInWords(const std::string& note, double cents) {
                      {note, n});
 }
 
-std::string NoteInWords(long midi, double cents, analysis::NoteNaming naming) {
-    return NoteInWords(analysis::NoteName(midi, naming), cents);
+std::string WrittenNote(long midi, const display::DisplaySource& source) {
+    return analysis::NoteName(midi + source.Tuning().transpose, source.Naming());
+}
+
+std::string WrittenNoteInWords(long midi, double cents, const display::DisplaySource& source) {
+    return NoteInWords(WrittenNote(midi, source), cents);
 }
 
 std::string Hz(double hz) {

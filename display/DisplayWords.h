@@ -18,8 +18,10 @@ namespace DisplayWords {
 
 // "A4 plus 3 cents", "A4 minus 1 cent", "A4 in tune"; `note` already named.
 std::string NoteInWords(const std::string& note, double cents);
-// The note of MIDI number `midi` as the window writes it, with its cents.
-std::string NoteInWords(long midi, double cents, analysis::NoteNaming naming);
+// The sounding note `midi` as the source's naming and transposition write
+// it ("C4" for a B-flat player's concert B-flat 3), and with its cents.
+std::string WrittenNote(long midi, const display::DisplaySource& source);
+std::string WrittenNoteInWords(long midi, double cents, const display::DisplaySource& source);
 // "440.8 Hz", with the language's decimal sign.
 std::string Hz(double hz);
 // "2.5 seconds".

@@ -136,11 +136,10 @@ const analysis::FrameMeasures& CTonescribeDoc::MeasureShown() {
         // The note held goes on from the buffer just before, when that one
         // was measured (the tuner measures each; the other displays only
         // the one a description asks of, once a second).
-        const analysis::FrameMeasures before = m_measures;
         const bool follows = m_nBuffersMeasured == m_nBuffersShown - 1;
         m_measures = analysis::FrameMeasures::Measure(m_lastBuffer, kMaxSamples, m_power, m_nBins,
                                                       m_binWidth, m_pitch, g_tuning.a4Hz,
-                                                      follows ? &before : nullptr);
+                                                      follows ? &m_measures : nullptr);
         m_nBuffersMeasured = m_nBuffersShown;
     }
     return m_measures;

@@ -32,8 +32,7 @@ std::string FourierDisplay::Describe(DisplaySource& source) {
     std::string text = Nls::Fill(Nls::Text("DisplayDescription", "Strongest peaks %1"), {peaks});
     if (const analysis::FrameMeasures* m = DisplayWords::Pitched(source)) {
         text += Nls::Fill(Nls::Text("DisplayDescription", ". Pitch %1, %2"),
-                          {DisplayWords::NoteInWords(m->midi + source.Tuning().transpose, *m->cents,
-                                                     source.Naming()),
+                          {DisplayWords::WrittenNoteInWords(m->midi, *m->cents, source),
                            DisplayWords::Hz(*m->pitchHz)});
     }
     return text;

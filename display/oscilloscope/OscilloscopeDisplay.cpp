@@ -24,8 +24,7 @@ std::string OscilloscopeDisplay::Describe(DisplaySource& source) {
         return Nls::Fill(Nls::Text("DisplayDescription", "No frequency, %1"), {level});
     }
     const std::string note = m != nullptr
-                                 ? DisplayWords::NoteInWords(m->midi + source.Tuning().transpose,
-                                                             *m->cents, source.Naming()) +
+                                 ? DisplayWords::WrittenNoteInWords(m->midi, *m->cents, source) +
                                        " (" + DisplayWords::Hz(*m->pitchHz) + "), "
                                  : "";
     return Nls::Fill(Nls::Text("DisplayDescription", "Frequency %1 Hz, %2%3"),

@@ -62,8 +62,7 @@ std::string SpectrogramDisplay::Describe(DisplaySource& source) {
     const double perColumn = SpectrogramHistory::kHop / SpectrogramHistory::kSampleRate;
     const auto held = [&](const SpectrogramHistory::Note& n) {
         return Nls::Fill(Nls::Text("DisplayDescription", "%1 for %2"),
-                         {DisplayWords::NoteInWords(n.midi + source.Tuning().transpose, n.cents,
-                                                    source.Naming()),
+                         {DisplayWords::WrittenNoteInWords(n.midi, n.cents, source),
                           DisplayWords::Seconds(static_cast<double>(n.end - n.start) * perColumn)});
     };
     if (const auto now = m_history.Holding()) {

@@ -41,8 +41,8 @@ std::string TunerDisplay::Describe(DisplaySource& source) {
         : c == -1 ? Nls::Fill(Nls::Text("DisplayDescription", "%1 cent flat"), {n})
                   : Nls::Fill(Nls::Text("DisplayDescription", "%1 cents flat"), {n});
     const std::string tuned = DisplayWords::TuningWords(source.Tuning(), source.Naming());
-    return analysis::NoteName(m->midi + source.Tuning().transpose, source.Naming()) + ", " + off +
-           ", " + DisplayWords::Hz(*m->pitchHz) + (tuned.empty() ? "" : ", " + tuned) + paused;
+    return DisplayWords::WrittenNote(m->midi, source) + ", " + off + ", " +
+           DisplayWords::Hz(*m->pitchHz) + (tuned.empty() ? "" : ", " + tuned) + paused;
 }
 
 }  // namespace display
