@@ -299,6 +299,28 @@ TEST_P(ApplicationOnPulse, AfterTheMessageOnePlayRecordsOnceAServerAnswers) {
     EXPECT_EQ(boxes.size(), 1u) << boxes.back();
 }
 
+// A server back after the message answers before its devices are there: the
+// tone, made again on the new connection, is refused or kept waiting, and
+// plays once the devices are made (it has no watchdog of its own to try it
+// again: before, a refused tone stayed silent until the program restarted).
+TEST_P(ApplicationOnPulse, ATonePlaysOnOnceAServerBackLateMakesItsDevices) {
+    ToneOn();
+    PressPlay();
+    ASSERT_TRUE(ReadsOutTheTone()) << server.Log();
+    server.Kill();
+    ASSERT_TRUE(
+        RunUntil([this] { return doc->m_bRecording == 0; }, PulseConnection::kRideOutMs + 6000));
+    ASSERT_EQ(boxes, std::vector<std::string>{kNoSource});
+    std::string why;
+    ASSERT_TRUE(server.RestartWithoutDevices(why)) << why;
+    EXPECT_TRUE(RunUntil([this] { return Pulse().Alive(); }, 3000));
+    RunFor(1000);  // the tone is asked for, and refused or left waiting
+    ASSERT_TRUE(server.MakeDevices(why)) << why;
+    PressPlay();
+    EXPECT_EQ(doc->m_bRecording, 1) << boxes.back();
+    EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency << server.Log();
+}
+
 // However the server loses and makes its devices again, it never holds more
 // than one recording stream of ours: a stream is let go before another is
 // asked for, and one the server is slow to make is waited for. Counted

@@ -79,7 +79,7 @@ bool PipeWireServer::Start(std::string& why) {
     return Launch(why);
 }
 
-bool PipeWireServer::Launch(std::string& why) {
+bool PipeWireServer::Launch(std::string& why, bool withSessionManager) {
     const std::vector<std::string> env = ServerEnvironment();
     // The other two give up at once when pipewire does not answer yet: they
     // start once its socket is there, as socket activation has it on a
@@ -95,11 +95,25 @@ bool PipeWireServer::Launch(std::string& why) {
         Kill();
         return false;
     }
-    m_sessionManager = Spawn({"wireplumber"}, m_dir + "/wireplumber.log", env);
+    if (withSessionManager) {
+        m_sessionManager = Spawn({"wireplumber"}, m_dir + "/wireplumber.log", env);
+    }
     m_pulseFront = Spawn({"pipewire-pulse"}, m_dir + "/pipewire-pulse.log", env);
-    if (m_sessionManager < 0 || m_pulseFront < 0) {
+    if ((withSessionManager && m_sessionManager < 0) || m_pulseFront < 0) {
         why = "cannot start PipeWire";
         return false;
+    }
+    if (!withSessionManager) {
+        if (!WaitUntil(
+                [] {
+                    return Shell("timeout 2 pactl info").find("Server Name") != std::string::npos;
+                },
+                15000)) {
+            why = "pipewire-pulse did not answer within 15 s:\n" + Log();
+            Kill();
+            return false;
+        }
+        return true;
     }
     if (!WaitForSink(15000)) {
         why = "PipeWire did not make its sink within 15 s:\n" + Log();
@@ -126,6 +140,21 @@ bool PipeWireServer::RestartSessionManager(std::string& why) {
     if (m_sessionManager < 0 || !WaitForSink(15000)) {
         why =
             "PipeWire did not answer with its sink within 15 s of wireplumber's restart:\n" + Log();
+        return false;
+    }
+    return true;
+}
+
+bool PipeWireServer::RestartWithoutDevices(std::string& why) {
+    Kill();
+    return Launch(why, false);
+}
+
+bool PipeWireServer::MakeDevices(std::string& why) {
+    m_sessionManager = Spawn({"wireplumber"}, m_dir + "/wireplumber.log", ServerEnvironment());
+    if (m_sessionManager < 0 || !WaitForSink(15000)) {
+        why =
+            "PipeWire did not make its sink within 15 s of its session manager's start:\n" + Log();
         return false;
     }
     return true;

@@ -24,6 +24,8 @@ class PipeWireServer : public SoundServer {
     void Stop() override;
     void Kill() override;
     bool Restart(std::string& why) override;
+    bool RestartWithoutDevices(std::string& why) override;
+    bool MakeDevices(std::string& why) override;
     bool RestartSessionManager(std::string& why) override;
     void Pause() override;
     void Resume() override;
@@ -37,7 +39,7 @@ class PipeWireServer : public SoundServer {
         std::string module;  // the virtual source's module index
         pid_t voice = -1;    // the pw-cat that feeds it
     };
-    bool Launch(std::string& why);
+    bool Launch(std::string& why, bool withSessionManager = true);
     // Waits until pipewire-pulse answers with the sink listed (each ask
     // bounded: a front that hangs is waited out, not waited on).
     bool WaitForSink(int ms) const;

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 bool PulseAudioServer::Start(std::string& why) {
     m_dir = MakeRuntimeFolder("tonescribe-pulse");
@@ -30,17 +32,27 @@ bool PulseAudioServer::Start(std::string& why) {
     return Launch(why);
 }
 
-bool PulseAudioServer::Launch(std::string& why) {
+namespace {
+
+constexpr const char* kSinkModule = "module-null-sink sink_name=test_sink rate=44100 channels=2";
+
+}  // namespace
+
+bool PulseAudioServer::Launch(std::string& why, bool withSink) {
     if (FindOnPath("pulseaudio").empty()) {
         why = "pulseaudio is not installed";
         return false;
     }
     const std::string cookie = m_dir + "/state/cookie";
-    m_pid = Spawn(
-        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--system=false",
-         "--log-target=stderr", "-L", "module-null-sink sink_name=test_sink rate=44100 channels=2",
-         "-L", "module-native-protocol-unix auth-anonymous=1 auth-cookie=" + cookie},
-        m_dir + "/pulse.log");
+    std::vector<std::string> args{"pulseaudio",     "-n",
+                                  "--daemonize=no", "--exit-idle-time=-1",
+                                  "--system=false", "--log-target=stderr"};
+    if (withSink) {
+        args.insert(args.end(), {"-L", kSinkModule});
+    }
+    args.insert(args.end(),
+                {"-L", "module-native-protocol-unix auth-anonymous=1 auth-cookie=" + cookie});
+    m_pid = Spawn(args, m_dir + "/pulse.log");
     if (m_pid < 0) {
         why = "cannot start pulseaudio";
         return false;
@@ -82,14 +94,39 @@ void PulseAudioServer::Kill() {
     End(m_pid, SIGKILL);
 }
 
-bool PulseAudioServer::Restart(std::string& why) {
-    Kill();
+void PulseAudioServer::ClearAfterKill() {
     m_inputModules.clear();
     // A killed server leaves its socket and pid file behind.
     std::error_code ec;
     std::filesystem::remove(m_dir + "/run/native", ec);
     std::filesystem::remove(m_dir + "/run/pid", ec);
+}
+
+bool PulseAudioServer::Restart(std::string& why) {
+    Kill();
+    ClearAfterKill();
     return Launch(why);
+}
+
+bool PulseAudioServer::RestartWithoutDevices(std::string& why) {
+    Kill();
+    ClearAfterKill();
+    return Launch(why, false);
+}
+
+bool PulseAudioServer::MakeDevices(std::string& why) {
+    if (Shell(std::string("pactl load-module ") + kSinkModule).empty()) {
+        why = "the sink was not made:\n" + Log();
+        return false;
+    }
+    // The first sink becomes the default one.
+    if (!WaitUntil(
+            [] { return Shell("pactl info").find("Default Sink: test_sink") != std::string::npos; },
+            5000)) {
+        why = "the sink made is not the default:\n" + Log();
+        return false;
+    }
+    return true;
 }
 
 void PulseAudioServer::Pause() {

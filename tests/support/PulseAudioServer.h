@@ -16,6 +16,8 @@ class PulseAudioServer : public SoundServer {
     void Stop() override;
     void Kill() override;
     bool Restart(std::string& why) override;
+    bool RestartWithoutDevices(std::string& why) override;
+    bool MakeDevices(std::string& why) override;
     void Pause() override;
     void Resume() override;
     std::string Log() const override;
@@ -26,7 +28,9 @@ class PulseAudioServer : public SoundServer {
     pid_t Pid() const { return m_pid; }
 
   private:
-    bool Launch(std::string& why);
+    bool Launch(std::string& why, bool withSink = true);
+    // Kill's leftovers gone, for a new server in the same folder.
+    void ClearAfterKill();
 
     std::string m_dir;
     pid_t m_pid = -1;

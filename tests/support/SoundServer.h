@@ -49,6 +49,13 @@ class SoundServer {
     // Starts it again after Kill; returns once it answers with its devices.
     // Inputs added before are not made again.
     virtual bool Restart(std::string& why) = 0;
+    // Starts it again after Kill without its devices: a server that answers
+    // a moment before its devices are there (PulseAudio with no sink yet;
+    // PipeWire before its session manager, which makes and links them).
+    // Returns once it answers; MakeDevices then makes them and returns once
+    // the sink is there.
+    virtual bool RestartWithoutDevices(std::string& why) = 0;
+    virtual bool MakeDevices(std::string& why) = 0;
     // Restarts the session manager alone (PipeWire's wireplumber, as a
     // desktop update or `systemctl --user restart wireplumber` does) and
     // returns once the server answers with its devices again. False, with

@@ -80,6 +80,7 @@ bool PulseStream::MakeLocked() {
         return true;
     }
     pa_stream* s = m_stream;
+    m_awaited = true;
     const bool ready = m_connection.WaitLocked(
                            [s, this] {
                                const pa_stream_state_t state = pa_stream_get_state(s);
@@ -88,6 +89,7 @@ bool PulseStream::MakeLocked() {
                            },
                            kConnectTimeoutMs) &&
                        pa_stream_get_state(s) == PA_STREAM_READY;
+    m_awaited = false;
     if (!ready && m_connection.Alive() && PA_STREAM_IS_GOOD(pa_stream_get_state(s))) {
         // Asked for and not refused, but not made yet: the server is slow to
         // link it (its devices are being made again) or has stopped
@@ -278,7 +280,10 @@ void PulseStream::OnMoved(pa_stream* stream, void* raw) {
 //
 // A ready stream the server ends while it still answers has lost its device
 // (the session manager that made it restarted): that is ridden out as a lost
-// server, and the stream made again once the device is back.
+// server, and the stream made again once the device is back. So is a tone
+// refused before it was ever ready, once a connection: a server that keeps
+// refusing it (its output gone for good) is not ridden out for ever, which
+// would keep a failing capture from ever being told.
 void PulseStream::OnState(pa_stream* stream, void* raw) {
     auto* self = static_cast<PulseStream*>(raw);
     const pa_stream_state_t state = pa_stream_get_state(stream);
@@ -288,6 +293,10 @@ void PulseStream::OnState(pa_stream* stream, void* raw) {
         self->m_ready = true;
     } else if (!PA_STREAM_IS_GOOD(state) && self->m_ready) {
         self->m_ready = false;
+        self->m_connection.DevicesLostLocked();
+    } else if (!PA_STREAM_IS_GOOD(state) && self->m_source != nullptr && !self->m_awaited &&
+               self->m_refusedOn != self->m_connection.Connections()) {
+        self->m_refusedOn = self->m_connection.Connections();
         self->m_connection.DevicesLostLocked();
     }
     self->m_connection.SignalLocked();

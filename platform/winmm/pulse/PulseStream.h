@@ -16,8 +16,13 @@
 // every new connection (ReconnectLocked) with the same format, device, sink
 // or source and running state. While the connection rides out a lost server
 // (PulseConnection::RidingOut), Open, Start and Stop succeed without one and
-// the stream is made once the server is back with its devices. A record stream the server moves to
-// another source tells its MoveListener.
+// the stream is made once the server is back with its devices. A playback
+// stream the server refuses while no caller waits for it (made again on a new
+// connection that answers before its devices are there) starts a ride-out of
+// lost devices, once a connection, so that it is asked for again until they
+// are: a capture has the backend's watchdog for that, a tone has nothing
+// else. A record stream the server moves to another source tells its
+// MoveListener.
 //
 // Open, Start, Stop and destruction: user-interface thread; callbacks and
 // ReconnectLocked: the main loop thread.
@@ -105,6 +110,8 @@ class PulseStream : public AudioStream, private PulseConnection::Client {
     pa_stream* m_stream = nullptr;
     bool m_active = false;
     pa_buffer_attr m_granted{};
-    std::string m_current;  // the device the server says the stream is on
-    bool m_ready = false;   // the server's stream has been ready
+    std::string m_current;   // the device the server says the stream is on
+    bool m_ready = false;    // the server's stream has been ready
+    bool m_awaited = false;  // MakeLocked waits for it: a refusal is its caller's
+    int m_refusedOn = 0;     // the connection whose refusal started a ride-out
 };
