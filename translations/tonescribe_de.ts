@@ -747,6 +747,10 @@ anderem, das keine normale Datei ist, wird abgelehnt.
         <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
         <translation>--a4 nimmt das A4, nach dem Noten benannt werden, in Hz von 415 bis 466, nicht „%1“</translation>
     </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>dieser Build des Analysators schreibt keine SVG-Bilder: lassen Sie den Namen des Bildes auf .png enden</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

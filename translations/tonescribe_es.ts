@@ -748,6 +748,10 @@ tubería con nombre o cualquier otra cosa que no sea un archivo normal.
         <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
         <translation>--a4 admite el La3 (A4) por el que nombrar las notas, en Hz de 415 a 466, no «%1»</translation>
     </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>esta versión del analizador no escribe imágenes SVG: termine el nombre de la imagen en .png</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

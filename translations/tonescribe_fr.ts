@@ -752,6 +752,10 @@ ce qui n&apos;est pas un fichier ordinaire, est refusé.
         <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
         <translation>--a4 prend le la (A4) d&apos;après lequel nommer les notes, en Hz de 415 à 466, pas « %1 »</translation>
     </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>cette version de l&apos;analyseur n&apos;écrit pas d&apos;images SVG : terminez le nom de l&apos;image par .png</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

@@ -748,6 +748,10 @@ qualsiasi altra cosa che non sia un file normale, viene rifiutato.
         <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
         <translation>--a4 accetta il La3 (A4) da cui chiamare le note, in Hz da 415 a 466, non «%1»</translation>
     </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>questa versione dell&apos;analizzatore non scrive immagini SVG: termina il nome dell&apos;immagine in .png</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

@@ -741,6 +741,10 @@ enhet, et navngitt rør eller noe annet som ikke er en vanlig fil, avvises.
         <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
         <translation>--a4 tar A4 tonene navngis etter, i Hz fra 415 til 466, ikke «%1»</translation>
     </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>denne utgaven av analysatoren skriver ikke SVG-bilder: la bildets navn slutte på .png</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

@@ -745,6 +745,10 @@ que não seja um arquivo comum, é recusado.
         <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
         <translation>--a4 aceita o Lá3 (A4) pelo qual nomear as notas, em Hz de 415 a 466, não &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>esta versão do analisador não grava imagens SVG: termine o nome da imagem em .png</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

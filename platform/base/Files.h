@@ -2,9 +2,11 @@
 // writing (SafeFile): what a path is, opening a file or a pipe to read
 // without hanging on a pipe nobody writes into, folders opened for
 // SafeFile::Write, and what the standard streams are. The one place that
-// calls the operating system for these: POSIX here; a build for another
-// system gives this class its own source. Descriptors are the C library's
-// (int); every call is for any thread, and no state is kept.
+// calls the operating system for these: POSIX on Linux (posix/Files.cpp),
+// Win32 on Windows (win32/Files.cpp). Paths are UTF-8 on both. Descriptors
+// are the C library's (int); a folder's is a descriptor on Linux and a
+// number of this class's own on Windows, good only for SafeFile and Close.
+// Every call is for any thread.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // LocalTime — the calendar time in the user's time zone, for names that carry
 // the moment they were made (tonescribe-YYYYMMDD-HHMMSS). The one place that
-// asks the operating system for it (the C library's thread-safe form: POSIX's
-// localtime_r here). Any thread.
+// asks the operating system for it (the C library's thread-safe form:
+// localtime_r on Linux, localtime_s on Windows). Any thread.
 #pragma once
 
 #include <ctime>

@@ -1,23 +1,10 @@
 #include "platform/base/MessageQueue.h"
 
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstdint>
 
 MessageQueue& MessageQueue::Instance() {
     static MessageQueue queue;
     return queue;
-}
-
-MessageQueue::MessageQueue() : m_eventFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
-
-MessageQueue::~MessageQueue() {
-    if (m_eventFd >= 0) {
-        close(m_eventFd);
-    }
 }
 
 bool MessageQueue::Post(const MSG& msg) {
@@ -29,8 +16,7 @@ bool MessageQueue::Post(const MSG& msg) {
         m_ring[(m_head + m_count) % kCapacity] = msg;
         ++m_count;
     }
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = write(m_eventFd, &one, sizeof one);
+    m_wake.Signal();
     return true;
 }
 
@@ -56,16 +42,10 @@ bool MessageQueue::WaitPop(MSG& msg, int timeoutMs) {
         if (left.count() <= 0) {
             return false;
         }
-        pollfd fd{m_eventFd, POLLIN, 0};
-        if (poll(&fd, 1, static_cast<int>(left.count())) > 0) {
+        if (m_wake.Wait(static_cast<int>(left.count()))) {
             ClearWake();
         }
     }
-}
-
-void MessageQueue::ClearWake() {
-    std::uint64_t value = 0;
-    [[maybe_unused]] const ssize_t got = read(m_eventFd, &value, sizeof value);
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,8 +2,8 @@
 //
 // Any thread may Post; only the user-interface thread pops. Posting copies
 // the MSG into a fixed ring under a mutex that is held only for that copy
-// (no allocation, no waiting on the user-interface thread) and signals an
-// eventfd, which the framework's pump watches from the Qt event loop; tests
+// (no allocation, no waiting on the user-interface thread) and signals its
+// QueueWake, which the framework's pump watches from the Qt event loop; tests
 // without an event loop can wait with WaitPop. A full ring refuses the post.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "platform/base/AfxTypes.h"
+#include "platform/base/QueueWake.h"
 
 class MessageQueue {
   public:
@@ -47,22 +48,23 @@ class MessageQueue {
         return withdrawn;
     }
 
-    // Readable while messages may be waiting; ClearWake re-arms it.
-    int WakeFd() const { return m_eventFd; }
-    void ClearWake();
+    // Signalled while messages may be waiting (what the event loop
+    // watches); ClearWake re-arms it.
+    const QueueWake& Wake() const { return m_wake; }
+    void ClearWake() { m_wake.Clear(); }
 
     MessageQueue(const MessageQueue&) = delete;
     MessageQueue& operator=(const MessageQueue&) = delete;
 
   private:
-    MessageQueue();
-    ~MessageQueue();
+    MessageQueue() = default;
+    ~MessageQueue() = default;
 
     std::mutex m_mutex;
     std::array<MSG, kCapacity> m_ring{};
     size_t m_head = 0;
     size_t m_count = 0;
-    int m_eventFd = -1;
+    QueueWake m_wake;
 };
 
 // Posts a message to `hwnd`'s queue; any thread. FALSE when the queue is full.

@@ -14,10 +14,10 @@
 //     never written);
 //   - a folder, a device, a FIFO or a socket of that name is refused
 //     (Check says so before any work is done; Write checks again).
-// Plain POSIX; any thread; no state.
+// POSIX on Linux; on Windows (win32/SafeFile.cpp) the same promises where the
+// system has them: the new file takes its folder's permissions, and a
+// device name (NUL, CON) is refused as a device. Any thread; no state.
 #pragma once
-
-#include <sys/types.h>
 
 #include <cstddef>
 #include <string>
@@ -26,20 +26,20 @@
 
 class SafeFile {
   public:
+    // The current folder, where a folder opened by Files::OpenFolder is
+    // asked for (POSIX's AT_FDCWD).
+    static constexpr int kCurrentFolder = -100;
+
     // Why a name cannot be written, in words a message can quote after
     // "cannot write NAME: "; empty when it can (it is absent, a regular file
-    // or a link). `folder` is an open folder or AT_FDCWD.
+    // or a link). `folder` is an open folder or kCurrentFolder.
     static std::string Check(int folder, const std::string& name);
-    // Whether the name in `folder` is the file `device`/`inode` (a file the
-    // caller reads from, say), so that it must not be replaced.
-    static bool IsFile(int folder, const std::string& name, dev_t device, ino_t inode);
-    static bool IsFile(int folder, const std::string& name, const Files::Identity& file) {
-        return IsFile(folder, name, static_cast<dev_t>(file.device),
-                      static_cast<ino_t>(file.inode));
-    }
+    // Whether the name in `folder` is `file` (a file the caller reads from,
+    // say, under this name or another), so that it must not be replaced.
+    static bool IsFile(int folder, const std::string& name, const Files::Identity& file);
 
-    // Writes `size` bytes as `name` in the folder open as `folder` (AT_FDCWD
-    // for the current one). `name` has no slash.
+    // Writes `size` bytes as `name` in the folder open as `folder`
+    // (kCurrentFolder for the current one). `name` has no slash.
     static bool Write(int folder, const std::string& name, const void* bytes, std::size_t size,
                       std::string& reason);
     // The same for a path: its folder is opened for the write.

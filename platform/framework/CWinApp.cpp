@@ -1,8 +1,6 @@
 #include "platform/framework/CWinApp.h"
 
 #include <private/qhighdpiscaling_p.h>
-#include <wayland-client.h>
-#include <xcb/xcb.h>
 #include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -31,6 +29,7 @@
 #include "platform/framework/MessagePump.h"
 #include "platform/framework/ProfileFile.h"
 #include "platform/framework/ResourceTable.h"
+#include "platform/framework/present/DisplayServer.h"
 #include "platform/nls/Nls.h"
 
 namespace {
@@ -267,41 +266,11 @@ void AfxWinInit(CWinApp* app, int argc, char** argv) {
 }
 
 bool AfxFindDesktop(std::string& why) {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform != nullptr && *platform != '\0') {
-        return true;  // chosen by the user (offscreen, vnc, ...): Qt's to judge
-    }
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (wayland != nullptr && *wayland != '\0') {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        const std::string socket =
-            wayland[0] == '/' ? wayland
-                              : std::string(runtime != nullptr ? runtime : "") + "/" + wayland;
-        if (Files::Exists(socket)) {
-            return true;
-        }
-    }
-    const char* display = std::getenv("DISPLAY");
-    if (display != nullptr && *display != '\0') {
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        const bool reached = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
-        if (reached) {
-            return true;
-        }
-        why = Nls::Fill(Nls::Text("CWinApp", "the X display \"%1\" cannot be reached"), {display});
-        return false;
-    }
-    why = Nls::Text("CWinApp",
-                    "there is no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-    return false;
+    return DisplayServer::Find(why);
 }
 
 namespace {
 QtMessageHandler g_qtMessages = nullptr;
-// Set by AfxAvoidOpenGL when it has told Qt's Wayland platform to use no
-// OpenGL buffer integration.
-bool g_withoutBufferIntegration = false;
 std::atomic<bool> g_displayLossSaid{false};
 
 // What Qt says on the way out is said once, as our own: Qt's Wayland
@@ -315,21 +284,18 @@ void SayDisplayLost() {
     }
 }
 
-// Qt's messages, filtered: the two lines its Wayland platform writes when
-// told to use no OpenGL buffer integration are dropped (see
-// AfxAvoidOpenGL); its line on a broken Wayland connection becomes ours,
-// once. All else passes on to the handler before ours. Any thread.
+// Qt's messages, filtered: what the display server's binding calls noise is
+// dropped, a broken connection is said once as ours, and all else passes on
+// to the handler before ours. Any thread.
 void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (g_withoutBufferIntegration && context.category != nullptr &&
-        std::strcmp(context.category, "qt.qpa.wayland") == 0 &&
-        (text.startsWith(QLatin1String("Failed to load client buffer integration")) ||
-         text.startsWith(QLatin1String("Available client buffer integrations")))) {
-        return;
-    }
-    if (text.startsWith(QLatin1String("The Wayland connection broke")) ||
-        text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"))) {
-        SayDisplayLost();
-        return;
+    switch (DisplayServer::Judge(context.category, text)) {
+        case DisplayServer::Verdict::Drop:
+            return;
+        case DisplayServer::Verdict::Lost:
+            SayDisplayLost();
+            return;
+        case DisplayServer::Verdict::Pass:
+            break;
     }
     if (g_qtMessages != nullptr) {
         g_qtMessages(type, context, text);
@@ -337,51 +303,8 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
 }
 }  // namespace
 
-namespace {
-// Whether the Wayland compositor Qt would use draws title bars itself (it
-// offers the xdg-decoration protocol, as KDE's and wlroots' do). True also
-// when Qt will not be on Wayland at all, where the question does not arise.
-bool CompositorDrawsTitleBars() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const bool wayland = platform.isEmpty() ? !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-                                                  qgetenv("XDG_SESSION_TYPE") == "wayland"
-                                            : platform.startsWith("wayland");
-    if (!wayland) {
-        return true;
-    }
-    wl_display* display = wl_display_connect(nullptr);
-    if (display == nullptr) {
-        return true;
-    }
-    bool offered = false;
-    static const wl_registry_listener listener = {
-        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
-                *static_cast<bool*>(data) = true;
-            }
-        },
-        [](void*, wl_registry*, uint32_t) {}};
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &listener, &offered);
-    wl_display_roundtrip(display);
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
-    return offered;
-}
-}  // namespace
-
 void AfxAvoidOpenGL() {
-    // Windows here are painted from memory, never with OpenGL; on Wayland
-    // Qt would still start EGL for every window (Mesa with its LLVM, 55 MB
-    // resident and a quarter of a second at start on a machine without a
-    // GPU). But Qt 6 draws its own title bar only with a buffer integration,
-    // so where the compositor draws none (GNOME's, weston) EGL is the price
-    // of a window the user can move and close. A user's own setting stays.
-    if (qEnvironmentVariableIsEmpty("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION") &&
-        CompositorDrawsTitleBars()) {
-        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
-        g_withoutBufferIntegration = true;
-    }
+    DisplayServer::AvoidOpenGL();
 }
 
 int AfxWinMain(int argc, char** argv) {

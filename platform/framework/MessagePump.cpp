@@ -3,7 +3,11 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QPointer>
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#else
 #include <QSocketNotifier>
+#endif
 
 #include "platform/base/MessageQueue.h"
 #include "platform/framework/CWinApp.h"
@@ -26,13 +30,25 @@ void RunIdle() {
 }  // namespace
 
 void MessagePump::Install() {
-    static QPointer<QSocketNotifier> notifier;
+    // The queue's wake as the system gives it: a descriptor on Linux, an
+    // event object on Windows (which socket notifiers cannot watch).
+#ifdef Q_OS_WIN
+    using Notifier = QWinEventNotifier;
+#else
+    using Notifier = QSocketNotifier;
+#endif
+    static QPointer<Notifier> notifier;
     if (notifier != nullptr || QCoreApplication::instance() == nullptr) {
         return;
     }
-    notifier = new QSocketNotifier(MessageQueue::Instance().WakeFd(), QSocketNotifier::Read,
-                                   QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [] { DeliverQueued(); });
+    const std::intptr_t wake = MessageQueue::Instance().Wake().Native();
+#ifdef Q_OS_WIN
+    notifier = new Notifier(reinterpret_cast<Qt::HANDLE>(wake), QCoreApplication::instance());
+#else
+    notifier = new Notifier(static_cast<qintptr>(wake), QSocketNotifier::Read,
+                            QCoreApplication::instance());
+#endif
+    QObject::connect(notifier, &Notifier::activated, [] { DeliverQueued(); });
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] { RunIdle(); });
     }

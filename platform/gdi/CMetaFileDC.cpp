@@ -12,6 +12,10 @@ struct CMetaFileDC::Recording {
 
 CMetaFileDC::CMetaFileDC() = default;
 
+bool CMetaFileDC::Available() {
+    return true;
+}
+
 CMetaFileDC::~CMetaFileDC() {
     CloseEnhanced();
 }

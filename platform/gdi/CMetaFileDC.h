@@ -10,6 +10,8 @@
 // which the context draws nothing until created again. The defaults are a
 // fresh memory context's. Needs a running QGuiApplication (fonts).
 // User-interface thread only (or the one thread of a program with no window).
+// A build whose Qt has no SVG module (nosvg/CMetaFileDC.cpp) records
+// nothing: Available() says so, and CreateEnhanced refuses.
 #pragma once
 
 #include <memory>
@@ -22,6 +24,9 @@ class CMetaFileDC : public CDC {
   public:
     CMetaFileDC();
     ~CMetaFileDC() override;
+
+    // Whether this build can record pictures at all.
+    static bool Available();
 
     // `reference` and `fileName` must be null; `description` (may be null)
     // becomes the picture's title. FALSE when `bounds` is empty or a file

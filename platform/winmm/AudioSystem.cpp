@@ -1,12 +1,10 @@
 #include "platform/winmm/AudioSystem.h"
 
-#include <pulse/version.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/winmm/pulse/PulseBackend.h"
+#include "platform/winmm/SystemBackend.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
 
 namespace {
@@ -20,8 +18,7 @@ constexpr int kProbeTimeoutMs = 2000;
 }  // namespace
 
 std::string AudioSystem::LibraryVersions() {
-    return std::string("PulseAudio client library ") + pa_get_library_version() + " (built with " +
-           pa_get_headers_version() + ")";
+    return SystemBackend::LibraryVersions();
 }
 
 AudioSystem& AudioSystem::Instance() {
@@ -39,12 +36,12 @@ AudioSystem::~AudioSystem() {
 
 void AudioSystem::Choose() {
     const char* forced = std::getenv("TONESCRIBE_AUDIO");
-    if (forced != nullptr && std::strcmp(forced, "virtual") != 0 &&
-        std::strcmp(forced, "pulse") != 0) {
+    const std::string server = SystemBackend::Key();
+    if (forced != nullptr && std::strcmp(forced, "virtual") != 0 && forced != server) {
         std::fprintf(stderr,
-                     "Tonescribe: TONESCRIBE_AUDIO=%s is not known (pulse or virtual); choosing "
+                     "Tonescribe: TONESCRIBE_AUDIO=%s is not known (%s or virtual); choosing "
                      "the sound backend automatically.\n",
-                     forced);
+                     forced, server.c_str());
         forced = nullptr;
     }
     if (forced != nullptr && std::strcmp(forced, "virtual") == 0) {
@@ -52,17 +49,17 @@ void AudioSystem::Choose() {
         m_reason = "TONESCRIBE_AUDIO=virtual";
         return;
     }
-    auto pulse = std::make_unique<PulseBackend>();
     std::string why;
-    const bool connected = pulse->Connect(kProbeTimeoutMs, why);
-    if (forced != nullptr && std::strcmp(forced, "pulse") == 0) {
-        m_backend = std::move(pulse);
-        m_reason = connected ? "TONESCRIBE_AUDIO=pulse" : "TONESCRIBE_AUDIO=pulse, but " + why;
+    bool connected = false;
+    std::unique_ptr<AudioBackend> system = SystemBackend::Connect(kProbeTimeoutMs, connected, why);
+    if (forced != nullptr) {
+        m_backend = std::move(system);
+        m_reason = "TONESCRIBE_AUDIO=" + server + (connected ? "" : ", but " + why);
         return;
     }
     if (connected) {
-        m_backend = std::move(pulse);
-        m_reason = "a PulseAudio server answered";
+        m_backend = std::move(system);
+        m_reason = std::string(SystemBackend::Answerer()) + " answered";
         return;
     }
     m_backend = std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::RealTime);

@@ -133,16 +133,16 @@ TEST_F(SafeFileTest, IsFileKnowsAFileUnderItsOtherNames) {
     fs::create_hard_link(folder / "in.wav", folder / "same.wav");
     fs::create_symlink(folder / "in.wav", folder / "link.wav");
     std::ofstream(folder / "other.wav") << "RIFF";
-    struct stat input {};
-    ASSERT_EQ(stat((folder / "in.wav").c_str(), &input), 0);
+    Files::Identity input;
+    ASSERT_TRUE(Files::IdentityOf((folder / "in.wav").string(), input));
     const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(dir, 0);
-    EXPECT_TRUE(SafeFile::IsFile(dir, "in.wav", input.st_dev, input.st_ino));
-    EXPECT_TRUE(SafeFile::IsFile(dir, "same.wav", input.st_dev, input.st_ino));
-    EXPECT_FALSE(SafeFile::IsFile(dir, "link.wav", input.st_dev, input.st_ino))
+    EXPECT_TRUE(SafeFile::IsFile(dir, "in.wav", input));
+    EXPECT_TRUE(SafeFile::IsFile(dir, "same.wav", input));
+    EXPECT_FALSE(SafeFile::IsFile(dir, "link.wav", input))
         << "replacing the link leaves the input as it was";
-    EXPECT_FALSE(SafeFile::IsFile(dir, "other.wav", input.st_dev, input.st_ino));
-    EXPECT_FALSE(SafeFile::IsFile(dir, "absent.wav", input.st_dev, input.st_ino));
+    EXPECT_FALSE(SafeFile::IsFile(dir, "other.wav", input));
+    EXPECT_FALSE(SafeFile::IsFile(dir, "absent.wav", input));
     close(dir);
 }
 

@@ -11,6 +11,7 @@
 
 #include "analysis/NoteNames.h"
 #include "display/DisplayRegistry.h"
+#include "platform/gdi/CMetaFileDC.h"
 #include "platform/nls/Nls.h"
 
 namespace {
@@ -308,6 +309,11 @@ std::string CheckTogether(const Options& o, const Seen& seen) {
     // The plot's name says what the file holds: PNG (the extension, or
     // none) or SVG; a name promising another kind is not written as a PNG.
     const std::string extension = o.plotOptions.file.extension().string();
+    if (o.plot && PlotWriter::IsSvg(o.plotOptions.file) && !CMetaFileDC::Available()) {
+        return Nls::Text("Options",
+                         "this build of the analyser writes no SVG pictures: end the picture's "
+                         "name in .png");
+    }
     if (o.plot && !extension.empty() && !PlotWriter::IsSvg(o.plotOptions.file) &&
         !PlotWriter::IsPng(o.plotOptions.file)) {
         return Nls::Fill(Nls::Text("Options",

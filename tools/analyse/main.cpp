@@ -61,6 +61,16 @@ int main(int argc, char** argv) {
     std::unique_ptr<QGuiApplication> gui;
     if (options.render || options.plot) {
         qInstallMessageHandler(QuietQt);
+#ifdef Q_OS_WIN
+        // There the offscreen platform reads font files itself, from Qt's
+        // own folder unless told: the system's fonts are where Arial is.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+            qputenv("QT_QPA_FONTDIR",
+                    (qEnvironmentVariable("WINDIR", QStringLiteral("C:\\Windows")) +
+                     QStringLiteral("\\Fonts"))
+                        .toUtf8());
+        }
+#endif
         gui = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
         // Qt set the C library to the user's locale: numbers printed for
         // scripts keep their decimal point whatever the language.

@@ -1,5 +1,12 @@
 #include "platform/framework/present/Presenter.h"
 
+#ifdef Q_OS_WIN
+// Qt's Windows platform presents a raster window's backing store itself,
+// and well: no presenter of our own.
+Presenter* Presenter::ForThisDisplay() {
+    return nullptr;
+}
+#else
 #include "platform/framework/present/WaylandPresenter.h"
 #include "platform/framework/present/X11Presenter.h"
 
@@ -9,3 +16,4 @@ Presenter* Presenter::ForThisDisplay() {
     }
     return WaylandPresenter::Instance();
 }
+#endif

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+static_assert(SafeFile::kCurrentFolder == AT_FDCWD);
+
 namespace {
 
 // Writes all of `bytes` to `fd`; false with errno set on failure.
@@ -71,10 +73,11 @@ std::string SafeFile::Check(int folder, const std::string& name) {
     return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode) ? std::string() : Refusal(st);
 }
 
-bool SafeFile::IsFile(int folder, const std::string& name, dev_t device, ino_t inode) {
+bool SafeFile::IsFile(int folder, const std::string& name, const Files::Identity& file) {
     struct stat st {};
-    return fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_dev == device &&
-           st.st_ino == inode;
+    return fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           static_cast<unsigned long long>(st.st_dev) == file.device &&
+           static_cast<unsigned long long>(st.st_ino) == file.inode;
 }
 
 bool SafeFile::Write(int folder, const std::string& name, const void* bytes, std::size_t size,
