@@ -156,7 +156,7 @@ MMRESULT PulseBackend::OpenPlayback(const WAVEFORMATEX& format, PlaybackSource* 
 }
 
 std::string PulseBackend::CaptureSource() const {
-    for (const PulseSourceLine& line : m_lines) {
+    for (const SourceLine& line : m_lines) {
         if (line.lineId == m_selectedLine) {
             return line.source;
         }
@@ -199,7 +199,7 @@ MMRESULT PulseBackend::QueryServer(Query& query) {
                     pa_threaded_mainloop_signal(q->loop, 0);
                     return;
                 }
-                PulseSourceFacts facts;
+                SourceFacts facts;
                 facts.name = info->name;
                 if (info->monitor_of_sink != PA_INVALID_INDEX) {
                     facts.monitorOfSink =
@@ -222,10 +222,9 @@ MMRESULT PulseBackend::QueryServer(Query& query) {
 MMRESULT PulseBackend::GetMixer(MixerModel& model) {
     Query query;
     const MMRESULT failed = QueryServer(query);
-    std::vector<PulseSourceLine> lines;
+    std::vector<SourceLine> lines;
     if (failed == MMSYSERR_NOERROR) {
-        lines = PulseMixerPolicy::Lines(query.sources, query.defaultSource, query.defaultSink,
-                                        m_choice);
+        lines = MixerPolicy::Lines(query.sources, query.defaultSource, query.defaultSink, m_choice);
         // A server that answers with nothing to record, where there was
         // something, has lost its devices: PipeWire's front while its session
         // manager restarts lists no defaults ("@DEFAULT_SINK@") and perhaps no
@@ -246,8 +245,8 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
     }
     AdoptMove(query);
     // A choice that cannot be had falls back to the default source, said once.
-    const bool named = PulseMixerPolicy::NamedSourceMissing(query.sources, m_choice);
-    if (named || PulseMixerPolicy::MicrophoneMissing(query.sources, m_choice)) {
+    const bool named = MixerPolicy::NamedSourceMissing(query.sources, m_choice);
+    if (named || MixerPolicy::MicrophoneMissing(query.sources, m_choice)) {
         const std::string missing = named ? m_choice.name : "microphone";
         if (m_reportedMissing != missing) {
             std::fprintf(stderr,
@@ -263,11 +262,10 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
     }
 
     // The lines for the choice now (a move adopted above may have changed it).
-    m_lines =
-        PulseMixerPolicy::Lines(query.sources, query.defaultSource, query.defaultSink, m_choice);
+    m_lines = MixerPolicy::Lines(query.sources, query.defaultSource, query.defaultSink, m_choice);
     const auto presented = [this](DWORD line) {
         return std::any_of(m_lines.begin(), m_lines.end(),
-                           [line](const PulseSourceLine& l) { return l.lineId == line; });
+                           [line](const SourceLine& l) { return l.lineId == line; });
     };
     if (!presented(m_selectedLine) && !m_lines.empty()) {
         m_selectedLine = m_lines.front().lineId;
@@ -282,7 +280,7 @@ void PulseBackend::PresentLines(MixerModel& model) const {
     MixerModel::Control mux;
     mux.controlId = kMuxControl;
     mux.controlType = MIXERCONTROL_CONTROLTYPE_MUX;
-    for (const PulseSourceLine& line : m_lines) {
+    for (const SourceLine& line : m_lines) {
         model.sources.push_back({line.lineId, line.componentType, true, line.source});
         mux.itemLineIds.push_back(line.lineId);
         mux.values.push_back(line.lineId == m_selectedLine ? 1 : 0);
@@ -321,7 +319,7 @@ bool PulseBackend::ListInputs(std::vector<InputDevice>& inputs) {
         return false;  // no server answers now: nobody to ask
     }
     m_serverName = query.serverName;
-    for (const PulseSourceFacts& s : query.sources) {
+    for (const SourceFacts& s : query.sources) {
         if (s.monitorOfSink.empty()) {
             inputs.push_back({s.name, s.description});
         }
@@ -348,12 +346,12 @@ void PulseBackend::AdoptMove(const Query& query) {
     }
     const bool fromStillThere =
         std::any_of(query.sources.begin(), query.sources.end(),
-                    [&from](const PulseSourceFacts& s) { return s.name == from; });
+                    [&from](const SourceFacts& s) { return s.name == from; });
     if (!fromStillThere) {
         return;
     }
     const bool playbackMix =
-        std::any_of(query.sources.begin(), query.sources.end(), [&](const PulseSourceFacts& s) {
+        std::any_of(query.sources.begin(), query.sources.end(), [&](const SourceFacts& s) {
             return s.name == to && !s.monitorOfSink.empty() && s.monitorOfSink == query.defaultSink;
         });
     m_choice = playbackMix ? InputChoice::Playback() : InputChoice::Named(to);

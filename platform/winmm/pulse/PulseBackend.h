@@ -2,7 +2,7 @@
 // pipewire-pulse included), through libpulse's threaded main loop.
 //
 // The client is named "Tonescribe" and never spawns a server. The mixer is
-// made from the server's devices as PulseMixerPolicy assigns them to lines
+// made from the server's devices as MixerPolicy assigns them to lines
 // for the user's input choice; one MUX control lists the lines that exist, in
 // that order. The selection only decides which source Tonescribe's own
 // capture stream records; the user's default source is never changed. When
@@ -36,8 +36,8 @@
 #include <vector>
 
 #include "platform/winmm/AudioBackend.h"
+#include "platform/winmm/MixerPolicy.h"
 #include "platform/winmm/pulse/PulseConnection.h"
-#include "platform/winmm/pulse/PulseMixerPolicy.h"
 #include "platform/winmm/pulse/PulseStream.h"
 
 struct pa_threaded_mainloop;
@@ -59,9 +59,9 @@ class PulseBackend : public AudioBackend,
     // Openings further apart than this are a new start (Pause, then Play),
     // not the watchdog's restarts of one recording.
     static constexpr int kNewStartMs = 2500;
-    static constexpr DWORD kMicrophoneLine = PulseMixerPolicy::kMicrophoneLine;
-    static constexpr DWORD kAnalogLine = PulseMixerPolicy::kAnalogLine;
-    static constexpr DWORD kPlaybackMixLine = PulseMixerPolicy::kPlaybackMixLine;
+    static constexpr DWORD kMicrophoneLine = MixerPolicy::kMicrophoneLine;
+    static constexpr DWORD kAnalogLine = MixerPolicy::kAnalogLine;
+    static constexpr DWORD kPlaybackMixLine = MixerPolicy::kPlaybackMixLine;
     static constexpr DWORD kMuxControl = 1;
 
     PulseBackend();
@@ -98,7 +98,7 @@ class PulseBackend : public AudioBackend,
         std::string serverName;  // its name and version
         std::string defaultSink;
         std::string defaultSource;
-        std::vector<PulseSourceFacts> sources;
+        std::vector<SourceFacts> sources;
     };
     MMRESULT QueryServer(Query& query);
     // The mixer of the lines as last presented, with the selected one on.
@@ -125,7 +125,7 @@ class PulseBackend : public AudioBackend,
     std::chrono::steady_clock::time_point m_defaultChangedAt;  // when it last changed
 
     // User-interface thread only.
-    std::vector<PulseSourceLine> m_lines;  // as the mixer last presented them
+    std::vector<SourceLine> m_lines;  // as the mixer last presented them
     InputChoice m_choice;
     std::string m_reportedMissing;  // a chosen input found missing, said once
     DWORD m_selectedLine = kMicrophoneLine;

@@ -1,6 +1,6 @@
 #include "platform/winmm/SystemBackend.h"
 
-#include "platform/winmm/virtual/VirtualSoundCard.h"
+#include "platform/winmm/wasapi/WasapiBackend.h"
 
 const char* SystemBackend::Key() {
     return "wasapi";
@@ -12,11 +12,11 @@ const char* SystemBackend::Answerer() {
 
 std::unique_ptr<AudioBackend> SystemBackend::Connect(int /*timeoutMs*/, bool& connected,
                                                      std::string& why) {
-    connected = false;
-    why = "the Windows audio service is not supported yet";
-    return std::make_unique<VirtualSoundCard>(VirtualSoundCard::Clock::RealTime);
+    auto wasapi = std::make_unique<WasapiBackend>();
+    connected = wasapi->Connect(why);
+    return wasapi;
 }
 
 std::string SystemBackend::LibraryVersions() {
-    return "WASAPI";
+    return "Windows audio service (WASAPI, shared mode)";
 }

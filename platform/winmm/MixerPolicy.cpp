@@ -1,10 +1,9 @@
-#include "platform/winmm/pulse/PulseMixerPolicy.h"
+#include "platform/winmm/MixerPolicy.h"
 
 namespace {
 
-const PulseSourceFacts* Find(const std::vector<PulseSourceFacts>& sources,
-                             const std::string& name) {
-    for (const PulseSourceFacts& s : sources) {
+const SourceFacts* Find(const std::vector<SourceFacts>& sources, const std::string& name) {
+    for (const SourceFacts& s : sources) {
         if (s.name == name) {
             return &s;
         }
@@ -14,17 +13,17 @@ const PulseSourceFacts* Find(const std::vector<PulseSourceFacts>& sources,
 
 }  // namespace
 
-bool PulseMixerPolicy::NamedSourceMissing(const std::vector<PulseSourceFacts>& sources,
-                                          const InputChoice& choice) {
+bool MixerPolicy::NamedSourceMissing(const std::vector<SourceFacts>& sources,
+                                     const InputChoice& choice) {
     return choice.kind == InputChoice::Kind::Named && Find(sources, choice.name) == nullptr;
 }
 
-bool PulseMixerPolicy::MicrophoneMissing(const std::vector<PulseSourceFacts>& sources,
-                                         const InputChoice& choice) {
+bool MixerPolicy::MicrophoneMissing(const std::vector<SourceFacts>& sources,
+                                    const InputChoice& choice) {
     if (choice.kind != InputChoice::Kind::Microphone) {
         return false;
     }
-    for (const PulseSourceFacts& s : sources) {
+    for (const SourceFacts& s : sources) {
         if (s.monitorOfSink.empty()) {
             return false;
         }
@@ -32,14 +31,14 @@ bool PulseMixerPolicy::MicrophoneMissing(const std::vector<PulseSourceFacts>& so
     return true;
 }
 
-std::vector<PulseSourceLine> PulseMixerPolicy::Lines(const std::vector<PulseSourceFacts>& sources,
-                                                     const std::string& defaultSource,
-                                                     const std::string& defaultSink,
-                                                     const InputChoice& choice) {
-    const PulseSourceFacts* microphone = nullptr;
-    const PulseSourceFacts* lineInput = nullptr;
-    const PulseSourceFacts* playbackMix = nullptr;
-    for (const PulseSourceFacts& s : sources) {
+std::vector<SourceLine> MixerPolicy::Lines(const std::vector<SourceFacts>& sources,
+                                           const std::string& defaultSource,
+                                           const std::string& defaultSink,
+                                           const InputChoice& choice) {
+    const SourceFacts* microphone = nullptr;
+    const SourceFacts* lineInput = nullptr;
+    const SourceFacts* playbackMix = nullptr;
+    for (const SourceFacts& s : sources) {
         const bool monitor = !s.monitorOfSink.empty();
         if (!monitor && s.name == defaultSource) {
             microphone = &s;
@@ -49,7 +48,7 @@ std::vector<PulseSourceLine> PulseMixerPolicy::Lines(const std::vector<PulseSour
             playbackMix = &s;
         }
     }
-    for (const PulseSourceFacts& s : sources) {
+    for (const SourceFacts& s : sources) {
         if (!s.monitorOfSink.empty()) {
             continue;
         }
@@ -61,7 +60,7 @@ std::vector<PulseSourceLine> PulseMixerPolicy::Lines(const std::vector<PulseSour
         }
     }
 
-    const PulseSourceFacts* analog = lineInput;
+    const SourceFacts* analog = lineInput;
     switch (choice.kind) {
         case InputChoice::Kind::Playback:
             break;
@@ -79,7 +78,7 @@ std::vector<PulseSourceLine> PulseMixerPolicy::Lines(const std::vector<PulseSour
             break;
     }
 
-    std::vector<PulseSourceLine> lines;
+    std::vector<SourceLine> lines;
     if (microphone != nullptr) {
         lines.push_back(
             {kMicrophoneLine, MIXERLINE_COMPONENTTYPE_SRC_MICROPHONE, microphone->name});

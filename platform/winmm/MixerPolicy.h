@@ -1,7 +1,9 @@
-// PulseMixerPolicy — which of a PulseAudio server's sources the recording
-// mixer presents as which source line, for the user's input choice. A pure
-// function of what the server reports, so that it is table-tested without a
-// server.
+// MixerPolicy — which of a sound service's sources the recording mixer
+// presents as which source line, for the user's input choice: a PulseAudio
+// server's sources and sinks' monitors, or Windows' capture endpoints and
+// the loopback of its render endpoints (each a "monitor" of its sink). A
+// pure function of what the service reports, so that it is table-tested
+// without one.
 //
 //   microphone line     the default source when it is not a monitor, else
 //                       the first source that is not a monitor
@@ -26,36 +28,36 @@
 #include "platform/winmm/InputChoice.h"
 #include "platform/winmm/MMTypes.h"
 
-struct PulseSourceFacts {
+struct SourceFacts {
     std::string name;
     std::string monitorOfSink;  // the sink it monitors; empty: not a monitor
     bool lineInput = false;     // its active port is a line input
     std::string description;
 };
 
-struct PulseSourceLine {
+struct SourceLine {
     DWORD lineId = 0;
     DWORD componentType = 0;  // MIXERLINE_COMPONENTTYPE_SRC_*
     std::string source;       // the PulseAudio source it records
 
-    bool operator==(const PulseSourceLine&) const = default;
+    bool operator==(const SourceLine&) const = default;
 };
 
-class PulseMixerPolicy {
+class MixerPolicy {
   public:
     static constexpr DWORD kMicrophoneLine = 1;
     static constexpr DWORD kAnalogLine = 2;
     static constexpr DWORD kPlaybackMixLine = 3;
 
-    static std::vector<PulseSourceLine> Lines(const std::vector<PulseSourceFacts>& sources,
-                                              const std::string& defaultSource,
-                                              const std::string& defaultSink,
-                                              const InputChoice& choice = InputChoice::Playback());
+    static std::vector<SourceLine> Lines(const std::vector<SourceFacts>& sources,
+                                         const std::string& defaultSource,
+                                         const std::string& defaultSink,
+                                         const InputChoice& choice = InputChoice::Playback());
     // True when the choice is the microphone and the server has no source
     // but monitors.
-    static bool MicrophoneMissing(const std::vector<PulseSourceFacts>& sources,
+    static bool MicrophoneMissing(const std::vector<SourceFacts>& sources,
                                   const InputChoice& choice);
     // True when `choice` names a source the server does not have.
-    static bool NamedSourceMissing(const std::vector<PulseSourceFacts>& sources,
+    static bool NamedSourceMissing(const std::vector<SourceFacts>& sources,
                                    const InputChoice& choice);
 };

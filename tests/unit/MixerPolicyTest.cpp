@@ -6,31 +6,31 @@
 #include <string>
 #include <vector>
 
-#include "platform/winmm/pulse/PulseMixerPolicy.h"
+#include "platform/winmm/MixerPolicy.h"
 
 namespace {
 
-constexpr DWORD kMic = PulseMixerPolicy::kMicrophoneLine;
-constexpr DWORD kAnalog = PulseMixerPolicy::kAnalogLine;
-constexpr DWORD kMix = PulseMixerPolicy::kPlaybackMixLine;
+constexpr DWORD kMic = MixerPolicy::kMicrophoneLine;
+constexpr DWORD kAnalog = MixerPolicy::kAnalogLine;
+constexpr DWORD kMix = MixerPolicy::kPlaybackMixLine;
 constexpr DWORD kMicType = MIXERLINE_COMPONENTTYPE_SRC_MICROPHONE;
 constexpr DWORD kAnalogType = MIXERLINE_COMPONENTTYPE_SRC_ANALOG;
 constexpr DWORD kMixType = MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT;
 
-PulseSourceFacts Input(const std::string& name, bool lineInput = false) {
+SourceFacts Input(const std::string& name, bool lineInput = false) {
     return {name, "", lineInput, name};
 }
 
-PulseSourceFacts Monitor(const std::string& sink) {
+SourceFacts Monitor(const std::string& sink) {
     return {sink + ".monitor", sink, false, "Monitor of " + sink};
 }
 
 struct Row {
     const char* name;
-    std::vector<PulseSourceFacts> sources;
+    std::vector<SourceFacts> sources;
     std::string defaultSource;
     std::string defaultSink;
-    std::vector<PulseSourceLine> lines;
+    std::vector<SourceLine> lines;
     InputChoice choice = InputChoice::Playback();
 };
 
@@ -38,11 +38,11 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-class PulseMixerPolicyTable : public ::testing::TestWithParam<Row> {};
+class MixerPolicyTable : public ::testing::TestWithParam<Row> {};
 
-TEST_P(PulseMixerPolicyTable, PresentsTheLines) {
+TEST_P(MixerPolicyTable, PresentsTheLines) {
     const Row& row = GetParam();
-    EXPECT_EQ(PulseMixerPolicy::Lines(row.sources, row.defaultSource, row.defaultSink, row.choice),
+    EXPECT_EQ(MixerPolicy::Lines(row.sources, row.defaultSource, row.defaultSink, row.choice),
               row.lines);
 }
 
@@ -126,7 +126,7 @@ const Row kRows[] = {
      InputChoice::Named("usb-mic")},
 };
 
-INSTANTIATE_TEST_SUITE_P(Servers, PulseMixerPolicyTable, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Servers, MixerPolicyTable, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) {
                              return std::string(info.param.name);
                          });
