@@ -129,8 +129,8 @@ bool Files::IdentityOf(const std::string& path, Identity& identity) {
         return false;
     }
     BY_HANDLE_FILE_INFORMATION info{};
-    const bool known = GetFileType(handle) == FILE_TYPE_DISK &&
-                       GetFileInformationByHandle(handle, &info) != 0;
+    const bool known =
+        GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &info) != 0;
     if (path != "-") {
         CloseHandle(handle);
     }
@@ -138,8 +138,8 @@ bool Files::IdentityOf(const std::string& path, Identity& identity) {
         return false;
     }
     identity.device = info.dwVolumeSerialNumber;
-    identity.inode = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) |
-                     info.nFileIndexLow;
+    identity.inode =
+        (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     return true;
 }
 

@@ -22,6 +22,6 @@ void QueueWake::Clear() {
 }
 
 bool QueueWake::Wait(int timeoutMs) {
-    return WaitForSingleObject(reinterpret_cast<HANDLE>(m_native),
-                               static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0;
+    return WaitForSingleObject(reinterpret_cast<HANDLE>(m_native), static_cast<DWORD>(timeoutMs)) ==
+           WAIT_OBJECT_0;
 }

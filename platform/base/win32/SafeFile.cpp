@@ -75,11 +75,9 @@ std::string SafeFile::Check(int folder, const std::string& name) {
 
 bool SafeFile::IsFile(int folder, const std::string& name, const Files::Identity& file) {
     const std::string path = PathIn(folder, name);
-    const HANDLE handle = CreateFileW(SystemText::Wide(path).c_str(), 0,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                      nullptr);
+    const HANDLE handle = CreateFileW(
+        SystemText::Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (path.empty() || handle == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -108,9 +106,9 @@ bool SafeFile::Write(int folder, const std::string& name, const void* bytes, std
     std::wstring temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = SystemText::Wide(PathIn(folder, ".tonescribe-" +
-                                                        std::to_string(GetCurrentProcessId()) +
-                                                        "-" + std::to_string(made++)));
+        temporary =
+            SystemText::Wide(PathIn(folder, ".tonescribe-" + std::to_string(GetCurrentProcessId()) +
+                                                "-" + std::to_string(made++)));
         file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) {
