@@ -14,16 +14,19 @@
 #               unfinished; see the README)
 #   make format / make format-check   format the sources / check that they are
 #               (clang-format 14; CLANG_FORMAT= names another binary of it)
-#   make windows-deps   the libraries a Windows build links, cross-built with
-#               MinGW-w64 from Debian's sources into a cache outside the
-#               clone (scripts/windows/deps.sh); make windows-check runs a
-#               probe linked with them under wine
+#   make windows  Tonescribe for 64-bit Windows, cross-built with MinGW-w64:
+#               the portable zip and the installer in build/windows
+#               (scripts/windows/build.sh); the libraries it links are
+#               cross-built from Debian's sources once, into a cache outside
+#               the clone (make windows-deps, scripts/windows/deps.sh)
+#   make windows-test   that, and its tests under wine (scripts/windows/test.sh)
+#   make windows-check  a probe linked with the Windows libraries, under wine
 
 PRESET ?= release
 BUILD  := build/$(PRESET)
 
 
-.PHONY: run test bench deps deps-run programs build install package asan tsan fuzz fuzz-long format format-check clean translations windows-deps windows-check
+.PHONY: run test bench deps deps-run programs build install package asan tsan fuzz fuzz-long format format-check clean translations windows windows-test windows-deps windows-check
 
 # The benchmarks are built where they measure something: not under the
 # sanitizers.
@@ -68,6 +71,14 @@ bench: deps
 	build/release/bench/render_bench
 	build/release/bench/app_measure
 	build/release/bench/app_measure 20 --system
+
+windows:
+	@bash scripts/install-deps.sh windows
+	@bash scripts/windows/build.sh
+
+windows-test:
+	@bash scripts/install-deps.sh windows
+	@bash scripts/windows/test.sh
 
 windows-deps:
 	@bash scripts/install-deps.sh windows

@@ -3,8 +3,9 @@
 #   install-deps.sh run    what building and running the programs need
 #   install-deps.sh test   that, and what the tests, benchmarks, fuzzing and
 #                          packaging need (the default)
-#   install-deps.sh windows  what building for Windows needs: MinGW-w64, the
-#                          host's Qt tools, wine and a private X server
+#   install-deps.sh windows  what building for Windows and testing it need:
+#                          MinGW-w64, the host's Qt tools, NSIS, wine, a
+#                          private X server and a private PulseAudio
 # Never prompts except for sudo's password on a terminal: as root it installs
 # directly; otherwise through sudo (sudo -n without a terminal). Where it
 # cannot install, it names the packages and the command, and exits 1.
@@ -28,8 +29,9 @@ test=(
 )
 
 windows=(
-  cmake ninja-build pkg-config make g++-mingw-w64-x86-64-posix dpkg-dev
-  qt6-base-dev qt6-base-dev-tools wine wine64 xvfb xauth
+  cmake ninja-build pkg-config make g++-mingw-w64-x86-64-posix dpkg-dev python3
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
+  nsis wine wine64 xvfb xauth x11-apps xdotool pulseaudio pulseaudio-utils fonts-liberation2
 )
 
 case "${1:-test}" in
