@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The libraries the Windows build of Tonescribe links, cross-built on Debian
 # with MinGW-w64 from Debian's own sources: FFTW, libsoxr, libsndfile with
-# FLAC, Ogg, Vorbis and Opus, and Qt's qtbase with the Windows platform plugin.
+# FLAC, Ogg, Vorbis and Opus, Qt's qtbase with the Windows platform plugin,
+# and GoogleTest for the tests that run under wine.
 # Debian carries none of them for MinGW. (Qt's SVG module is not among them:
 # the archive this machine reaches does not serve its source.)
 #
@@ -43,7 +44,7 @@ apt_private=(-q -o "Dir::Etc::SourceList=$work/apt/sources.list" -o Dir::Etc::So
 log "fetching Debian's sources"
 apt-get "${apt_private[@]}" update >&2
 (cd "$work" && apt-get "${apt_private[@]}" source --download-only \
-   fftw3 libsoxr libogg flac libvorbis opus libsndfile qt6-base >&2)
+   fftw3 libsoxr libogg flac libvorbis opus libsndfile qt6-base googletest >&2)
 for dsc in "$work"/*.dsc; do
   (cd "$work" && dpkg-source --no-check -x "$dsc" >/dev/null)
 done
@@ -101,6 +102,9 @@ cmake_build sndfile "$(src libsndfile)" -DBUILD_SHARED_LIBS=OFF -DBUILD_PROGRAMS
   -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DENABLE_EXTERNAL_LIBS=ON -DENABLE_MPEG=OFF \
   -DENABLE_CPACK=OFF -DENABLE_PACKAGE_CONFIG=ON -DINSTALL_PKGCONFIG_MODULE=ON \
   -DCMAKE_C_FLAGS=-DFLAC__NO_DLL
+
+cmake_build googletest "$(src googletest)" -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=ON \
+  -DINSTALL_GTEST=ON
 
 # Qt: the host's own tools (moc, rcc, uic of the same version) build it;
 # the Windows platform plugin needs OpenGL's headers, which MinGW has; the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/DisplayRegistry.h"
+#include "platform/gdi/CMetaFileDC.h"
 #include "tools/analyse/Options.h"
 
 namespace {
@@ -58,7 +59,10 @@ TEST(AnalyseOptions, EachOptionSetsWhatItSays) {
         EXPECT_EQ(p.options.choice.every, 3);
     }
     {
-        const Parsed p = Parse({"--plot", "tune.svg", "--title", "A tune", "--from", "1.5", "--to",
+        // SVG where this build draws it (the Windows build's Qt has no SVG
+        // module, and refuses it below).
+        const char* picture = CMetaFileDC::Available() ? "tune.svg" : "tune.png";
+        const Parsed p = Parse({"--plot", picture, "--title", "A tune", "--from", "1.5", "--to",
                                 "4", "--", "-odd name.wav"});
         ASSERT_EQ(p.outcome, Options::Outcome::Run) << p.problem;
         EXPECT_EQ(p.options.path, "-odd name.wav") << "after --, a name that starts with -";
@@ -69,6 +73,11 @@ TEST(AnalyseOptions, EachOptionSetsWhatItSays) {
             << "the plot never writes over what it reads";
         EXPECT_DOUBLE_EQ(p.options.choice.from, 1.5);
         EXPECT_DOUBLE_EQ(p.options.choice.to, 4);
+    }
+    if (!CMetaFileDC::Available()) {
+        const Parsed p = Parse({"--plot", "tune.svg", "in.wav"});
+        EXPECT_EQ(p.outcome, Options::Outcome::Usage);
+        EXPECT_NE(p.problem.find("no SVG pictures"), std::string::npos) << p.problem;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <complex>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -155,7 +156,7 @@ TEST(FourierTransform, MatchesDirectTransformWithPositiveExponent) {
         for (int k = 0; k < n / 2; ++k) {
             std::complex<long double> sum = 0;
             for (int t = 0; t < n; ++t) {
-                const long double angle = 2.0L * M_PIl * k * t / n;
+                const long double angle = 2.0L * std::numbers::pi_v<long double> * k * t / n;
                 sum += static_cast<long double>(x[static_cast<size_t>(t)]) *
                        std::complex<long double>(std::cos(angle), std::sin(angle));
             }

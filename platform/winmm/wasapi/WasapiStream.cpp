@@ -113,13 +113,13 @@ WasapiStream::Result WasapiStream::Open(Kind kind, const std::string& endpoint,
         std::unique_lock<std::mutex> lock(self->m_openLock);
         if (!self->m_opened.wait_for(lock, std::chrono::milliseconds(kOpenWaitMs),
                                      [raw] { return raw->m_reported; })) {
-            self->m_why = "the Windows audio service did not answer within " +
-                          std::to_string(kOpenWaitMs) + " ms";
+            why = "the Windows audio service did not answer within " + std::to_string(kOpenWaitMs) +
+                  " ms";
             result = keepTrying ? Result::Opened : Result::Failed;
         } else {
             result = self->m_result;
+            why = self->m_why;
         }
-        why = self->m_why;
     }
     if (result != Result::Opened) {
         return result;  // the thread ends by itself (it was not told to keep trying)
@@ -158,11 +158,12 @@ void WasapiStream::Stop() {
     SetEvent(m_wake);
 }
 
-void WasapiStream::Report(Result result) {
+void WasapiStream::Report(Result result, const std::string& why) {
     std::lock_guard<std::mutex> lock(m_openLock);
     if (!m_reported) {
         m_reported = true;
         m_result = result;
+        m_why = why;
         m_opened.notify_all();
     }
 }
@@ -174,10 +175,10 @@ bool WasapiStream::OpenEndpoint(Endpoint& e) {
                      ? e.devices->GetDefaultAudioEndpoint(flow, eConsole, &e.device)
                      : e.devices->GetDevice(WasapiText::Wide(m_endpoint).c_str(), &e.device);
     if (FAILED(hr)) {
-        m_why = m_endpoint.empty()
-                    ? "there is no default " + std::string(flow == eCapture ? "input" : "output")
-                    : "the endpoint " + m_endpoint + " is not there";
-        m_result = Result::NoDevice;
+        m_failureWhy = m_endpoint.empty() ? "there is no default " +
+                                                std::string(flow == eCapture ? "input" : "output")
+                                          : "the endpoint " + m_endpoint + " is not there";
+        m_failure = Result::NoDevice;
         return false;
     }
     WAVEFORMATEX wave{};
@@ -208,13 +209,13 @@ bool WasapiStream::OpenEndpoint(Endpoint& e) {
         hr = initialize(loopback);
     }
     if (FAILED(hr)) {
-        m_why = (hr == AUDCLNT_E_WRONG_ENDPOINT_TYPE
-                     ? std::string("this system does not record what an output plays (")
-                     : std::string("the endpoint refused the stream (")) +
-                WasapiText::Error(hr) + ")";
-        m_result = EndpointGone(hr)                     ? Result::NoDevice
-                   : hr == AUDCLNT_E_UNSUPPORTED_FORMAT ? Result::BadFormat
-                                                        : Result::Failed;
+        m_failureWhy = (hr == AUDCLNT_E_WRONG_ENDPOINT_TYPE
+                            ? std::string("this system does not record what an output plays (")
+                            : std::string("the endpoint refused the stream (")) +
+                       WasapiText::Error(hr) + ")";
+        m_failure = EndpointGone(hr)                     ? Result::NoDevice
+                    : hr == AUDCLNT_E_UNSUPPORTED_FORMAT ? Result::BadFormat
+                                                         : Result::Failed;
         e.Release();
         return false;
     }
@@ -224,8 +225,8 @@ bool WasapiStream::OpenEndpoint(Endpoint& e) {
                                 : e.audio->GetService(__uuidof(IAudioCaptureClient),
                                                       reinterpret_cast<void**>(&e.capture));
     if (FAILED(hr)) {
-        m_why = "the endpoint gives no stream (" + WasapiText::Error(hr) + ")";
-        m_result = Result::Failed;
+        m_failureWhy = "the endpoint gives no stream (" + WasapiText::Error(hr) + ")";
+        m_failure = Result::Failed;
         e.Release();
         return false;
     }
@@ -239,8 +240,7 @@ void WasapiStream::Run(bool keepTrying) {
     if (!com.Usable() || FAILED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_ALL,
                                                  __uuidof(IMMDeviceEnumerator),
                                                  reinterpret_cast<void**>(&e.devices)))) {
-        m_why = "the Windows audio service does not answer";
-        Report(Result::Failed);
+        Report(Result::Failed, "the Windows audio service does not answer");
         return;
     }
     Notifications notifications(this, m_kind == Kind::Capture ? eCapture : eRender);
@@ -249,7 +249,7 @@ void WasapiStream::Run(bool keepTrying) {
         e.devices->RegisterEndpointNotificationCallback(&notifications);
     }
     bool open = OpenEndpoint(e);
-    Report(open || keepTrying ? Result::Opened : m_result);
+    Report(open || keepTrying ? Result::Opened : m_failure, m_failureWhy);
     if (open || keepTrying) {
         auto nextTry = std::chrono::steady_clock::now();
         while (!m_quit) {

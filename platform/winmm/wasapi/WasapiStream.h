@@ -80,14 +80,15 @@ class WasapiStream {
 
     WasapiStream(Kind kind, std::string endpoint, const Format& format, Client* client);
     void Run(bool keepTrying);
-    // On the stream's thread: opens the endpoint; false, with m_why, when
-    // it cannot be.
+    // On the stream's thread: opens the endpoint; false, with m_failure and
+    // m_failureWhy, when it cannot be.
     bool OpenEndpoint(Endpoint& endpoint);
     // Moves what there is to move; false when the endpoint has gone.
     bool Pump(Endpoint& endpoint);
     bool PumpCapture(Endpoint& endpoint);
     bool PumpRender(Endpoint& endpoint);
-    void Report(Result result);
+    // The first opening's outcome, told once to Open.
+    void Report(Result result, const std::string& why);
 
     const Kind m_kind;
     const std::string m_endpoint;  // empty: the default
@@ -101,6 +102,10 @@ class WasapiStream {
     // Held around each Client copy, and by Stop to end them.
     std::mutex m_copyLock;
     bool m_copying = false;  // guarded by m_copyLock
+
+    // The stream's thread only: why the last opening failed.
+    Result m_failure = Result::Failed;
+    std::string m_failureWhy;
 
     // The first opening's outcome, for Open.
     std::mutex m_openLock;

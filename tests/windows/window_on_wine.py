@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""The Windows program's window under wine, driven from outside as a user
+drives it (xdotool's keys on the private X server), seen from outside (xwd's
+pictures of the window, the sink's monitor recorded with parec and measured
+by the Linux analyser):
+
+- the window comes up with its caption, for each of the four displays;
+- the arrow keys' tone reaches the sound server at its pitch;
+- Play records what is played into the server (a player's 660 Hz, through
+  the default input, wine's microphone path: wine 8 records no loopback),
+  and each display draws it;
+- Ctrl+S writes the picture shown (a PNG) and the sound (a WAV) that the
+  Linux analyser reads back at the pitch played.
+
+test.sh provides the X server, the PulseAudio server, the wine prefix and
+the environment naming them."""
+import glob
+import os
+import struct
+import subprocess
+import sys
+import time
+import wave
+
+folder = os.environ["TONESCRIBE_WINDOWS_FOLDER"]
+analyser = os.environ["TONESCRIBE_LINUX_ANALYSER"]
+work = os.environ["TONESCRIBE_TEST_WORK"]
+runner = sys.argv[1]
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.strip()
+
+
+class Window:
+    def __init__(self, *args):
+        self.process = subprocess.Popen([runner, os.path.join(folder, "tonescribe.exe"), *args],
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.id = ""
+        deadline = time.time() + 30
+        while not self.id and time.time() < deadline:
+            found = xdotool("search", "--onlyvisible", "--name", " - Tonescribe$").split()
+            self.id = found[0] if found else ""
+            time.sleep(0.2)
+        time.sleep(1)  # its first frame
+
+    def caption(self):
+        return xdotool("getwindowname", self.id)
+
+    def keys(self, *keys, to=None):
+        for key in keys:
+            xdotool("key", "--window", to or self.id, key)
+            time.sleep(0.05)
+
+    def play(self):
+        # The toolbar's first button, Play: where it is on a window of wine's
+        # with no window manager (the keyboard's context menu cannot be
+        # driven from outside there: its popup takes no sent keys).
+        xdotool("mousemove", "--window", self.id, "26", "39", "click", "1")
+
+    def dialog(self, name):
+        """A window of the program's that `name` captions, once it is up."""
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            found = xdotool("search", "--onlyvisible", "--name", f"^{name}$").split()
+            if found:
+                time.sleep(0.5)
+                return found[0]
+            time.sleep(0.2)
+        return None
+
+    def picture(self):
+        """The window's pixels as (width, height, [(r, g, b)...])."""
+        data = subprocess.run(["xwd", "-silent", "-id", self.id], capture_output=True).stdout
+        header = struct.unpack(">25I", data[:100])
+        size, width, height = header[0], header[4], header[5]
+        bits, line, colours = header[11], header[12], header[19]
+        pixels = data[size + 12 * colours:]
+        rgb = []
+        for y in range(height):
+            row = pixels[y * line:(y + 1) * line]
+            for x in range(width):
+                (value,) = struct.unpack("<I", row[x * 4:x * 4 + 4]) if bits == 32 else (0,)
+                rgb.append(((value >> 16) & 255, (value >> 8) & 255, value & 255))
+        return width, height, rgb
+
+    def close(self):
+        self.process.kill()
+        subprocess.run(["wineserver", "-k"], capture_output=True)
+        self.process.wait()
+        time.sleep(0.5)
+
+
+def changed(before, after):
+    """Pixels of the view (below the menu and the toolbar) that a frame
+    drew over the intro screen: the trace, the spectrum, the note."""
+    width = after[0]
+    return sum(1 for a, b in zip(before[2][60 * width:], after[2][60 * width:]) if a != b)
+
+
+def readout(path):
+    out = subprocess.run([analyser, "--summary", path], capture_output=True, text=True).stdout
+    fields = out.split()
+    return float(fields[fields.index("readout_hz") + 1]) if "readout_hz" in fields else 0.0
+
+
+def monitor_hz(seconds=3):
+    """The sink's monitor for a few seconds, as the Linux analyser hears it."""
+    raw = subprocess.run(["timeout", str(seconds), "parec", "--device=test_sink.monitor",
+                          "--raw", "--format=s16le", "--rate=44100", "--channels=1"],
+                         capture_output=True).stdout
+    path = os.path.join(work, "monitor.wav")
+    with wave.open(path, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(44100)
+        out.writeframes(raw)
+    return readout(path)
+
+
+def saved(pattern):
+    places = glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", "*",
+                                    "Pictures", pattern))
+    places += glob.glob(os.path.join(os.environ["HOME"], "Pictures", pattern))
+    return sorted(places, key=os.path.getmtime)
+
+
+# The arrow keys' tone: Right once, then up to loud, as on Linux (230 Hz).
+window = Window()
+check(window.caption() == "Oscilloscope - Tonescribe", f"caption {window.caption()!r}")
+window.keys("Right", *["Up"] * 20)
+hz = monitor_hz()
+check(abs(hz - 230) < 44100 / 4096, f"the tone reaches the sink at {hz} Hz (230)")
+window.close()
+
+# A player's tone into the server; Play records it through the default input.
+player = subprocess.Popen(["pacat", "--playback", "--device=test_sink", "--format=s16le",
+                           "--rate=44100", "--channels=1", "--raw"], stdin=subprocess.PIPE)
+samples = struct.pack("<44100h", *[int(8000 * __import__("math").sin(
+    2 * 3.141592653589793 * 660 * i / 44100)) for i in range(44100)])
+feeder_stop = [False]
+
+
+def feed():
+    while not feeder_stop[0]:
+        try:
+            player.stdin.write(samples)
+            player.stdin.flush()
+        except (BrokenPipeError, ValueError):
+            return
+
+
+import threading  # noqa: E402
+
+feeder = threading.Thread(target=feed, daemon=True)
+feeder.start()
+captions = {"oscilloscope": "Oscilloscope - Tonescribe", "fourier": "Fourier Transform - Tonescribe",
+            "spectrogram": "Spectrogram - Tonescribe", "tuner": "Tuner - Tonescribe"}
+for display, caption in captions.items():
+    window = Window("--display", display)
+    check(window.caption() == caption, f"{display}: caption {window.caption()!r}")
+    before = window.picture()
+    window.play()
+    time.sleep(4)
+    drawn = changed(before, window.picture())
+    check(drawn > 3000, f"{display}: draws what it records ({drawn} pixels drawn)")
+    if display == "oscilloscope":
+        window.keys("ctrl+s")
+        save = window.dialog("Save")
+        # The name offered: tonescribe-DATE.png, in the user's Pictures.
+        window.keys("Return", to=save)
+        time.sleep(2)
+        pictures = saved("tonescribe-*.png")
+        check(bool(pictures) and open(pictures[-1], "rb").read(8) == b"\x89PNG\r\n\x1a\n",
+              f"Ctrl+S writes a PNG ({pictures[-1:]})")
+        window.keys("ctrl+s")
+        save = window.dialog("Save")
+        # A name of its own, and the sound's kind chosen below it (wine's
+        # dialog gives a typed "sound.wav" the chosen kind's ".png").
+        window.keys("End", "shift+Home", to=save)
+        xdotool("type", "--window", save or "", "--delay", "30", "sound")
+        window.keys("Tab", "Down", "Return", to=save)
+        time.sleep(2)
+        sounds = saved("sound.wav")
+        hz = readout(sounds[-1]) if sounds else 0
+        check(abs(hz - 660) < 44100 / 4096,
+              f"Ctrl+S writes the sound recorded, read back at {hz} Hz (660)")
+    window.close()
+feeder_stop[0] = True
+player.kill()
+
+print(f"{len(failures)} of the window's checks failed")
+sys.exit(1 if failures else 0)
