@@ -77,21 +77,37 @@ MMRESULT WasapiBackend::OpenCapture(const WAVEFORMATEX& format, CaptureSink* sin
     const WasapiStream::Kind kind =
         loopback ? WasapiStream::Kind::Loopback : WasapiStream::Kind::Capture;
     // The default endpoint of its kind is followed where the line is the
-    // default's, so that a new default in the system's settings is recorded.
+    // default's and the user named no input, so that a new default in the
+    // system's settings is recorded.
     std::string endpoint = loopback ? source.substr(prefix) : source;
-    std::string why;
-    MMRESULT result = WasapiAudioStream::Open(*this, kind, endpoint, format, sink, nullptr,
-                                              RidingOut(), stream, why);
-    if (result != MMSYSERR_NOERROR && m_captureWorked && result != WAVERR_BADFORMAT) {
-        // Where recording worked a moment ago, a failure is a lost endpoint
-        // (the audio service restarting): ridden out.
-        EndpointLost();
-        result = WasapiAudioStream::Open(*this, kind, endpoint, format, sink, nullptr, true, stream,
-                                         why);
+    if (m_choice.kind != InputChoice::Kind::Named &&
+        endpoint == (loopback ? m_defaultSink : m_defaultSource)) {
+        endpoint.clear();
     }
+    std::string why;
+    MMRESULT result =
+        WasapiAudioStream::Open(*this, kind, endpoint, format, sink, nullptr, false, stream, why);
     if (result == MMSYSERR_NOERROR) {
         m_captureWorked = true;
-    } else {
+        return result;
+    }
+    if (result != WAVERR_BADFORMAT) {
+        // Where recording worked until now, a failure is a lost endpoint
+        // (the audio service restarting, a device unplugged): the ride-out
+        // starts, once for that loss, so that a failure after its bound is
+        // the device's error.
+        if (m_captureWorked) {
+            m_captureWorked = false;
+            EndpointLost();
+        }
+        // While ridden out the capture opens all the same, silent, and
+        // records once the endpoint is back.
+        if (RidingOut()) {
+            result = WasapiAudioStream::Open(*this, kind, endpoint, format, sink, nullptr, true,
+                                             stream, why);
+        }
+    }
+    if (result != MMSYSERR_NOERROR) {
         std::fprintf(stderr, "Tonescribe: cannot record (%s).\n", why.c_str());
     }
     return result;

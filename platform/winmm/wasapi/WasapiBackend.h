@@ -76,6 +76,8 @@ class WasapiBackend : public AudioBackend {
 
     bool m_alive = false;
     std::vector<SourceLine> m_lines;  // as the mixer last presented them
+    std::string m_defaultSource;      // the default input and output then
+    std::string m_defaultSink;
     InputChoice m_choice;
     std::string m_reportedMissing;  // a chosen input found missing, said once
     DWORD m_selectedLine = kMicrophoneLine;
