@@ -19,6 +19,7 @@
 #include "platform/framework/ResourceTable.h"
 #include "platform/nls/Nls.h"
 #include "platform/winmm/AudioSystem.h"
+#include "platform/winmm/virtual/VirtualSoundCard.h"
 #include "res/TonescribeResources.h"
 
 namespace {
@@ -126,7 +127,8 @@ int ListInputs() {
     AudioSystem& sound = AudioSystem::Instance();
     std::vector<InputDevice> inputs;
     if (!sound.ListInputs(inputs)) {
-        if (std::strcmp(sound.Backend().Name(), "PulseAudio") == 0) {
+        // The system's sound service (PulseAudio, Windows'), not the card.
+        if (dynamic_cast<VirtualSoundCard*>(&sound.Backend()) == nullptr) {
             std::printf("%s\n", Nls::Fill(Nls::Text("main", "No sound server answered (%1)."),
                                           {sound.Reason()})
                                     .c_str());
