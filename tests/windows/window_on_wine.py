@@ -125,6 +125,17 @@ def monitor_hz(seconds=3):
     return readout(path)
 
 
+def until(done, seconds):
+    """Polls `done` until it gives something true, for at most `seconds`:
+    wine on a busy two-core machine is slower than here."""
+    deadline = time.time() + seconds
+    while True:
+        value = done()
+        if value or time.time() > deadline:
+            return value
+        time.sleep(0.25)
+
+
 def saved(pattern):
     places = glob.glob(os.path.join(os.environ["WINEPREFIX"], "drive_c", "users", "*",
                                     "Pictures", pattern))
@@ -136,8 +147,17 @@ def saved(pattern):
 window = Window()
 check(window.caption() == "Oscilloscope - Tonescribe", f"caption {window.caption()!r}")
 window.keys("Right", *["Up"] * 20)
-hz = monitor_hz()
-check(abs(hz - 230) < 44100 / 4096, f"the tone reaches the sink at {hz} Hz (230)")
+heard = []
+
+
+def tone_heard():
+    # An idle null sink's monitor can take two seconds to start.
+    heard.append(monitor_hz())
+    return abs(heard[-1] - 230) < 44100 / 4096
+
+
+until(tone_heard, 12)
+check(abs(heard[-1] - 230) < 44100 / 4096, f"the tone reaches the sink at {heard[-1]} Hz (230)")
 window.close()
 
 # A player's tone into the server; Play records it through the default input.
@@ -168,16 +188,21 @@ for display, caption in captions.items():
     check(window.caption() == caption, f"{display}: caption {window.caption()!r}")
     before = window.picture()
     window.play()
-    time.sleep(4)
-    drawn = changed(before, window.picture())
-    check(drawn > 3000, f"{display}: draws what it records ({drawn} pixels drawn)")
+    drawn = [0]
+
+    def frame_drawn():
+        drawn[0] = changed(before, window.picture())
+        return drawn[0] > 3000
+
+    until(frame_drawn, 15)
+    time.sleep(2)  # a few buffers of the player's tone for the sound saved below
+    check(drawn[0] > 3000, f"{display}: draws what it records ({drawn[0]} pixels drawn)")
     if display == "oscilloscope":
         window.keys("ctrl+s")
         save = window.dialog("Save")
         # The name offered: tonescribe-DATE.png, in the user's Pictures.
         window.keys("Return", to=save)
-        time.sleep(2)
-        pictures = saved("tonescribe-*.png")
+        pictures = until(lambda: saved("tonescribe-*.png"), 10)
         check(bool(pictures) and open(pictures[-1], "rb").read(8) == b"\x89PNG\r\n\x1a\n",
               f"Ctrl+S writes a PNG ({pictures[-1:]})")
         window.keys("ctrl+s")
@@ -187,8 +212,8 @@ for display, caption in captions.items():
         window.keys("End", "shift+Home", to=save)
         xdotool("type", "--window", save or "", "--delay", "30", "sound")
         window.keys("Tab", "Down", "Return", to=save)
-        time.sleep(2)
-        sounds = saved("sound.wav")
+        sounds = until(lambda: saved("sound.wav"), 10)
+        time.sleep(1)  # written whole: the safe writer renames it into place
         hz = readout(sounds[-1]) if sounds else 0
         check(abs(hz - 660) < 44100 / 4096,
               f"Ctrl+S writes the sound recorded, read back at {hz} Hz (660)")
