@@ -751,6 +751,29 @@ anderem, das keine normale Datei ist, wird abgelehnt.
         <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
         <translation>dieser Build des Analysators schreibt keine SVG-Bilder: lassen Sie den Namen des Bildes auf .png enden</translation>
     </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate nimmt den Pegel in dB SPL, dem 0 dBFS entspricht, von 1 bis 200, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Schallpegel: der RMS-Pegel jedes Puffers durch die A- und die
+C-Frequenzbewertung eines Schallpegelmessers (IEC 61672-1), rms_a_dbfs und
+rms_c_dbfs, folgt auf pitch_confidence (in der measures-Zeile, als die letzten
+beiden CSV-Spalten, als Schlüssel in JSON). Die Zusammenfassung fügt laeq_dbfs
+hinzu, den A-bewerteten äquivalenten Dauerschallpegel der ganzen Datei, und
+lafmax_dbfs, ihren höchsten A-bewerteten Pegel mit der Zeitbewertung Fast
+(125 ms). --calibrate DB gibt sie stattdessen in dB SPL an, und ihre Namen
+enden auf _dbspl: DB ist der Pegel in dB SPL, dem 0 dBFS entspricht, wie ihn
+ein Kalibrator oder ein Schallpegelmesser neben dem Mikrofon anzeigt.</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

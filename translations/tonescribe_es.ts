@@ -752,6 +752,29 @@ tubería con nombre o cualquier otra cosa que no sea un archivo normal.
         <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
         <translation>esta versión del analizador no escribe imágenes SVG: termine el nombre de la imagen en .png</translation>
     </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate admite el nivel en dB SPL que corresponde a 0 dBFS, de 1 a 200, no «%1»</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Niveles sonoros: el nivel RMS de cada búfer a través de las ponderaciones de
+frecuencia A y C de un sonómetro (IEC 61672-1), rms_a_dbfs y rms_c_dbfs, sigue
+a pitch_confidence (en la línea measures, como las dos últimas columnas CSV,
+como claves en JSON). El resumen añade laeq_dbfs, el nivel equivalente con
+ponderación A de todo el archivo, y lafmax_dbfs, su nivel más alto con
+ponderación A y ponderación temporal Fast (125 ms). --calibrate DB los da en
+dB SPL en su lugar, y sus nombres terminan en _dbspl: DB es el nivel en dB SPL
+que corresponde a 0 dBFS, tal como lo muestra un calibrador o un sonómetro
+junto al micrófono.</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

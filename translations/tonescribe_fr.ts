@@ -756,6 +756,29 @@ ce qui n&apos;est pas un fichier ordinaire, est refusé.
         <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
         <translation>cette version de l&apos;analyseur n&apos;écrit pas d&apos;images SVG : terminez le nom de l&apos;image par .png</translation>
     </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate prend le niveau en dB SPL que vaut 0 dBFS, de 1 à 200, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Niveaux sonores : le niveau RMS de chaque tampon à travers les pondérations
+fréquentielles A et C d&apos;un sonomètre (IEC 61672-1), rms_a_dbfs et rms_c_dbfs,
+suit pitch_confidence (sur la ligne measures, comme les deux dernières colonnes
+CSV, comme clés en JSON). Le résumé ajoute laeq_dbfs, le niveau équivalent
+pondéré A de tout le fichier, et lafmax_dbfs, son niveau pondéré A le plus haut
+avec la pondération temporelle Fast (125 ms). --calibrate DB les donne en
+dB SPL à la place, et leurs noms finissent par _dbspl : DB est le niveau en
+dB SPL que vaut 0 dBFS, tel qu&apos;un calibreur ou un sonomètre placé à côté du
+microphone l&apos;affiche.</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

@@ -752,6 +752,28 @@ qualsiasi altra cosa che non sia un file normale, viene rifiutato.
         <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
         <translation>questa versione dell&apos;analizzatore non scrive immagini SVG: termina il nome dell&apos;immagine in .png</translation>
     </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate accetta il livello in dB SPL a cui corrisponde 0 dBFS, da 1 a 200, non «%1»</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Livelli sonori: il livello RMS di ogni buffer attraverso le ponderazioni in
+frequenza A e C di un fonometro (IEC 61672-1), rms_a_dbfs e rms_c_dbfs, segue
+pitch_confidence (nella riga measures, come ultime due colonne CSV, come chiavi
+in JSON). Il riepilogo aggiunge laeq_dbfs, il livello equivalente ponderato A
+dell&apos;intero file, e lafmax_dbfs, il suo livello ponderato A più alto con la
+ponderazione temporale Fast (125 ms). --calibrate DB li dà invece in dB SPL, e
+i loro nomi finiscono in _dbspl: DB è il livello in dB SPL a cui corrisponde
+0 dBFS, come lo mostra un calibratore o un fonometro accanto al microfono.</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

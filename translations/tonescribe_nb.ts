@@ -745,6 +745,28 @@ enhet, et navngitt rør eller noe annet som ikke er en vanlig fil, avvises.
         <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
         <translation>denne utgaven av analysatoren skriver ikke SVG-bilder: la bildets navn slutte på .png</translation>
     </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate tar nivået i dB SPL som 0 dBFS tilsvarer, fra 1 til 200, ikke «%1»</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Lydnivåer: hver buffers RMS-nivå gjennom A- og C-frekvensveiingen til en
+lydnivåmåler (IEC 61672-1), rms_a_dbfs og rms_c_dbfs, følger etter
+pitch_confidence (på measures-linjen, som de to siste CSV-kolonnene, som nøkler
+i JSON). Sammendraget legger til laeq_dbfs, det A-veide ekvivalentnivået for
+hele filen, og lafmax_dbfs, dens høyeste A-veide nivå med tidsveiingen Fast
+(125 ms). --calibrate DB gir dem i dB SPL i stedet, og navnene deres slutter på
+_dbspl: DB er nivået i dB SPL som 0 dBFS tilsvarer, slik en kalibrator eller en
+lydnivåmåler ved siden av mikrofonen viser det.</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

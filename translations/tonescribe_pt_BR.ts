@@ -749,6 +749,29 @@ que não seja um arquivo comum, é recusado.
         <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
         <translation>esta versão do analisador não grava imagens SVG: termine o nome da imagem em .png</translation>
     </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate aceita o nível em dB SPL a que 0 dBFS corresponde, de 1 a 200, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Níveis sonoros: o nível RMS de cada buffer pelas ponderações de frequência A e
+C de um medidor de nível sonoro (IEC 61672-1), rms_a_dbfs e rms_c_dbfs, vem
+depois de pitch_confidence (na linha measures, como as duas últimas colunas
+CSV, como chaves em JSON). O resumo acrescenta laeq_dbfs, o nível equivalente
+ponderado em A do arquivo inteiro, e lafmax_dbfs, seu nível ponderado em A mais
+alto com a ponderação temporal Fast (125 ms). --calibrate DB os dá em dB SPL em
+vez disso, e seus nomes terminam em _dbspl: DB é o nível em dB SPL a que 0 dBFS
+corresponde, como um calibrador ou um medidor de nível sonoro ao lado do
+microfone o mostra.</translation>
+    </message>
 </context>
 <context>
     <name>PictureWriter</name>

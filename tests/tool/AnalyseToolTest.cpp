@@ -589,7 +589,8 @@ TEST_F(AnalyseTool, PreciseNumbersOfSteadyTones) {
     const auto quiet = Parse(Run({WriteMono16("silence.wav", std::vector<short>(4096, 0))}).out);
     ASSERT_EQ(quiet.size(), 1u);
     EXPECT_EQ(quiet[0].measures,
-              "frequency_hz - pitch_hz - note - cents - peak_dbfs - rms_dbfs - pitch_confidence -");
+              "frequency_hz - pitch_hz - note - cents - peak_dbfs - rms_dbfs - pitch_confidence - "
+              "rms_a_dbfs - rms_c_dbfs -");
 }
 
 // CSV and JSON carry what the text carries, row for row and key for key.
@@ -689,7 +690,8 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
     std::getline(rows, header);
     EXPECT_EQ(header,
               "frame,time_s,samples,bins,bin_width_hz,peaks,readout_hz,readout_fresh,level_db,"
-              "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs,pitch_confidence");
+              "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs,pitch_confidence,rms_a_dbfs,"
+              "rms_c_dbfs");
     for (size_t i = 0; i < text.size(); ++i) {
         SCOPED_TRACE("csv row " + std::to_string(i));
         ASSERT_TRUE(std::getline(rows, line));
@@ -707,6 +709,9 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
         const auto csv = [](const std::string& v) { return v == "-" ? std::string() : v; };
         EXPECT_EQ(cells[9], csv(Field(text[i].measures, "frequency_hz")));
         EXPECT_EQ(cells[13], csv(Field(text[i].measures, "peak_dbfs")));
+        ASSERT_EQ(cells.size(), 18u);
+        EXPECT_EQ(cells[16], csv(Field(text[i].measures, "rms_a_dbfs")));
+        EXPECT_EQ(cells[17], csv(Field(text[i].measures, "rms_c_dbfs")));
     }
 
     const Result json = Run({"--format=jsonl", path});
@@ -719,9 +724,9 @@ TEST_F(AnalyseTool, CsvAndJsonAgreeWithTheText) {
         EXPECT_EQ(line.back(), '}');
         for (const char* key :
              {"\"frame\": ", "\"time_s\": ", "\"samples\": ", "\"bins\": ", "\"bin_width_hz\": ",
-              "\"peaks\": [",
-              "\"readout_hz\": ", "\"readout_fresh\": ", "\"level_db\": ", "\"frequency_hz\": ",
-              "\"pitch_hz\": ", "\"note\": ", "\"cents\": ", "\"peak_dbfs\": ", "\"rms_dbfs\": "}) {
+              "\"peaks\": [", "\"readout_hz\": ", "\"readout_fresh\": ", "\"level_db\": ",
+              "\"frequency_hz\": ", "\"pitch_hz\": ", "\"note\": ", "\"cents\": ",
+              "\"peak_dbfs\": ", "\"rms_dbfs\": ", "\"rms_a_dbfs\": ", "\"rms_c_dbfs\": "}) {
             EXPECT_NE(line.find(key), std::string::npos) << key;
         }
         const std::string hz = Field(text[i].measures, "frequency_hz");
@@ -909,9 +914,61 @@ TEST_F(AnalyseTool, TheNotesHeldAreListedForScripts) {
     EXPECT_NE(buffers.out.find(",C4,-7."), std::string::npos) << buffers.out;
 }
 
+// Each buffer's level through a sound level meter's A and C weightings:
+// 1 kHz passes both unchanged; 100 Hz at the same level reads 19.1 dB lower
+// through A and 0.3 dB through C, as the standard's table has them (the
+// filters run on across buffers, so only the buffer at the change is
+// between; a buffer holds 9.3 periods of 100 Hz, and the weighted tone's
+// shifted phase moves its RMS by up to 0.1 dB against the unweighted one).
+// Calibrated, the same numbers in dB SPL under names that say so.
+TEST_F(AnalyseTool, BuffersAreWeightedAsASoundLevelMeterWeighsThem) {
+    std::vector<short> sound = testsignals::Sines({{1000, 10000}}, 8 * 4096);
+    const std::vector<short> hum = testsignals::Sines({{100, 10000}}, 8 * 4096);
+    sound.insert(sound.end(), hum.begin(), hum.end());
+    const std::string path = WriteMono16("weighted.wav", sound);
+    const Result r = Run({"--format", "jsonl", path});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::vector<QJsonObject> frames;
+    while (std::getline(lines, line)) {
+        frames.push_back(QJsonDocument::fromJson(QByteArray::fromStdString(line)).object());
+    }
+    ASSERT_EQ(frames.size(), 16u);
+    struct Row {
+        const char* name;
+        int from, to;  // buffers, the one after the change left out
+        double a, c;   // dB under the unweighted RMS
+    };
+    const Row rows[] = {{"1 kHz", 1, 8, 0.0, 0.0}, {"100 Hz", 9, 16, -19.14, -0.30}};
+    for (const Row& row : rows) {
+        for (int i = row.from; i < row.to; ++i) {
+            SCOPED_TRACE(std::string(row.name) + ", buffer " + std::to_string(i));
+            const double rms = frames[i].value("rms_dbfs").toDouble();
+            EXPECT_NEAR(frames[i].value("rms_a_dbfs").toDouble() - rms, row.a, 0.15);
+            EXPECT_NEAR(frames[i].value("rms_c_dbfs").toDouble() - rms, row.c, 0.15);
+        }
+    }
+
+    const Result calibrated = Run({"--format", "csv", "--calibrate", "100", path});
+    ASSERT_EQ(calibrated.status, 0) << calibrated.err;
+    std::istringstream rows2(calibrated.out);
+    std::string header, second;
+    std::getline(rows2, header);
+    std::getline(rows2, second);
+    std::getline(rows2, second);
+    EXPECT_TRUE(header.ends_with(",pitch_confidence,rms_a_dbspl,rms_c_dbspl")) << header;
+    const double a = std::stod(second.substr(second.rfind(',', second.rfind(',') - 1) + 1));
+    EXPECT_NEAR(a, frames[1].value("rms_a_dbfs").toDouble() + 100, 0.011) << second;
+}
+
 // The summary's levels are the buffers' own, in dBFS: a loud passage and a
 // quiet one 20 dB down give the range of their RMS levels and the loud one's
-// peak (not the level read-out, whose first value is its start-up one).
+// peak (not the level read-out, whose first value is its start-up one); the
+// A-weighted equivalent level is their mean square, 10 log10((1 + 0.01) / 2)
+// dB under the loud one (1 kHz passes A unchanged), and the Fast maximum
+// 0.49 dB under it, 10 log10(1 - e^(-0.279 / 0.125)) after the loud
+// passage's 0.279 s.
 TEST_F(AnalyseTool, SummaryLevelsAreTheBuffersOwn) {
     std::vector<short> lesson = testsignals::Sines({{1000, 16384}}, 3 * 4096);
     const std::vector<short> quiet = testsignals::Sines({{1000, 1638.4}}, 3 * 4096);
@@ -923,11 +980,17 @@ TEST_F(AnalyseTool, SummaryLevelsAreTheBuffersOwn) {
         const char* line;
     };
     const Row rows[] = {
-        {"text", {"--summary", path}, " rms_dbfs -29.03 -9.03 peak_dbfs -6.02\n"},
-        {"csv", {"--summary", "--format", "csv", path}, ",-29.03,-9.03,-6.02\n"},
+        {"text",
+         {"--summary", path},
+         " rms_dbfs -29.03 -9.03 peak_dbfs -6.02 laeq_dbfs -12.00 lafmax_dbfs -9.52\n"},
+        {"csv", {"--summary", "--format", "csv", path}, ",-29.03,-9.03,-6.02,-12.00,-9.52\n"},
         {"json",
          {"--summary", "--format", "json", path},
-         "\"rms_dbfs_min\": -29.03, \"rms_dbfs_max\": -9.03, \"peak_dbfs_max\": -6.02}\n"},
+         "\"rms_dbfs_min\": -29.03, \"rms_dbfs_max\": -9.03, \"peak_dbfs_max\": -6.02, "
+         "\"laeq_dbfs\": -12.00, \"lafmax_dbfs\": -9.52}\n"},
+        {"calibrated",
+         {"--summary", "--calibrate", "94", path},
+         " peak_dbfs -6.02 laeq_dbspl 82.00 lafmax_dbspl 84.48\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -936,7 +999,9 @@ TEST_F(AnalyseTool, SummaryLevelsAreTheBuffersOwn) {
         EXPECT_NE(r.out.find(row.line), std::string::npos) << r.out;
     }
     const Result silence = Run({"--summary", WriteMono16("silence.wav", std::vector<short>(8192))});
-    EXPECT_NE(silence.out.find(" rms_dbfs - - peak_dbfs -\n"), std::string::npos) << silence.out;
+    EXPECT_NE(silence.out.find(" rms_dbfs - - peak_dbfs - laeq_dbfs - lafmax_dbfs -\n"),
+              std::string::npos)
+        << silence.out;
 }
 
 // A command line and what it must give: its exit status and a text found in

@@ -37,12 +37,14 @@ TEST(AnalyseOptions, EachOptionSetsWhatItSays) {
         EXPECT_TRUE(p.options.summary);
         EXPECT_TRUE(p.options.Report());
         EXPECT_EQ(p.options.a4Hz, 440.0);
+        EXPECT_FALSE(p.options.calibrationDb.has_value()) << "levels in dBFS unless asked";
     }
     {
-        const Parsed p = Parse({"--a4", "442.5", "--render", "out", "in.wav"});
+        const Parsed p = Parse({"--a4", "442.5", "--calibrate=120.5", "--render", "out", "in.wav"});
         ASSERT_EQ(p.outcome, Options::Outcome::Run) << p.problem;
         EXPECT_EQ(p.options.a4Hz, 442.5);
         EXPECT_EQ(p.options.picture.a4Hz, 442.5);
+        EXPECT_EQ(p.options.calibrationDb, 120.5);
     }
     {
         const Parsed p = Parse({"--render", "out", "--display", "tuner", "--size", "640x480",
@@ -114,6 +116,11 @@ TEST(AnalyseOptions, RefusesWhatCannotBeDoneWithAReason) {
         {"summary_and_held_notes", {"--summary", "--held-notes", "a.wav"}, "give one"},
         {"a4_too_low", {"--a4", "400", "a.wav"}, "not '400'"},
         {"a4_not_a_number", {"--a4=A", "a.wav"}, "415 to 466"},
+        {"calibration_missing", {"a.wav", "--calibrate"}, "from 1 to 200, not ''"},
+        {"calibration_not_a_number", {"--calibrate", "94dB", "a.wav"}, "not '94dB'"},
+        {"calibration_of_nothing", {"--calibrate", "0", "a.wav"}, "dB SPL that 0 dBFS is"},
+        {"calibration_beyond_any_sound", {"--calibrate", "300", "a.wav"}, "not '300'"},
+        {"calibration_not_finite", {"--calibrate", "nan", "a.wav"}, "not 'nan'"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

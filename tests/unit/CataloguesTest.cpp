@@ -114,8 +114,11 @@ TEST(Catalogues, EveryTextIsTranslatedAndKeepsItsShape) {
                 EXPECT_EQ(m.translation.count(QLatin1Char('\n')),
                           m.source.count(QLatin1Char('\n')));
             } else {
-                // --help: the usage first, then a blank line, as UsageText cuts it.
-                EXPECT_TRUE(m.translation.contains(QStringLiteral("\n\n")));
+                // --help and its paragraphs, wrapped anew in each language:
+                // the usage first, then a blank line, as UsageText cuts it.
+                if (m.source.contains(QStringLiteral("\n\n"))) {
+                    EXPECT_TRUE(m.translation.contains(QStringLiteral("\n\n")));
+                }
                 EXPECT_LE(Longest(m.translation), std::max(80, Longest(m.source)))
                     << "a line wider than the terminal";
             }

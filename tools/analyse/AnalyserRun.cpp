@@ -27,7 +27,7 @@ long long SampleAt(double seconds) {
 
 AnalyserRun::AnalyserRun(const Options& options)
     : m_options(options),
-      m_writer(ReportWriter::For(options.format)),
+      m_writer(ReportWriter::For(options.format, options.calibrationDb)),
       m_terminal(Files::StandardErrorIsTerminal()) {}
 
 AnalyserRun::~AnalyserRun() = default;

@@ -59,6 +59,10 @@ bool FramePrinter::Flush() {
     r.measures = analysis::FrameMeasures::Measure(m_buffer, m_fill, a.power, a.bins, a.binWidth,
                                                   m_pitch, m_a4Hz, &m_before);
     m_before = r.measures;
+    m_levelA.Process(m_buffer, static_cast<std::size_t>(m_fill));
+    m_levelC.Process(m_buffer, static_cast<std::size_t>(m_fill));
+    r.rmsADbfs = m_levelA.LastBlockDb();
+    r.rmsCDbfs = m_levelC.LastBlockDb();
     m_seconds = r.startS + m_fill / analysis::kSampleRate;
     if (const std::optional<double> rms = r.measures.rmsDbfs) {
         m_lowestRms = std::min(m_lowestRms.value_or(*rms), *rms);
@@ -102,6 +106,8 @@ void FramePrinter::Restart() {
     m_highestPeak.reset();
     m_readouts.clear();
     m_before = {};
+    m_levelA.Reset();
+    m_levelC.Reset();
     if (m_writer != nullptr) {
         m_writer->Begin();
     }
@@ -121,5 +127,7 @@ SummaryReport FramePrinter::Summary() const {
     s.lowestRmsDbfs = m_lowestRms;
     s.highestRmsDbfs = m_highestRms;
     s.highestPeakDbfs = m_highestPeak;
+    s.laeqDbfs = m_levelA.EquivalentDb();
+    s.lafmaxDbfs = m_levelA.MaximumFastDb();
     return s;
 }

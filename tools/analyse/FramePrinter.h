@@ -17,6 +17,7 @@
 #include <string>
 
 #include "analysis/BufferAnalysis.h"
+#include "analysis/LevelMeter.h"
 #include "analysis/NoteNames.h"
 #include "analysis/PitchEstimator.h"
 #include "tools/analyse/ReportWriter.h"
@@ -75,5 +76,8 @@ class FramePrinter {
     std::optional<double> m_lowestRms, m_highestRms, m_highestPeak;  // dBFS, of any buffer
     analysis::PitchEstimator m_pitch;
     analysis::FrameMeasures m_before;  // of the buffer before: its note is held on
-    std::map<int, int> m_readouts;     // fresh read-out (Hz) -> frames
+    // The weighted levels, their filters running on from buffer to buffer.
+    analysis::LevelMeter m_levelA{analysis::Weighting::A, analysis::kSampleRate};
+    analysis::LevelMeter m_levelC{analysis::Weighting::C, analysis::kSampleRate};
+    std::map<int, int> m_readouts;  // fresh read-out (Hz) -> frames
 };

@@ -163,8 +163,26 @@ std::optional<T> OneOf(const std::string& word,
 
 }  // namespace
 
+// The sound levels' paragraph, a text of its own, goes before --a4's.
+constexpr const char* kLevels = QT_TRANSLATE_NOOP(
+    "Options",
+    "Sound levels: each buffer's RMS level through the A and the C frequency\n"
+    "weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,\n"
+    "follows pitch_confidence (on the measures line, as the last two CSV columns,\n"
+    "as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent\n"
+    "level of the whole file, and lafmax_dbfs, its highest A-weighted level with\n"
+    "Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and\n"
+    "their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a\n"
+    "calibrator or a sound level meter beside the microphone shows it.");
+
 std::string Options::HelpText() {
-    return Nls::Text("Options", kHelp);
+    std::string help = Nls::Text("Options", kHelp);
+    const std::size_t a4 = help.find("\n\n--a4 ");
+    const std::string levels = Nls::Text("Options", kLevels);
+    if (a4 == std::string::npos) {
+        return help + "\n" + levels + "\n";
+    }
+    return help.insert(a4, "\n\n" + levels);
 }
 
 std::string Options::UsageText() {
@@ -378,6 +396,17 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
             }
             a4Hz = *hz;
             picture.a4Hz = *hz;
+        } else if (c.Takes("--calibrate")) {
+            const std::string v = c.Value("--calibrate");
+            char* end = nullptr;
+            const double db = std::strtod(v.c_str(), &end);
+            if (v.empty() || end == nullptr || *end != '\0' || !(db >= 1 && db <= 200)) {
+                return Fail(Nls::Fill(Nls::Text("Options",
+                                                "--calibrate takes the level in dB SPL that 0 "
+                                                "dBFS is, from 1 to 200, not '%1'"),
+                                      {v}));
+            }
+            calibrationDb = db;
         } else if (c.Takes("--plot")) {
             const std::string v = c.Value("--plot");
             if (v.empty()) {

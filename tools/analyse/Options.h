@@ -7,6 +7,7 @@
 // "--name=value"; "--" ends them; "-" is standard input. Any thread.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "tools/analyse/FramePrinter.h"
@@ -20,7 +21,10 @@ struct Options {
     bool summary = false;    // one summary line instead of a record per buffer
     bool heldNotes = false;  // the notes held instead of a record per buffer
     double a4Hz = 440.0;     // the A4 notes are named by (--a4)
-    bool render = false;     // pictures into picture.folder
+    // The level in dB SPL of 0 dBFS (--calibrate): the weighted levels are
+    // reported in dB SPL; none, in dBFS.
+    std::optional<double> calibrationDb;
+    bool render = false;  // pictures into picture.folder
     PictureWriter::Options picture;
     PictureChoice choice;
     bool plot = false;  // one picture of the whole span into plotOptions.file

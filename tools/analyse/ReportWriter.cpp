@@ -47,16 +47,19 @@ class TextReportWriter final : public ReportWriter {
                                                                        : "none");
         std::printf(
             "measures frequency_hz %s pitch_hz %s note %s cents %s peak_dbfs %s rms_dbfs %s "
-            "pitch_confidence %s\n",
+            "pitch_confidence %s rms_a_%s %s rms_c_%s %s\n",
             v.hz.c_str(), v.pitch.c_str(), v.note.c_str(), v.cents.c_str(), v.peak.c_str(),
-            v.rms.c_str(), v.confidence.c_str());
+            v.rms.c_str(), v.confidence.c_str(), LevelUnit(), v.rmsA.c_str(), LevelUnit(),
+            v.rmsC.c_str());
     }
 
     void Summary(const SummaryReport& s) override {
         const Values v = ValuesOf(s);
-        std::printf("summary duration_s %.6f frames %d readout_hz %s rms_dbfs %s %s peak_dbfs %s\n",
-                    s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str(),
-                    v.peak.c_str());
+        std::printf(
+            "summary duration_s %.6f frames %d readout_hz %s rms_dbfs %s %s peak_dbfs %s "
+            "laeq_%s %s lafmax_%s %s\n",
+            s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str(),
+            v.peak.c_str(), LevelUnit(), v.laeq.c_str(), LevelUnit(), v.lafmax.c_str());
         HeldNotes(s.notes);
     }
 
@@ -74,28 +77,30 @@ class CsvReportWriter final : public ReportWriter {
     CsvReportWriter() : ReportWriter(ReportFormat::Csv) {}
 
     void Begin() override {
-        std::fputs(
+        std::printf(
             "frame,time_s,samples,bins,bin_width_hz,peaks,readout_hz,readout_fresh,level_db,"
-            "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs,pitch_confidence\n",
-            stdout);
+            "frequency_hz,pitch_hz,note,cents,peak_dbfs,rms_dbfs,pitch_confidence,rms_a_%s,"
+            "rms_c_%s\n",
+            LevelUnit(), LevelUnit());
     }
 
     void Frame(const FrameReport& r) override {
         const Values v = ValuesOf(r);
-        std::printf("%d,%.6f,%d,%d,%.17g,%d,%s,%s,%d,%s,%s,%s,%s,%s,%s,%s\n", r.frame, r.startS,
-                    r.samples, r.bins, r.binWidth, r.peaks, v.readout.c_str(),
+        std::printf("%d,%.6f,%d,%d,%.17g,%d,%s,%s,%d,%s,%s,%s,%s,%s,%s,%s,%s,%s\n", r.frame,
+                    r.startS, r.samples, r.bins, r.binWidth, r.peaks, v.readout.c_str(),
                     v.fresh ? "true" : "false", r.levelDb, v.hz.c_str(), v.pitch.c_str(),
                     v.note.c_str(), v.cents.c_str(), v.peak.c_str(), v.rms.c_str(),
-                    v.confidence.c_str());
+                    v.confidence.c_str(), v.rmsA.c_str(), v.rmsC.c_str());
     }
 
     void Summary(const SummaryReport& s) override {
         const Values v = ValuesOf(s);
         std::printf(
-            "duration_s,frames,readout_hz,rms_dbfs_min,rms_dbfs_max,peak_dbfs_max\n"
-            "%.6f,%d,%s,%s,%s,%s\n",
-            s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(), v.highest.c_str(),
-            v.peak.c_str());
+            "duration_s,frames,readout_hz,rms_dbfs_min,rms_dbfs_max,peak_dbfs_max,laeq_%s,"
+            "lafmax_%s\n"
+            "%.6f,%d,%s,%s,%s,%s,%s,%s\n",
+            LevelUnit(), LevelUnit(), s.durationS, s.frames, v.readout.c_str(), v.lowest.c_str(),
+            v.highest.c_str(), v.peak.c_str(), v.laeq.c_str(), v.lafmax.c_str());
     }
 
     void HeldNotes(const std::vector<HeldNoteList::Note>& notes) override {
@@ -149,19 +154,22 @@ class JsonReportWriter final : public ReportWriter {
             "\"bin_width_hz\": %.17g, \"peaks\": %s, \"readout_hz\": %s, "
             "\"readout_fresh\": %s, \"level_db\": %d, \"frequency_hz\": %s, "
             "\"pitch_hz\": %s, \"note\": %s, \"cents\": %s, \"peak_dbfs\": %s, "
-            "\"rms_dbfs\": %s, \"pitch_confidence\": %s}\n",
+            "\"rms_dbfs\": %s, \"pitch_confidence\": %s, \"rms_a_%s\": %s, \"rms_c_%s\": %s}\n",
             r.frame, r.startS, r.samples, r.bins, r.binWidth, peaks.c_str(), v.readout.c_str(),
             v.fresh ? "true" : "false", r.levelDb, v.hz.c_str(), v.pitch.c_str(), v.note.c_str(),
-            v.cents.c_str(), v.peak.c_str(), v.rms.c_str(), v.confidence.c_str());
+            v.cents.c_str(), v.peak.c_str(), v.rms.c_str(), v.confidence.c_str(), LevelUnit(),
+            v.rmsA.c_str(), LevelUnit(), v.rmsC.c_str());
     }
 
     void Summary(const SummaryReport& s) override {
         const Values v = ValuesOf(s);
         std::printf(
             "{\"duration_s\": %.6f, \"frames\": %d, \"notes\": %s, \"readout_hz\": %s, "
-            "\"rms_dbfs_min\": %s, \"rms_dbfs_max\": %s, \"peak_dbfs_max\": %s}\n",
+            "\"rms_dbfs_min\": %s, \"rms_dbfs_max\": %s, \"peak_dbfs_max\": %s, "
+            "\"laeq_%s\": %s, \"lafmax_%s\": %s}\n",
             s.durationS, s.frames, NoteList(s.notes).c_str(), v.readout.c_str(), v.lowest.c_str(),
-            v.highest.c_str(), v.peak.c_str());
+            v.highest.c_str(), v.peak.c_str(), LevelUnit(), v.laeq.c_str(), LevelUnit(),
+            v.lafmax.c_str());
     }
 
     void HeldNotes(const std::vector<HeldNoteList::Note>& notes) override {
@@ -198,18 +206,32 @@ class JsonReportWriter final : public ReportWriter {
 
 }  // namespace
 
-std::unique_ptr<ReportWriter> ReportWriter::For(ReportFormat format) {
+std::unique_ptr<ReportWriter> ReportWriter::For(ReportFormat format,
+                                                std::optional<double> calibrationDb) {
+    std::unique_ptr<ReportWriter> writer;
     switch (format) {
         case ReportFormat::Csv:
-            return std::make_unique<CsvReportWriter>();
+            writer = std::make_unique<CsvReportWriter>();
+            break;
         case ReportFormat::Json:
-            return std::make_unique<JsonReportWriter>(true);
+            writer = std::make_unique<JsonReportWriter>(true);
+            break;
         case ReportFormat::JsonLines:
-            return std::make_unique<JsonReportWriter>(false);
+            writer = std::make_unique<JsonReportWriter>(false);
+            break;
         case ReportFormat::Text:
+            writer = std::make_unique<TextReportWriter>();
             break;
     }
-    return std::make_unique<TextReportWriter>();
+    writer->m_calibrationDb = calibrationDb;
+    return writer;
+}
+
+std::string ReportWriter::Level(const std::optional<double>& dbfs) const {
+    if (!dbfs) {
+        return Number(dbfs);
+    }
+    return Number(*dbfs + m_calibrationDb.value_or(0.0), "%.2f");
 }
 
 std::string ReportWriter::Number(const std::optional<double>& value, const char* layout) const {
@@ -245,6 +267,8 @@ ReportWriter::Values ReportWriter::ValuesOf(const FrameReport& r) const {
     v.cents = Number(m.cents, "%.1f");
     v.peak = Number(m.peakDbfs, "%.2f");
     v.rms = Number(m.rmsDbfs, "%.2f");
+    v.rmsA = Level(r.rmsADbfs);
+    v.rmsC = Level(r.rmsCDbfs);
     v.fresh = r.frequency.kind == FrequencyReadout::Fresh;
     return v;
 }
@@ -265,5 +289,7 @@ ReportWriter::Values ReportWriter::ValuesOf(const SummaryReport& s) const {
     v.lowest = Number(s.lowestRmsDbfs, "%.2f");
     v.highest = Number(s.highestRmsDbfs, "%.2f");
     v.peak = Number(s.highestPeakDbfs, "%.2f");
+    v.laeq = Level(s.laeqDbfs);
+    v.lafmax = Level(s.lafmaxDbfs);
     return v;
 }

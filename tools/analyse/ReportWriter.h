@@ -36,6 +36,10 @@ struct FrameReport {
     FrequencyReadout frequency;  // the oscilloscope's frequency read-out
     int levelDb = 0;             // its level read-out
     analysis::FrameMeasures measures;
+    // The buffer's RMS level through the A and C weightings, in dBFS (the
+    // filters run on from the buffers before); none for silence.
+    std::optional<double> rmsADbfs;
+    std::optional<double> rmsCDbfs;
 };
 
 // The whole file in one line: its duration, how many buffers it had, the
@@ -50,13 +54,20 @@ struct SummaryReport {
     std::optional<double> lowestRmsDbfs;
     std::optional<double> highestRmsDbfs;
     std::optional<double> highestPeakDbfs;
+    // The A-weighted equivalent level of the whole file, and its highest
+    // A-weighted Fast level, in dBFS.
+    std::optional<double> laeqDbfs;
+    std::optional<double> lafmaxDbfs;
 };
 
 class ReportWriter {
   public:
     virtual ~ReportWriter() = default;
-    // The writer of `format`.
-    static std::unique_ptr<ReportWriter> For(ReportFormat format);
+    // The writer of `format`. With `calibrationDb` (the level in dB SPL of
+    // 0 dBFS) the weighted levels are written in dB SPL, their names ending
+    // in _dbspl instead of _dbfs; the other levels stay in dBFS.
+    static std::unique_ptr<ReportWriter> For(ReportFormat format,
+                                             std::optional<double> calibrationDb = std::nullopt);
 
     // Before the first record (the CSV header); nothing in other formats.
     virtual void Begin() = 0;
@@ -85,9 +96,12 @@ class ReportWriter {
     // record's, or the summary's (readout, lowest and highest).
     struct Values {
         std::string readout, hz, pitch, confidence, note, cents, peak, rms, lowest,
-            highest;  // dBFS
+            highest;                           // dBFS
+        std::string rmsA, rmsC, laeq, lafmax;  // dBFS or, calibrated, dB SPL
         bool fresh = false;
     };
+    // What the weighted levels' names end in: "dbfs", or "dbspl" calibrated.
+    const char* LevelUnit() const { return m_calibrationDb ? "dbspl" : "dbfs"; }
     // One note's values as this format writes them.
     struct NoteValues {
         std::string note, start, length, cents;
@@ -98,5 +112,9 @@ class ReportWriter {
     Values ValuesOf(const SummaryReport& summary) const;
 
   private:
+    // A weighted level as written: calibrated where asked.
+    std::string Level(const std::optional<double>& dbfs) const;
+
     ReportFormat m_format;
+    std::optional<double> m_calibrationDb;
 };
