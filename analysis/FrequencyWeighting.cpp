@@ -20,6 +20,9 @@ double Omega(double hz) {
 }  // namespace
 
 FrequencyWeighting::FrequencyWeighting(Weighting weighting, double sampleRate)
+    : FrequencyWeighting(weighting, Weighting::Z, sampleRate) {}
+
+FrequencyWeighting::FrequencyWeighting(Weighting weighting, Weighting before, double sampleRate)
     : m_weighting(weighting), m_sampleRate(sampleRate) {
     const double k = 2 * sampleRate;
     // A pole at `hz` after the bilinear transform: with a zero at 0 Hz
@@ -37,26 +40,22 @@ FrequencyWeighting::FrequencyWeighting(Weighting weighting, double sampleRate)
         s.a1 = (w - k) / a0;
         m_sections[m_count++] = s;
     };
-    switch (weighting) {
-        case Weighting::A:
-            add(kF1, true, false);
-            add(kF1, true, false);
-            add(kF2, true, false);
-            add(kF3, true, false);
-            add(kF4, false, true);
-            add(kF4, false, false);
-            break;
-        case Weighting::C:
-            add(kF1, true, false);
-            add(kF1, true, false);
-            add(kF4, false, true);
-            add(kF4, false, false);
-            break;
-        case Weighting::Z:
-            break;
+    // C's sections first, then what A adds: A after C is the last two.
+    const bool c =
+        (weighting == Weighting::A || weighting == Weighting::C) && before == Weighting::Z;
+    if (c) {
+        add(kF1, true, false);
+        add(kF1, true, false);
+        add(kF4, false, true);
+        add(kF4, false, false);
     }
-    m_gain = 1.0;
-    m_gain = std::pow(10.0, -ResponseDb(1000.0) / 20.0);
+    if (weighting == Weighting::A && (before == Weighting::Z || before == Weighting::C)) {
+        add(kF2, true, false);
+        add(kF3, true, false);
+    }
+    // 0 dB at 1 kHz; for a part after C, whose output is already so, its
+    // own sections are all there is to normalise.
+    m_gain = std::pow(10.0, -SectionsDb(1000.0) / 20.0);
 }
 
 double FrequencyWeighting::Process(double sample) {
@@ -71,6 +70,59 @@ double FrequencyWeighting::Process(double sample) {
     return x;
 }
 
+template <std::size_t N, typename Sample>
+void FrequencyWeighting::ProcessSections(const Sample* samples, double* out, std::size_t count) {
+    std::array<double, N> b0, b1, a1, x1, y1;
+    for (std::size_t k = 0; k < N; ++k) {
+        b0[k] = m_sections[k].b0;
+        b1[k] = m_sections[k].b1;
+        a1[k] = m_sections[k].a1;
+        x1[k] = m_sections[k].x1;
+        y1[k] = m_sections[k].y1;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        double x = samples[i] * m_gain;
+        for (std::size_t k = 0; k < N; ++k) {
+            const double y = b0[k] * x + b1[k] * x1[k] - a1[k] * y1[k];
+            x1[k] = x;
+            y1[k] = y;
+            x = y;
+        }
+        out[i] = x;
+    }
+    for (std::size_t k = 0; k < N; ++k) {
+        m_sections[k].x1 = x1[k];
+        m_sections[k].y1 = y1[k];
+    }
+}
+
+template <typename Sample>
+void FrequencyWeighting::ProcessBlock(const Sample* samples, double* out, std::size_t count) {
+    switch (m_count) {
+        case 6:
+            ProcessSections<6>(samples, out, count);
+            return;
+        case 4:
+            ProcessSections<4>(samples, out, count);
+            return;
+        case 2:
+            ProcessSections<2>(samples, out, count);
+            return;
+        default:
+            for (std::size_t i = 0; i < count; ++i) {
+                out[i] = Process(static_cast<double>(samples[i]));
+            }
+    }
+}
+
+void FrequencyWeighting::Process(const std::int16_t* samples, double* out, std::size_t count) {
+    ProcessBlock(samples, out, count);
+}
+
+void FrequencyWeighting::Process(const double* samples, double* out, std::size_t count) {
+    ProcessBlock(samples, out, count);
+}
+
 void FrequencyWeighting::Reset() {
     for (Section& s : m_sections) {
         s.x1 = 0;
@@ -79,9 +131,13 @@ void FrequencyWeighting::Reset() {
 }
 
 double FrequencyWeighting::ResponseDb(double hz) const {
+    return SectionsDb(hz) + 20 * std::log10(m_gain);
+}
+
+double FrequencyWeighting::SectionsDb(double hz) const {
     const std::complex<double> zi =
         std::polar(1.0, -2 * std::numbers::pi * hz / m_sampleRate);  // z^-1
-    std::complex<double> h = m_gain;
+    std::complex<double> h = 1.0;
     for (std::size_t i = 0; i < m_count; ++i) {
         const Section& s = m_sections[i];
         h *= (s.b0 + s.b1 * zi) / (1.0 + s.a1 * zi);

@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace analysis {
 
@@ -30,9 +31,17 @@ enum class Weighting { A, C, Z };
 class FrequencyWeighting {
   public:
     FrequencyWeighting(Weighting weighting, double sampleRate);
+    // What `weighting` adds to `before`, for a signal already weighted by
+    // `before` (A after C: the two poles and zeros A has that C has not,
+    // and the gain between them), so that one chain gives both levels.
+    FrequencyWeighting(Weighting weighting, Weighting before, double sampleRate);
 
     // The next weighted sample.
     double Process(double sample);
+    // `count` samples weighted into `out`, as Process one by one gives them
+    // (the same numbers), with the filter's state held in registers.
+    void Process(const std::int16_t* samples, double* out, std::size_t count);
+    void Process(const double* samples, double* out, std::size_t count);
     // Forgets the past (silence before the next sample).
     void Reset();
 
@@ -43,6 +52,13 @@ class FrequencyWeighting {
     static double StandardDb(Weighting weighting, double hz);
 
   private:
+    template <std::size_t N, typename Sample>
+    void ProcessSections(const Sample* samples, double* out, std::size_t count);
+    template <typename Sample>
+    void ProcessBlock(const Sample* samples, double* out, std::size_t count);
+    // The response of the sections and gain in dB at `hz`.
+    double SectionsDb(double hz) const;
+
     // y = (b0 x + b1 x1 - a1 y1): one first-order section.
     struct Section {
         double b0 = 1, b1 = 0, a1 = 0;

@@ -32,10 +32,16 @@ class LevelMeter {
     static constexpr double kFastSeconds = 0.125;
     static constexpr double kSlowSeconds = 1.0;
 
-    LevelMeter(Weighting weighting, double sampleRate);
+    // Without `timeWeighted` only the blocks' levels and Leq are measured
+    // (Fast, Slow and the maximum stay none), at a third of the cost.
+    LevelMeter(Weighting weighting, double sampleRate, bool timeWeighted = true);
 
     // Weighs and measures `count` 16-bit samples that follow those before.
     void Process(const std::int16_t* samples, std::size_t count);
+    // Measures `count` samples weighted already (in 16-bit units), where a
+    // caller's one filter chain serves two meters (C, then A after C): the
+    // meter's own weighting is not applied.
+    void ProcessWeighted(const double* weighted, std::size_t count);
     // Forgets everything: the filter's past, the averages, Leq and maximum.
     void Reset();
 
@@ -53,8 +59,12 @@ class LevelMeter {
     static std::optional<double> Db(double meanSquare);
 
     FrequencyWeighting m_filter;
-    double m_fastStep;  // 1 - e^(-1 / (tau fs))
+    bool m_timeWeighted;
+    static constexpr std::size_t kGroup = 8;
+    double m_fastStep;  // 1 - e^(-1 / (tau fs)): a sample's step
     double m_slowStep;
+    double m_fastKeep;  // e^(-kGroup / (tau fs)): a group's
+    double m_slowKeep;
     double m_fast = 0;
     double m_slow = 0;
     double m_fastMaximum = 0;

@@ -59,8 +59,11 @@ bool FramePrinter::Flush() {
     r.measures = analysis::FrameMeasures::Measure(m_buffer, m_fill, a.power, a.bins, a.binWidth,
                                                   m_pitch, m_a4Hz, &m_before);
     m_before = r.measures;
-    m_levelA.Process(m_buffer, static_cast<std::size_t>(m_fill));
-    m_levelC.Process(m_buffer, static_cast<std::size_t>(m_fill));
+    const auto fill = static_cast<std::size_t>(m_fill);
+    m_weightC.Process(m_buffer, m_weightedC, fill);
+    m_weightAAfterC.Process(m_weightedC, m_weightedA, fill);
+    m_levelC.ProcessWeighted(m_weightedC, fill);
+    m_levelA.ProcessWeighted(m_weightedA, fill);
     r.rmsADbfs = m_levelA.LastBlockDb();
     r.rmsCDbfs = m_levelC.LastBlockDb();
     m_seconds = r.startS + m_fill / analysis::kSampleRate;
@@ -106,6 +109,8 @@ void FramePrinter::Restart() {
     m_highestPeak.reset();
     m_readouts.clear();
     m_before = {};
+    m_weightC.Reset();
+    m_weightAAfterC.Reset();
     m_levelA.Reset();
     m_levelC.Reset();
     if (m_writer != nullptr) {

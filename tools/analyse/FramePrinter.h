@@ -76,8 +76,15 @@ class FramePrinter {
     std::optional<double> m_lowestRms, m_highestRms, m_highestPeak;  // dBFS, of any buffer
     analysis::PitchEstimator m_pitch;
     analysis::FrameMeasures m_before;  // of the buffer before: its note is held on
-    // The weighted levels, their filters running on from buffer to buffer.
+    // The weighted levels, their filters running on from buffer to buffer:
+    // one chain, C and then what A adds to it, for both meters (the
+    // summary's Fast maximum is A's: C's needs no time weighting).
+    analysis::FrequencyWeighting m_weightC{analysis::Weighting::C, analysis::kSampleRate};
+    analysis::FrequencyWeighting m_weightAAfterC{analysis::Weighting::A, analysis::Weighting::C,
+                                                 analysis::kSampleRate};
     analysis::LevelMeter m_levelA{analysis::Weighting::A, analysis::kSampleRate};
-    analysis::LevelMeter m_levelC{analysis::Weighting::C, analysis::kSampleRate};
+    analysis::LevelMeter m_levelC{analysis::Weighting::C, analysis::kSampleRate, false};
+    double m_weightedC[analysis::kMaxSamples] = {};
+    double m_weightedA[analysis::kMaxSamples] = {};
     std::map<int, int> m_readouts;  // fresh read-out (Hz) -> frames
 };
