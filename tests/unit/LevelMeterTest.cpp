@@ -106,6 +106,30 @@ TEST(FrequencyWeighting, FiltersASineAsItsResponseSays) {
     }
 }
 
+// One chain for two meters: what A adds after C, run on C's output, is A,
+// to rounding, at every frequency and sample.
+TEST(FrequencyWeighting, AAfterCIsA) {
+    FrequencyWeighting a(Weighting::A, kRate), c(Weighting::C, kRate),
+        rest(Weighting::A, Weighting::C, kRate);
+    for (const Row& row : kTable) {
+        const double hz = Exact(row.nominalHz);
+        EXPECT_NEAR(c.ResponseDb(hz) + rest.ResponseDb(hz), a.ResponseDb(hz), 1e-9) << hz;
+    }
+    std::vector<std::int16_t> noise(20000);
+    std::uint32_t seed = 1;
+    for (std::int16_t& sample : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        sample = static_cast<std::int16_t>(seed >> 16);
+    }
+    std::vector<double> direct(noise.size()), first(noise.size()), second(noise.size());
+    a.Process(noise.data(), direct.data(), noise.size());
+    c.Process(noise.data(), first.data(), noise.size());
+    rest.Process(first.data(), second.data(), noise.size());
+    for (std::size_t i = 0; i < noise.size(); i += 997) {
+        EXPECT_NEAR(second[i], direct[i], 1e-6 * 32768) << i;
+    }
+}
+
 // A 1 kHz tone, as 16-bit samples, `seconds` long at `peak` (0 for
 // silence).
 std::vector<std::int16_t> Tone(double seconds, double peak, double hz = 1000) {
