@@ -16,6 +16,7 @@
 #include "app/CTonescribeApp.h"
 #include "display/DisplayRegistry.h"
 #include "document/CTonescribeDoc.h"
+#include "platform/base/Console.h"
 #include "platform/framework/ResourceTable.h"
 #include "platform/nls/Nls.h"
 #include "platform/winmm/AudioSystem.h"
@@ -219,6 +220,7 @@ int Usage(const std::string& complaint) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Console::AttachToParent();
     Nls::Choose();
     std::vector<char*> passed{argv[0]};
     bool list = false;
