@@ -19,7 +19,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/base/Files.h"
 #include "platform/framework/CDocTemplate.h"
 #include "platform/framework/CDocument.h"
 #include "platform/framework/CFrameWnd.h"

@@ -136,13 +136,7 @@ bool PipeWireServer::WaitForSink(int ms) const {
 
 bool PipeWireServer::RestartSessionManager(std::string& why) {
     End(m_sessionManager, SIGTERM);
-    m_sessionManager = Spawn({"wireplumber"}, m_dir + "/wireplumber.log", ServerEnvironment());
-    if (m_sessionManager < 0 || !WaitForSink(15000)) {
-        why =
-            "PipeWire did not answer with its sink within 15 s of wireplumber's restart:\n" + Log();
-        return false;
-    }
-    return true;
+    return MakeDevices(why);
 }
 
 bool PipeWireServer::RestartWithoutDevices(std::string& why) {
@@ -153,8 +147,7 @@ bool PipeWireServer::RestartWithoutDevices(std::string& why) {
 bool PipeWireServer::MakeDevices(std::string& why) {
     m_sessionManager = Spawn({"wireplumber"}, m_dir + "/wireplumber.log", ServerEnvironment());
     if (m_sessionManager < 0 || !WaitForSink(15000)) {
-        why =
-            "PipeWire did not make its sink within 15 s of its session manager's start:\n" + Log();
+        why = "PipeWire did not answer with its sink within 15 s of wireplumber's start:\n" + Log();
         return false;
     }
     return true;

@@ -14,6 +14,16 @@ std::wstring SystemText::Wide(const std::string& utf8) {
     return wide;
 }
 
+std::string SystemText::Utf8(const wchar_t* wide) {
+    if (wide == nullptr || *wide == L'\0') {
+        return {};
+    }
+    const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(length > 0 ? length - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), length, nullptr, nullptr);
+    return text;
+}
+
 std::string SystemText::ErrorWords(unsigned long code) {
     char* words = nullptr;
     const DWORD length = FormatMessageA(

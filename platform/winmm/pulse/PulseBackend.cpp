@@ -156,12 +156,7 @@ MMRESULT PulseBackend::OpenPlayback(const WAVEFORMATEX& format, PlaybackSource* 
 }
 
 std::string PulseBackend::CaptureSource() const {
-    for (const SourceLine& line : m_lines) {
-        if (line.lineId == m_selectedLine) {
-            return line.source;
-        }
-    }
-    return std::string();
+    return m_lines.SelectedSource();
 }
 
 MMRESULT PulseBackend::QueryServer(Query& query) {
@@ -229,15 +224,15 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
         // something, has lost its devices: PipeWire's front while its session
         // manager restarts lists no defaults ("@DEFAULT_SINK@") and perhaps no
         // sources. That is ridden out as a server that went away.
-        if (lines.empty() && !m_lines.empty()) {
+        if (lines.empty() && !m_lines.Empty()) {
             PulseLoopLock lock(m_connection.Loop());
             m_connection.DevicesLostLocked();
         }
     }
     // While a lost server is ridden out, the mixer keeps the lines it last
     // saw until the server is back with its devices.
-    if (m_connection.RidingOut() && !m_lines.empty() && lines.empty()) {
-        PresentLines(model);
+    if (m_connection.RidingOut() && !m_lines.Empty() && lines.empty()) {
+        m_lines.Present(model);
         return MMSYSERR_NOERROR;
     }
     if (failed) {
@@ -245,71 +240,25 @@ MMRESULT PulseBackend::GetMixer(MixerModel& model) {
     }
     AdoptMove(query);
     // A choice that cannot be had falls back to the default source, said once.
-    const bool named = MixerPolicy::NamedSourceMissing(query.sources, m_choice);
-    if (named || MixerPolicy::MicrophoneMissing(query.sources, m_choice)) {
-        const std::string missing = named ? m_choice.name : "microphone";
-        if (m_reportedMissing != missing) {
-            std::fprintf(stderr,
-                         named ? "Tonescribe: the input \"%s\" is not there; recording the "
-                                 "default source instead.\n"
-                               : "Tonescribe: there is no %s; recording the default source "
-                                 "instead.\n",
-                         missing.c_str());
-            m_reportedMissing = missing;
-        }
-    } else {
-        m_reportedMissing.clear();
-    }
-
+    m_lines.SayWhatIsMissing(query.sources, m_choice);
     // The lines for the choice now (a move adopted above may have changed it).
-    m_lines = MixerPolicy::Lines(query.sources, query.defaultSource, query.defaultSink, m_choice);
-    const auto presented = [this](DWORD line) {
-        return std::any_of(m_lines.begin(), m_lines.end(),
-                           [line](const SourceLine& l) { return l.lineId == line; });
-    };
-    if (!presented(m_selectedLine) && !m_lines.empty()) {
-        m_selectedLine = m_lines.front().lineId;
-    }
-    PresentLines(model);
+    m_lines.Take(
+        MixerPolicy::Lines(query.sources, query.defaultSource, query.defaultSink, m_choice));
+    m_lines.Present(model);
     return MMSYSERR_NOERROR;
-}
-
-void PulseBackend::PresentLines(MixerModel& model) const {
-    model = MixerModel();
-    model.present = true;
-    MixerModel::Control mux;
-    mux.controlId = kMuxControl;
-    mux.controlType = MIXERCONTROL_CONTROLTYPE_MUX;
-    for (const SourceLine& line : m_lines) {
-        model.sources.push_back({line.lineId, line.componentType, true, line.source});
-        mux.itemLineIds.push_back(line.lineId);
-        mux.values.push_back(line.lineId == m_selectedLine ? 1 : 0);
-    }
-    model.controls.push_back(mux);
 }
 
 MMRESULT PulseBackend::SetMixerValues(DWORD controlId, const std::vector<LONG>& values) {
     if (!m_connection.Alive() && !m_connection.RidingOut()) {
         return MMSYSERR_NODRIVER;
     }
-    if (controlId != kMuxControl) {
-        return MIXERR_INVALCONTROL;
-    }
     // The items are the lines in the order GetMixer presented them.
-    if (values.size() != m_lines.size()) {
-        return MIXERR_INVALVALUE;
-    }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] != 0) {
-            m_selectedLine = m_lines[i].lineId;
-        }
-    }
-    return MMSYSERR_NOERROR;
+    return m_lines.Select(controlId, values);
 }
 
 void PulseBackend::SetInputChoice(const InputChoice& choice) {
     m_choice = choice;
-    m_reportedMissing.clear();
+    m_lines.ForgetWhatWasSaid();
 }
 
 bool PulseBackend::ListInputs(std::vector<InputDevice>& inputs) {
@@ -355,7 +304,7 @@ void PulseBackend::AdoptMove(const Query& query) {
             return s.name == to && !s.monitorOfSink.empty() && s.monitorOfSink == query.defaultSink;
         });
     m_choice = playbackMix ? InputChoice::Playback() : InputChoice::Named(to);
-    m_reportedMissing.clear();
+    m_lines.ForgetWhatWasSaid();
     if (m_choiceMadeOutside) {
         m_choiceMadeOutside(m_choice);
     }

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "platform/winmm/AudioBackend.h"
+#include "platform/winmm/MixerLines.h"
 #include "platform/winmm/MixerPolicy.h"
 #include "platform/winmm/pulse/PulseConnection.h"
 #include "platform/winmm/pulse/PulseStream.h"
@@ -62,7 +63,7 @@ class PulseBackend : public AudioBackend,
     static constexpr DWORD kMicrophoneLine = MixerPolicy::kMicrophoneLine;
     static constexpr DWORD kAnalogLine = MixerPolicy::kAnalogLine;
     static constexpr DWORD kPlaybackMixLine = MixerPolicy::kPlaybackMixLine;
-    static constexpr DWORD kMuxControl = 1;
+    static constexpr DWORD kMuxControl = MixerLines::kMuxControl;
 
     PulseBackend();
     // Leaves the connection's clients; the connection goes with the backend.
@@ -101,8 +102,6 @@ class PulseBackend : public AudioBackend,
         std::vector<SourceFacts> sources;
     };
     MMRESULT QueryServer(Query& query);
-    // The mixer of the lines as last presented, with the selected one on.
-    void PresentLines(MixerModel& model) const;
     // Takes a move of the capture stream the user made as the new choice.
     void AdoptMove(const Query& query);
 
@@ -125,10 +124,8 @@ class PulseBackend : public AudioBackend,
     std::chrono::steady_clock::time_point m_defaultChangedAt;  // when it last changed
 
     // User-interface thread only.
-    std::vector<SourceLine> m_lines;  // as the mixer last presented them
+    MixerLines m_lines{"source"};  // as the mixer last presented them
     InputChoice m_choice;
-    std::string m_reportedMissing;  // a chosen input found missing, said once
-    DWORD m_selectedLine = kMicrophoneLine;
     std::string m_serverName;  // as the server last said, by ListInputs
     // steady_clock ticks since which captures have been opened without a
     // sample, and of the last opening; 0: none yet. Until m_givenUpUntil the

@@ -1,6 +1,5 @@
 #include "platform/winmm/wasapi/WasapiBackend.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -60,18 +59,9 @@ bool WasapiBackend::Sources(std::vector<SourceFacts>& sources, std::string& defa
     return true;
 }
 
-std::string WasapiBackend::CaptureSource() const {
-    for (const SourceLine& line : m_lines) {
-        if (line.lineId == m_selectedLine) {
-            return line.source;
-        }
-    }
-    return {};
-}
-
 MMRESULT WasapiBackend::OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink,
                                     std::unique_ptr<AudioStream>& stream) {
-    const std::string source = CaptureSource();
+    const std::string source = m_lines.SelectedSource();
     const std::size_t prefix = std::strlen(kLoopbackPrefix);
     const bool loopback = source.compare(0, prefix, kLoopbackPrefix) == 0;
     const WasapiStream::Kind kind =
@@ -126,78 +116,35 @@ MMRESULT WasapiBackend::GetMixer(MixerModel& model) {
     std::vector<SourceFacts> sources;
     std::string defaultSource;
     std::string defaultSink;
-    if (!Sources(sources, defaultSource, defaultSink)) {
-        if (RidingOut() && !m_lines.empty()) {
-            PresentLines(model);
-            return MMSYSERR_NOERROR;
-        }
-        return MMSYSERR_NODRIVER;
+    const bool answered = Sources(sources, defaultSource, defaultSink);
+    std::vector<SourceLine> lines;
+    if (answered) {
+        m_lines.SayWhatIsMissing(sources, m_choice);
+        m_defaultSource = defaultSource;
+        m_defaultSink = defaultSink;
+        lines = MixerPolicy::Lines(sources, defaultSource, defaultSink, m_choice);
     }
-    const bool named = MixerPolicy::NamedSourceMissing(sources, m_choice);
-    if (named || MixerPolicy::MicrophoneMissing(sources, m_choice)) {
-        const std::string missing = named ? m_choice.name : "microphone";
-        if (m_reportedMissing != missing) {
-            std::fprintf(stderr,
-                         named ? "Tonescribe: the input \"%s\" is not there; recording the "
-                                 "default input instead.\n"
-                               : "Tonescribe: there is no %s; recording the default input "
-                                 "instead.\n",
-                         missing.c_str());
-            m_reportedMissing = missing;
-        }
-    } else {
-        m_reportedMissing.clear();
-    }
-    std::vector<SourceLine> lines =
-        MixerPolicy::Lines(sources, defaultSource, defaultSink, m_choice);
-    if (lines.empty() && RidingOut() && !m_lines.empty()) {
-        PresentLines(model);  // the endpoints are coming back: as last seen
+    // While a lost endpoint is ridden out, the mixer keeps the lines it last
+    // presented until the endpoints are back.
+    if (lines.empty() && RidingOut() && !m_lines.Empty()) {
+        m_lines.Present(model);
         return MMSYSERR_NOERROR;
     }
-    m_lines = std::move(lines);
-    const auto presented = [this](DWORD line) {
-        return std::any_of(m_lines.begin(), m_lines.end(),
-                           [line](const SourceLine& l) { return l.lineId == line; });
-    };
-    if (!presented(m_selectedLine) && !m_lines.empty()) {
-        m_selectedLine = m_lines.front().lineId;
+    if (!answered) {
+        return MMSYSERR_NODRIVER;
     }
-    PresentLines(model);
+    m_lines.Take(std::move(lines));
+    m_lines.Present(model);
     return MMSYSERR_NOERROR;
-}
-
-void WasapiBackend::PresentLines(MixerModel& model) const {
-    model = MixerModel();
-    model.present = true;
-    MixerModel::Control mux;
-    mux.controlId = kMuxControl;
-    mux.controlType = MIXERCONTROL_CONTROLTYPE_MUX;
-    for (const SourceLine& line : m_lines) {
-        model.sources.push_back({line.lineId, line.componentType, true, line.source});
-        mux.itemLineIds.push_back(line.lineId);
-        mux.values.push_back(line.lineId == m_selectedLine ? 1 : 0);
-    }
-    model.controls.push_back(mux);
 }
 
 MMRESULT WasapiBackend::SetMixerValues(DWORD controlId, const std::vector<LONG>& values) {
-    if (controlId != kMuxControl) {
-        return MIXERR_INVALCONTROL;
-    }
-    if (values.size() != m_lines.size()) {
-        return MIXERR_INVALVALUE;
-    }
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] != 0) {
-            m_selectedLine = m_lines[i].lineId;
-        }
-    }
-    return MMSYSERR_NOERROR;
+    return m_lines.Select(controlId, values);
 }
 
 void WasapiBackend::SetInputChoice(const InputChoice& choice) {
     m_choice = choice;
-    m_reportedMissing.clear();
+    m_lines.ForgetWhatWasSaid();
 }
 
 bool WasapiBackend::ListInputs(std::vector<InputDevice>& inputs) {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/winmm/AudioBackend.h"
+#include "platform/winmm/MixerLines.h"
 #include "platform/winmm/MixerPolicy.h"
 
 class WasapiBackend : public AudioBackend {
@@ -36,7 +37,7 @@ class WasapiBackend : public AudioBackend {
     static constexpr DWORD kMicrophoneLine = MixerPolicy::kMicrophoneLine;
     static constexpr DWORD kAnalogLine = MixerPolicy::kAnalogLine;
     static constexpr DWORD kPlaybackMixLine = MixerPolicy::kPlaybackMixLine;
-    static constexpr DWORD kMuxControl = 1;
+    static constexpr DWORD kMuxControl = MixerLines::kMuxControl;
     // How a render endpoint's loopback is named among the sources: this
     // prefix and the endpoint's id.
     static constexpr const char* kLoopbackPrefix = "loopback:";
@@ -71,16 +72,12 @@ class WasapiBackend : public AudioBackend {
     // when the service does not answer.
     bool Sources(std::vector<SourceFacts>& sources, std::string& defaultSource,
                  std::string& defaultSink);
-    std::string CaptureSource() const;
-    void PresentLines(MixerModel& model) const;
 
     bool m_alive = false;
-    std::vector<SourceLine> m_lines;  // as the mixer last presented them
-    std::string m_defaultSource;      // the default input and output then
+    MixerLines m_lines{"input"};  // as the mixer last presented them
+    std::string m_defaultSource;  // the default input and output then
     std::string m_defaultSink;
     InputChoice m_choice;
-    std::string m_reportedMissing;  // a chosen input found missing, said once
-    DWORD m_selectedLine = kMicrophoneLine;
     bool m_captureWorked = false;  // an opening has worked: a failure now is a loss
     // steady_clock ticks of the last loss; 0: none.
     std::atomic<std::chrono::steady_clock::rep> m_lostAt{0};

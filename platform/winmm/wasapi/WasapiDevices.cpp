@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+#include "platform/base/win32/SystemText.h"
 #include "platform/winmm/wasapi/ComScope.h"
 #include "platform/winmm/wasapi/WasapiText.h"
 
@@ -19,7 +20,7 @@ std::string IdOf(IMMDevice* device) {
     LPWSTR id = nullptr;
     std::string text;
     if (SUCCEEDED(device->GetId(&id)) && id != nullptr) {
-        text = WasapiText::Utf8(id);
+        text = SystemText::Utf8(id);
         CoTaskMemFree(id);
     }
     return text;
@@ -35,7 +36,7 @@ WasapiDevices::Endpoint Describe(IMMDevice* device) {
         PropVariantInit(&value);
         if (SUCCEEDED(properties->GetValue(PKEY_Device_FriendlyName, &value)) &&
             value.vt == VT_LPWSTR && value.pwszVal != nullptr) {
-            endpoint.name = WasapiText::Utf8(value.pwszVal);
+            endpoint.name = SystemText::Utf8(value.pwszVal);
         }
         PropVariantClear(&value);
         if (SUCCEEDED(properties->GetValue(PKEY_AudioEndpoint_FormFactor, &value)) &&

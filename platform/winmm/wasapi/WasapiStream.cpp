@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/base/win32/SystemText.h"
 #include "platform/winmm/wasapi/ComScope.h"
 #include "platform/winmm/wasapi/WasapiText.h"
 
@@ -173,7 +174,7 @@ bool WasapiStream::OpenEndpoint(Endpoint& e) {
     const EDataFlow flow = m_kind == Kind::Capture ? eCapture : eRender;
     HRESULT hr = m_endpoint.empty()
                      ? e.devices->GetDefaultAudioEndpoint(flow, eConsole, &e.device)
-                     : e.devices->GetDevice(WasapiText::Wide(m_endpoint).c_str(), &e.device);
+                     : e.devices->GetDevice(SystemText::Wide(m_endpoint).c_str(), &e.device);
     if (FAILED(hr)) {
         m_failureWhy = m_endpoint.empty() ? "there is no default " +
                                                 std::string(flow == eCapture ? "input" : "output")
@@ -254,8 +255,7 @@ void WasapiStream::Run(bool keepTrying) {
         auto nextTry = std::chrono::steady_clock::now();
         while (!m_quit) {
             if (open && followsDefault && m_defaultChanged.exchange(false)) {
-                e.Release();  // to the new default, at once
-                open = OpenEndpoint(e);
+                open = OpenEndpoint(e);  // to the new default, at once
                 nextTry = std::chrono::steady_clock::now() + std::chrono::milliseconds(kRetryMs);
             }
             if (!open && std::chrono::steady_clock::now() >= nextTry) {
