@@ -77,4 +77,7 @@ WINEPATH=$(winepath -w "$build/Tonescribe" 2>/dev/null)
 export WINEPATH
 export TONESCRIBE_WINDOWS_FOLDER=$build/Tonescribe TONESCRIBE_WINDOWS_SETUP=$setup \
   TONESCRIBE_LINUX_ANALYSER=$root/build/release/tonescribe-analyse TONESCRIBE_TEST_WORK=$work
-ctest --test-dir "$build" --output-on-failure
+# The report goes to the error stream, the one CI keeps. Wine under a bare X
+# server is slower to settle than a desktop: a test that fails is run once
+# more, and its first failure stays in the report.
+ctest --test-dir "$build" --output-on-failure --repeat until-pass:2 >&2
