@@ -41,6 +41,7 @@ BOOL CTonescribeApp::InitInstance() {
     ApplyInputChoice();
     ApplyNoteNaming();
     ApplyTuning();
+    ApplyVoiceAndLevel();
     const int scale = AfxFitScale(m_nScale, kMinimumViewWidth, kMinimumViewHeight);
     if (scale < m_nScale) {
         std::fprintf(stderr, "tonescribe: %s\n",
@@ -67,6 +68,9 @@ BOOL CTonescribeApp::InitInstance() {
     }
     if (m_nDisplayOption >= 0 && m_pView != nullptr) {
         m_pView->GetDocument()->ChooseDisplay(m_nDisplayOption);
+    }
+    if (m_toneOption && m_pView != nullptr) {
+        m_pView->GetDocument()->SetToneHz(*m_toneOption);
     }
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
@@ -106,6 +110,17 @@ void CTonescribeApp::ApplyTuning() {
         CTonescribeDoc::KeepTuning(tuning);
     }
     CTonescribeDoc::SetTuning(tuning);
+}
+
+void CTonescribeApp::ApplyVoiceAndLevel() {
+    audio::Voice voice = CTonescribeDoc::KeptVoice();
+    if (m_waveformOption || m_beatsOption) {
+        voice.waveform = m_waveformOption.value_or(voice.waveform);
+        voice.beatsHz = m_beatsOption.value_or(voice.beatsHz);
+        CTonescribeDoc::KeepVoice(voice);
+    }
+    CTonescribeDoc::SetVoice(voice);
+    CTonescribeDoc::LoadLevelWeighting();
 }
 
 int CTonescribeApp::ExitInstance() {

@@ -17,6 +17,7 @@
 
 #include <optional>
 
+#include "audio/Voice.h"
 #include "platform/framework/CWinApp.h"
 
 class CTonescribeView;
@@ -47,6 +48,11 @@ class CTonescribeApp : public CWinApp {
     // kept ones (concert pitch where nothing is kept).
     std::optional<double> m_a4Option;
     std::optional<int> m_transposeOption;
+    // --tone, --waveform and --beats; the two last are kept for the next
+    // start, the tone is played from the start.
+    std::optional<double> m_toneOption;
+    std::optional<audio::Waveform> m_waveformOption;
+    std::optional<double> m_beatsOption;
     // The smallest view, in logical pixels, that shows both displays whole:
     // the oscilloscope's "per div" at the bottom needs 400 rows, its two
     // read-outs and the spectrum's "100kHz" beside each other 640 columns.
@@ -57,6 +63,9 @@ class CTonescribeApp : public CWinApp {
     void ApplyInputChoice();
     void ApplyNoteNaming();
     void ApplyTuning();
+    // The tone's voice and the level meter's choices from the settings and
+    // the command line.
+    void ApplyVoiceAndLevel();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -14,6 +14,7 @@
 
 #include "analysis/NoteNames.h"
 #include "app/CTonescribeApp.h"
+#include "audio/Voice.h"
 #include "display/DisplayRegistry.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/base/Console.h"
@@ -39,9 +40,11 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "                     NAME        an input of the sound server (see --list-inputs)\n"
     "  --display WHAT   the display to start in: oscilloscope (the default),\n"
     "                   fourier, spectrogram (the last seconds, with the pitch\n"
-    "                   and the notes held) or tuner (the note, how many cents\n"
-    "                   off, the pitch and the level); the display's context menu\n"
-    "                   switches between all four\n"
+    "                   and the notes held), tuner (the note, how many cents\n"
+    "                   off, the pitch and the level) or level (a sound level\n"
+    "                   meter in dB(A), dB(C) or dB(Z), Fast or Slow, with Leq\n"
+    "                   and maximum); the display's context menu switches\n"
+    "                   between all five\n"
     "  --history SECONDS  how many seconds the spectrogram shows (2 to 60; 10)\n"
     "  --notes NAMES    how the window names notes, kept for the next start:\n"
     "                     letters   C D E F G A B, A4 = 440 Hz\n"
@@ -55,6 +58,15 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "                   saxophone), F (horn), C (as they sound, the default), or\n"
     "                   semitones from -24 to 24; the context menu's Tuning\n"
     "                   changes both\n"
+    "  --tone HZ        play the tone at HZ (10 to 22000, to a tenth) from the start;\n"
+    "                   the arrow keys step on from there\n"
+    "  --waveform WHAT  the tone's voice, kept for the next start: sine (the\n"
+    "                   default, the one the arrow keys always played), square,\n"
+    "                   triangle, sawtooth (band-limited), noise (white), pink\n"
+    "                   or sweep (two octaves up and back in 10 s)\n"
+    "  --beats HZ       a second tone HZ above the first (0.1 to 20; 0 for none),\n"
+    "                   kept for the next start; the context menu's Tone chooses\n"
+    "                   the voice, the beats and the frequency too\n"
     "  --scale N        draw the whole window N times larger (1 to 4), for a\n"
     "                   projector or the back of the room; lowered, with a line\n"
     "                   on stderr, where the screen cannot show it whole\n"
@@ -72,10 +84,13 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of\n"
     "                   these messages (English, German, French, Spanish,\n"
     "                   Brazilian Portuguese, Norwegian Bokmål, Italian)\n"
-    "The input choice, the note names and the tuning are kept in\n"
-    "~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,\n"
-    "Display/Transpose); the display's context menu (right-click, the Menu key or\n"
-    "Shift+F10) changes the input (\"Record from\") and the tuning too.\n"
+    "The input choice, the note names, the tuning, the tone's voice and the level\n"
+    "meter's choices are kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input,\n"
+    "Display/Notes, Display/A4, Display/Transpose, Tone/Voice, Tone/Beats,\n"
+    "Level/Weighting, Level/Time, and each input's calibration under\n"
+    "LevelCalibration); the display's context menu (right-click, the Menu key or\n"
+    "Shift+F10) changes the input (\"Record from\"), the tuning, the level meter\n"
+    "(and calibrates it: play a known level, type it) and the tone too.\n"
     "Ctrl+S saves the picture on the display (PNG) or the sound recorded since\n"
     "Play, at most its last 30 seconds, in whole 4096-sample buffers ending with\n"
     "the one on the screen (WAV, 16-bit 44100 Hz mono).\n"
@@ -249,7 +264,7 @@ int main(int argc, char** argv) {
             theApp.m_nDisplayOption = display::DisplayRegistry::ModeOf(value);
             if (theApp.m_nDisplayOption < 0) {
                 return Usage(Nls::Text(
-                    "main", "--display takes oscilloscope, fourier, spectrogram or tuner"));
+                    "main", "--display takes oscilloscope, fourier, spectrogram, tuner or level"));
             }
         } else if (std::strcmp(arg, "--history") == 0 || std::strncmp(arg, "--history=", 10) == 0) {
             const char* value = arg[9] == '=' ? arg + 10 : (i + 1 < argc ? argv[++i] : "");
@@ -279,6 +294,28 @@ int main(int argc, char** argv) {
             if (!theApp.m_transposeOption) {
                 return Usage(Nls::Text(
                     "main", "--transpose takes Bb, Eb, F, C or semitones from -24 to 24"));
+            }
+        } else if (std::strcmp(arg, "--tone") == 0 || std::strncmp(arg, "--tone=", 7) == 0) {
+            const char* value = arg[6] == '=' ? arg + 7 : (i + 1 < argc ? argv[++i] : "");
+            theApp.m_toneOption = audio::ToneHzOfText(value);
+            if (!theApp.m_toneOption) {
+                return Usage(Nls::Text(
+                    "main", "--tone takes the frequency to play, in Hz from 10 to 22000"));
+            }
+        } else if (std::strcmp(arg, "--waveform") == 0 ||
+                   std::strncmp(arg, "--waveform=", 11) == 0) {
+            const char* value = arg[10] == '=' ? arg + 11 : (i + 1 < argc ? argv[++i] : "");
+            theApp.m_waveformOption = audio::WaveformOfKey(value);
+            if (!theApp.m_waveformOption) {
+                return Usage(Nls::Text("main",
+                                       "--waveform takes sine, square, triangle, sawtooth, "
+                                       "noise, pink or sweep"));
+            }
+        } else if (std::strcmp(arg, "--beats") == 0 || std::strncmp(arg, "--beats=", 8) == 0) {
+            const char* value = arg[7] == '=' ? arg + 8 : (i + 1 < argc ? argv[++i] : "");
+            theApp.m_beatsOption = audio::BeatsHzOfText(value);
+            if (!theApp.m_beatsOption) {
+                return Usage(Nls::Text("main", "--beats takes a number of Hz from 0 to 20"));
             }
         } else if (std::strcmp(arg, "--input") == 0) {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {

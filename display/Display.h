@@ -1,5 +1,5 @@
 // Display — one of the window's displays (the oscilloscope, the Fourier
-// display, the spectrogram, the tuner), behind one interface so that the
+// display, the spectrogram, the tuner, the level meter), behind one interface so that the
 // document, the view's context menu and description, the command line's
 // --display and the analyser's --render treat every display alike. Each lives
 // in a folder of its own under display/ and is listed once, in
@@ -27,6 +27,7 @@
 #include "analysis/FrameMeasures.h"
 #include "analysis/NoteNames.h"
 #include "display/FrameDrawing.h"
+#include "display/LevelChoice.h"
 #include "platform/base/CRect.h"
 
 class CDC;
@@ -70,12 +71,16 @@ class DisplaySource {
     virtual bool Paused() const = 0;
     virtual bool ShowLabels() const = 0;
     virtual bool ToneOn() const = 0;
-    virtual int ToneHz() const = 0;
+    // The tone's frequency in Hz, to a tenth.
+    virtual double ToneHz() const = 0;
     virtual analysis::NoteNaming Naming() const = 0;
     // The A4 notes are named by and the player's transposition; Measures()
     // are numbered from that A4 already, the transposition is the display's
     // to apply to the names it shows.
     virtual analysis::Tuning Tuning() const = 0;
+    // How the level display measures, and the calibration of the input
+    // recorded where it has one.
+    virtual LevelChoice Level() const = 0;
 };
 
 class Display {
@@ -86,8 +91,9 @@ class Display {
     // A whole buffer (analysis::kMaxSamples samples, now Samples()) shown
     // while this display is on, before it is drawn.
     virtual void Take(DisplaySource& /*source*/) {}
-    // A buffer shown while another display is on.
-    virtual void Miss() {}
+    // A buffer shown while another display is on (now Samples(), as for
+    // Take): a display that follows every buffer, drawn or not, reads it.
+    virtual void Miss(DisplaySource& /*source*/) {}
     // The user paused the recording (Pause, not a restart): what follows the
     // sound ends there. The picture is drawn again after it.
     virtual void Pause() {}

@@ -1,6 +1,7 @@
 #include "display/DisplayRegistry.h"
 
 #include "display/fourier/FourierDisplay.h"
+#include "display/level/LevelDisplay.h"
 #include "display/oscilloscope/OscilloscopeDisplay.h"
 #include "display/spectrogram/SpectrogramDisplay.h"
 #include "display/tuner/TunerDisplay.h"
@@ -20,10 +21,8 @@ DisplayRegistry::Entry EntryOf() {
 
 const std::vector<DisplayRegistry::Entry>& DisplayRegistry::Entries() {
     static const std::vector<Entry> entries = {
-        EntryOf<OscilloscopeDisplay>(),
-        EntryOf<FourierDisplay>(),
-        EntryOf<SpectrogramDisplay>(),
-        EntryOf<TunerDisplay>(),
+        EntryOf<OscilloscopeDisplay>(), EntryOf<FourierDisplay>(), EntryOf<SpectrogramDisplay>(),
+        EntryOf<TunerDisplay>(),        EntryOf<LevelDisplay>(),
     };
     return entries;
 }

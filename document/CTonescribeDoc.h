@@ -17,6 +17,8 @@
 //                               frames themselves are display/FrameDrawing.h
 //   CTonescribeDocRepaint.cpp   RepaintView (the intro: display/IntroScreen.h)
 //   CTonescribeDocSave.cpp      OnSaveShown (what is written: SavedFile.h)
+//   CTonescribeDocLevel.cpp     the level display's weightings and each
+//                               input's calibration
 //   CTonescribeDocDisplays.cpp  every display through its interface
 //                               (display/DisplayRegistry.h): choosing one,
 //                               redrawing it while paused, the measures and
@@ -41,6 +43,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,8 @@
 #include "analysis/BufferSteps.h"
 #include "analysis/FrameMeasures.h"
 #include "analysis/PitchEstimator.h"
+#include "audio/Voice.h"
+#include "audio/VoiceOutput.h"
 #include "display/Display.h"
 #include "document/DocumentCapture.h"
 #include "document/RecentSound.h"
@@ -61,6 +66,9 @@
 
 class CCmdUI;
 class CDC;
+namespace display {
+class LevelDisplay;
+}
 struct FrameInputs;
 
 class CTonescribeDoc : public CDocument {
@@ -121,6 +129,29 @@ class CTonescribeDoc : public CDocument {
     // Page Up/Down choose the timebase; the arrows switch the generator on and
     // change its volume (Up/Down) and pitch (Left/Right). Other keys: nothing.
     void HandleKeyDown(UINT nChar);
+
+    // ---- The tone's other voices (audio/Voice.h) ----
+    // The voice chosen: set at start (the settings, --waveform, --beats),
+    // chosen from the context menu (ChooseVoice, which keeps it: Tone/Voice
+    // "square", Tone/Beats "2"). Anything but the sine without beats at a
+    // whole number of hertz plays through m_voiceOutput, and the specified
+    // generator is silent meanwhile; its buffer still follows the keys.
+    static constexpr const char* kToneSection = "Tone";
+    static constexpr const char* kVoiceEntry = "Voice";
+    static constexpr const char* kBeatsEntry = "Beats";
+    static void SetVoice(const audio::Voice& voice);
+    static audio::Voice Voice();
+    static void KeepVoice(const audio::Voice& voice);
+    static audio::Voice KeptVoice();
+    void ChooseVoice(const audio::Voice& voice);
+    // The tone's frequency to a tenth of a hertz: m_nGenFrequency, which the
+    // keys step as they always have, plus the tenths a typed frequency had.
+    double ToneHz() const;
+    // A typed frequency (10 to 22000 Hz, to a tenth): the tone plays it, on
+    // if it was off; the keys step on from it.
+    void SetToneHz(double hz);
+    // Whether the voice output plays the tone rather than the specified one.
+    bool UsesVoiceOutput() const;
 
     // ---- Display ----
 
@@ -214,6 +245,37 @@ class CTonescribeDoc : public CDocument {
     // Whether a buffer has been drawn (its measures mean something).
     bool HasShownBuffer() const { return m_nBuffersShown > 0; }
 
+    // ---- The level display's choices (display/LevelChoice.h) ----
+    // The frequency and time weighting: read from the settings at start
+    // (LoadLevelWeighting), chosen from the context menu (ChooseLevel, which
+    // keeps them: Level/Weighting "A", "C" or "Z", Level/Time "fast" or
+    // "slow") and drawn at once when paused.
+    static constexpr const char* kLevelSection = "Level";
+    static constexpr const char* kWeightingEntry = "Weighting";
+    static constexpr const char* kTimeEntry = "Time";
+    // Each input's calibration, under its name (InputChoice::ToText, with
+    // what is not a letter, digit, '.', '_' or '-' written %XX): the offset
+    // in dB ("114.2") and the input's name as the user read it then.
+    static constexpr const char* kCalibrationSection = "LevelCalibration";
+    static constexpr const char* kCalibrationNameSection = "LevelCalibrationName";
+    static void SetLevelWeighting(analysis::Weighting weighting, bool slow);
+    static void LoadLevelWeighting();
+    static void KeepLevelWeighting();
+    void ChooseLevel(analysis::Weighting weighting, bool slow);
+    // The weightings with the calibration of the input recorded now (read
+    // from the settings when the input changed since the last call).
+    display::LevelChoice LevelChoice();
+    // What a calibration is measured against: the level display's reading
+    // now (Slow, the weighting chosen), in dBFS; none before a sound.
+    std::optional<double> LevelReading();
+    // The input recorded now read `readingDbfs` (LevelReading) while the
+    // sound it took was `knownDb` dB SPL: the offset is kept for that input.
+    void CalibrateLevel(double knownDb, double readingDbfs);
+    // The input recorded now is relative to full scale again.
+    void ForgetLevelCalibration();
+    // The level display of the registry.
+    display::LevelDisplay* Level();
+
     // ---- Fields, in declaration order ----
     // Integers are 32-bit signed, flags (m_b*) hold 0 or 1, doubles are IEEE
     // 64-bit. Fields the constructor leaves "unset" start at zero.
@@ -266,11 +328,22 @@ class CTonescribeDoc : public CDocument {
     // Play after the user's Pause starts a fresh saved sound; a restart of
     // the capture (the view's watchdog) does not.
     bool m_bPausedByUser = false;
+    // The tenths of a hertz above m_nGenFrequency that a typed frequency had.
+    double m_toneTenths = 0.0;
+    audio::VoiceOutput m_voiceOutput;  // the voices but the specified cosine
+    // The calibration of m_levelInput as LevelChoice last read it.
+    std::string m_levelInput;
+    bool m_bLevelInputRead = false;
+    std::optional<double> m_levelOffsetDb;
+    std::string m_levelInputName;
 
     // The analysis arrays made from m_lastBuffer, unless they are of it.
     void AnalyseShown();
 
   private:
+    // Plays the tone through the output the voice needs, the other silent
+    // (nothing while the generator is off).
+    void SoundTone();
     // Starts and stops the device over m_hWaveIn and the two headers.
     DocumentCapture m_capture{m_hWaveIn, m_waveHdr1, m_waveHdr2, m_waveFormat};
 

@@ -75,7 +75,7 @@ void CTonescribeDoc::RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header) 
         for (int mode = 0; mode < static_cast<int>(m_displays.size()); ++mode) {
             display::Display& display = DisplayAt(mode);
             if (mode != m_nDisplayMode) {
-                display.Miss();
+                display.Miss(*m_pSource);
             } else if (mode > kFourier) {
                 display.Take(*m_pSource);
                 display.Draw(&memory, client, *m_pSource);

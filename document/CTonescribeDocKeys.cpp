@@ -52,4 +52,8 @@ void CTonescribeDoc::HandleKeyDown(UINT nChar) {
             break;
     }
     FillToneBuffer(m_nGenFrequency, m_nGenVolume, 0.0f);
+    // Another voice follows the keys on its own output.
+    if (UsesVoiceOutput()) {
+        SoundTone();
+    }
 }

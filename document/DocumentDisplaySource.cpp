@@ -35,8 +35,8 @@ bool DocumentDisplaySource::ToneOn() const {
     return m_doc.m_bGeneratorOn != 0;
 }
 
-int DocumentDisplaySource::ToneHz() const {
-    return m_doc.m_nGenFrequency;
+double DocumentDisplaySource::ToneHz() const {
+    return m_doc.ToneHz();
 }
 
 analysis::NoteNaming DocumentDisplaySource::Naming() const {
@@ -45,4 +45,8 @@ analysis::NoteNaming DocumentDisplaySource::Naming() const {
 
 analysis::Tuning DocumentDisplaySource::Tuning() const {
     return CTonescribeDoc::Tuning();
+}
+
+display::LevelChoice DocumentDisplaySource::Level() const {
+    return m_doc.LevelChoice();
 }

@@ -22,9 +22,10 @@ class DocumentDisplaySource final : public display::DisplaySource {
     bool Paused() const override;
     bool ShowLabels() const override;
     bool ToneOn() const override;
-    int ToneHz() const override;
+    double ToneHz() const override;
     analysis::NoteNaming Naming() const override;
     analysis::Tuning Tuning() const override;
+    display::LevelChoice Level() const override;
 
   private:
     CTonescribeDoc& m_doc;

@@ -31,3 +31,21 @@ inline constexpr unsigned ID_ADDED_DISPLAY_LAST = 33129;
 // transpositions (33150 to 33154) it lists, in order (view/TuningMenu.h).
 inline constexpr unsigned ID_TUNING_A4_FIRST = 33140;
 inline constexpr unsigned ID_TUNING_TRANSPOSE_FIRST = 33150;
+
+// The view's context menu "Level meter" (view/LevelMenu.h): the frequency
+// weightings A, C and Z, the time weightings Fast and Slow, calibrating the
+// input recorded and forgetting its calibration.
+inline constexpr unsigned ID_LEVEL_WEIGHTING_A = 33160;
+inline constexpr unsigned ID_LEVEL_WEIGHTING_C = 33161;
+inline constexpr unsigned ID_LEVEL_WEIGHTING_Z = 33162;
+inline constexpr unsigned ID_LEVEL_FAST = 33163;
+inline constexpr unsigned ID_LEVEL_SLOW = 33164;
+inline constexpr unsigned ID_LEVEL_CALIBRATE = 33165;
+inline constexpr unsigned ID_LEVEL_FORGET = 33166;
+
+// The view's context menu "Tone" (view/ToneMenu.h): the voices (33170 to
+// 33176, in audio/Voice.h's order), the beats it lists (33180 to 33186) and
+// the typed frequency.
+inline constexpr unsigned ID_TONE_VOICE_FIRST = 33170;
+inline constexpr unsigned ID_TONE_BEATS_FIRST = 33180;
+inline constexpr unsigned ID_TONE_FREQUENCY = 33190;

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "display/DisplayRegistry.h"
+#include "display/level/LevelFrame.h"
 #include "document/CTonescribeDoc.h"
+#include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CMenu.h"
+#include "platform/framework/CNumberDialog.h"
 #include "platform/framework/Clipboard.h"
 #include "platform/gdi/CClientDC.h"
 #include "platform/winmm/AudioSystem.h"
@@ -142,11 +145,18 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
     menu.AppendMenu(MF_SEPARATOR);
     m_tuning.Build(menu, CTonescribeDoc::Tuning(), CTonescribeDoc::NoteNaming());
     menu.AppendMenu(MF_SEPARATOR);
+    LevelMenu::Build(menu, GetDocument()->LevelChoice());
+    m_tone.Build(menu, CTonescribeDoc::Voice());
+    menu.AppendMenu(MF_SEPARATOR);
     m_recordFrom.Build(menu);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
 }
 
 BOOL CTonescribeView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    if (nCode == CN_COMMAND && (OnLevelCommand(nID) || OnToneCommand(nID))) {
+        Describe();
+        return TRUE;
+    }
     analysis::Tuning tuning;
     if (m_tuning.TuningOf(nID, CTonescribeDoc::Tuning(), tuning)) {
         if (nCode == CN_COMMAND) {
@@ -171,6 +181,58 @@ BOOL CTonescribeView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
         }
     }
     return TRUE;
+}
+
+bool CTonescribeView::OnLevelCommand(unsigned id) {
+    CTonescribeDoc* doc = GetDocument();
+    const display::LevelChoice current = doc->LevelChoice();
+    display::LevelChoice chosen;
+    if (LevelMenu::ChoiceOf(id, current, chosen)) {
+        doc->ChooseLevel(chosen.weighting, chosen.slow);
+        return true;
+    }
+    if (id == ID_LEVEL_FORGET) {
+        doc->ForgetLevelCalibration();
+        return true;
+    }
+    if (id != ID_LEVEL_CALIBRATE) {
+        return false;
+    }
+    // The reading the user compares with is the one on the screen as the
+    // dialog opens: buffers wait while it is up.
+    const std::optional<double> reading = doc->LevelReading();
+    if (!reading) {
+        AfxMessageBox(Nls::Text("CTonescribeView", kNoReading).c_str());
+        return true;
+    }
+    const std::string shown = Nls::Number(current.Shown(*reading), 1) + " " + LevelUnit(current);
+    const std::string prompt =
+        Nls::Fill(Nls::Text("CTonescribeView", kCalibratePrompt), {shown, current.inputName});
+    CNumberDialog dialog(Nls::Text("CTonescribeView", kCalibrateTitle).c_str(), prompt.c_str(),
+                         94.0, 20.0, 160.0, 1, this);
+    if (dialog.DoModal() == IDOK) {
+        doc->CalibrateLevel(dialog.Value(), *reading);
+    }
+    return true;
+}
+
+bool CTonescribeView::OnToneCommand(unsigned id) {
+    CTonescribeDoc* doc = GetDocument();
+    audio::Voice voice;
+    if (m_tone.VoiceOf(id, CTonescribeDoc::Voice(), voice)) {
+        doc->ChooseVoice(voice);
+        return true;
+    }
+    if (id != ID_TONE_FREQUENCY) {
+        return false;
+    }
+    CNumberDialog dialog(Nls::Text("CTonescribeView", kFrequencyTitle).c_str(),
+                         Nls::Text("CTonescribeView", kFrequencyPrompt).c_str(), doc->ToneHz(),
+                         audio::kLowestToneHz, audio::kHighestToneHz, 1, this);
+    if (dialog.DoModal() == IDOK) {
+        doc->SetToneHz(dialog.Value());
+    }
+    return true;
 }
 
 void CTonescribeView::OnCopyPicture() {

@@ -28,7 +28,9 @@
 #include "platform/nls/Nls.h"
 #include "res/Resource.h"
 #include "view/DisplayDescription.h"
+#include "view/LevelMenu.h"
 #include "view/RecordFromMenu.h"
+#include "view/ToneMenu.h"
 #include "view/TuningMenu.h"
 
 class CTonescribeDoc;
@@ -44,6 +46,22 @@ class CTonescribeView : public CView {
     static constexpr const char* kPlayPause = QT_TRANSLATE_NOOP("CTonescribeView", "Play / Pause");
     static constexpr const char* kCopyPicture =
         QT_TRANSLATE_NOOP("CTonescribeView", "Copy picture");
+    // Calibrating the level display, and typing the tone's frequency.
+    static constexpr const char* kCalibrateTitle =
+        QT_TRANSLATE_NOOP("CTonescribeView", "Calibrate the level");
+    static constexpr const char* kCalibratePrompt = QT_TRANSLATE_NOOP(
+        "CTonescribeView",
+        "The level display reads %1 from %2 now.\nPlay a sound of known level into it (a "
+        "calibrator's 94 dB at 1 kHz, or the reading of a sound level meter beside the "
+        "microphone) and type that level, in dB SPL:");
+    static constexpr const char* kNoReading = QT_TRANSLATE_NOOP(
+        "CTonescribeView",
+        "There is no level to calibrate from yet: press Play, play the sound of known level "
+        "into the input, and calibrate while it sounds.");
+    static constexpr const char* kFrequencyTitle =
+        QT_TRANSLATE_NOOP("CTonescribeView", "Tone frequency");
+    static constexpr const char* kFrequencyPrompt =
+        QT_TRANSLATE_NOOP("CTonescribeView", "The frequency to play, from 10 to 22000 Hz:");
     static constexpr int kKeyboardMenuInset = 16;  // px from the top left, opened by a key
     // Where the pointer rests on the display: how to find the context menu,
     // the one place to choose the microphone.
@@ -79,10 +97,14 @@ class CTonescribeView : public CView {
     // Gives assistive technology the display mode at once and what the
     // display shows when that changed, at most once a second.
     void Describe();
+    // The level menu's and the tone menu's commands; false for another.
+    bool OnLevelCommand(unsigned id);
+    bool OnToneCommand(unsigned id);
 
     static CTonescribeView** s_registration;
     RecordFromMenu m_recordFrom;
     TuningMenu m_tuning;
+    ToneMenu m_tone;
     DisplayDescription m_description;
     std::string m_accessibleName;
 

@@ -28,7 +28,7 @@ class SpectrogramDisplay final : public Display {
 
     const DisplayNames& Names() const override { return kNames; }
     void Take(DisplaySource& source) override;
-    void Miss() override { m_follows = false; }
+    void Miss(DisplaySource& /*source*/) override { m_follows = false; }
     // The note being held ends (if the history follows the buffers).
     void Pause() override;
     void Draw(CDC* dc, CRect client, DisplaySource& source) override;

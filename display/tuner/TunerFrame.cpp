@@ -180,7 +180,10 @@ void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& to
     }
     Centred(dc, tools.text, centre, layout.textTop + th * 9 / 8, text);
     if (in.toneOn && in.showLabels) {
-        text = Nls::Fill(Nls::Text("TunerFrame", "Tone %1 Hz"), {std::to_string(in.toneHz)});
+        text =
+            Nls::Fill(Nls::Text("TunerFrame", "Tone %1 Hz"),
+                      {in.toneHz == std::floor(in.toneHz) ? std::to_string(std::lround(in.toneHz))
+                                                          : Nls::Number(in.toneHz, 1)});
         Centred(dc, tools.text, centre, layout.textTop + th * 18 / 8, text);
     }
     if (in.paused) {

@@ -39,7 +39,7 @@ struct TunerInputs {
     bool measured = false;  // a buffer has been analysed
     analysis::FrameMeasures measures;
     bool toneOn = false;
-    int toneHz = 0;
+    double toneHz = 0;  // to a tenth of a hertz
     bool paused = false;
     bool showLabels = true;  // the read-outs and the bar's numbers
     analysis::NoteNaming naming = analysis::NoteNaming::kLetters;  // how the note is written

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPoint>
 #include <QPointer>
+#include <functional>
 
 #include "platform/framework/CWnd.h"
 #include "platform/framework/MenuItemAccessible.h"
@@ -55,6 +56,20 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
     return TRUE;
 }
 
+BOOL CMenu::AppendPopup(CMenu& popup, const char* text) {
+    if (m_menu == nullptr || popup.m_menu == nullptr || &popup == this) {
+        return FALSE;
+    }
+    QMenu* sub = popup.m_menu;
+    popup.m_menu = nullptr;
+    popup.m_group = nullptr;
+    sub->setTitle(QString::fromUtf8(text != nullptr ? text : ""));
+    sub->setParent(m_menu, sub->windowFlags());
+    MenuItemAccessible::SetSpokenName(m_menu->addMenu(sub));
+    m_group = nullptr;
+    return TRUE;
+}
+
 int CMenu::GetMenuItemCount() const {
     return m_menu != nullptr ? static_cast<int>(m_menu->actions().size()) : -1;
 }
@@ -76,13 +91,25 @@ BOOL CMenu::TrackPopupMenu(UINT /*flags*/, int x, int y, CWnd* owner) {
             ownerWidget->setFocus(Qt::PopupFocusReason);
         }
     };
-    QObject::connect(menu, &QMenu::triggered, [hwnd, giveFocusBack](QAction* action) {
-        const QVariant id = action->property(kCommandProperty);
-        if (id.isValid()) {
-            AfxDeliverCommand(CWnd::FromHandle(hwnd), id.toUInt());
+    // Each item delivers its own command, in a submenu as in the menu: a
+    // menu's triggered() reaches the menus above it only when the user
+    // opened the submenu from them.
+    const std::function<void(QMenu*)> connectItems = [&](QMenu* items) {
+        for (QAction* action : items->actions()) {
+            if (action->menu() != nullptr) {
+                connectItems(action->menu());
+                continue;
+            }
+            QObject::connect(action, &QAction::triggered, [hwnd, giveFocusBack, action] {
+                const QVariant id = action->property(kCommandProperty);
+                if (id.isValid()) {
+                    AfxDeliverCommand(CWnd::FromHandle(hwnd), id.toUInt());
+                }
+                giveFocusBack();
+            });
         }
-        giveFocusBack();
-    });
+    };
+    connectItems(menu);
     QObject::connect(menu, &QMenu::aboutToHide, giveFocusBack);
     menu->popup(QPoint(x, y));
     return TRUE;

@@ -30,6 +30,10 @@ class CMenu {
     // are one group of choices (a separator ends it): each shows as a radio
     // item, checked or not, and a screen reader hears which is chosen.
     BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+    // `popup`'s items as a submenu named `text`; this menu takes them (and
+    // `popup` is empty after). A command chosen in it is delivered as the
+    // menu's own.
+    BOOL AppendPopup(CMenu& popup, const char* text);
     int GetMenuItemCount() const;
     // Shows the menu with its top-left corner at screen point (x, y).
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner);

@@ -407,6 +407,7 @@ Options::Outcome Options::Parse(int argc, char** argv, std::string& problem) {
                                       {v}));
             }
             calibrationDb = db;
+            picture.calibrationDb = db;
         } else if (c.Takes("--plot")) {
             const std::string v = c.Value("--plot");
             if (v.empty()) {

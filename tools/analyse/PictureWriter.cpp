@@ -52,6 +52,12 @@ bool FitsAPalette(const QImage& image) {
 
 PictureWriter::PictureWriter(const Options& options)
     : m_options(options), m_naming(analysis::NoteNamingOfLanguage(Nls::Language())) {
+    m_level.offsetDb = m_options.calibrationDb;
+    if (m_level.offsetDb) {
+        char said[48];
+        std::snprintf(said, sizeof said, "0 dBFS = %g dB SPL", *m_level.offsetDb);
+        m_level.input = m_level.inputName = said;
+    }
     CreateFramePens(m_trace, m_spectrum, m_grid);
     CreateFrameFonts(m_small, m_large);
     // The window's spectrogram span by default.

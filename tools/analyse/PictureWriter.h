@@ -49,6 +49,8 @@ class PictureWriter : private display::DisplaySource {
         int timebase = 0;  // 0: 2.5 ms per division, 1: 250 us
         bool labels = true;
         double a4Hz = analysis::kConcertA4Hz;  // what the notes are named by
+        // The level display's dB SPL of 0 dBFS (--calibrate); none: dBFS.
+        std::optional<double> calibrationDb;
     };
 
     // The largest picture: 8K, 132 MB of pixels.
@@ -89,11 +91,13 @@ class PictureWriter : private display::DisplaySource {
     bool Paused() const override { return false; }
     bool ShowLabels() const override { return m_options.labels; }
     bool ToneOn() const override { return false; }
-    int ToneHz() const override { return 0; }
+    double ToneHz() const override { return 0; }
     analysis::NoteNaming Naming() const override { return m_naming; }
     analysis::Tuning Tuning() const override { return {m_options.a4Hz, 0}; }
+    display::LevelChoice Level() const override { return m_level; }
 
     Options m_options;
+    display::LevelChoice m_level;
     CPen m_trace, m_spectrum, m_grid;
     CFont m_small, m_large;
     std::unique_ptr<display::Display> m_display;
