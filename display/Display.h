@@ -1,9 +1,10 @@
 // Display — one of the window's displays (the oscilloscope, the Fourier
-// display, the spectrogram, the tuner, the level meter), behind one interface so that the
-// document, the view's context menu and description, the command line's
-// --display and the analyser's --render treat every display alike. Each lives
-// in a folder of its own under display/ and is listed once, in
-// DisplayRegistry.cpp: adding a display is a folder and a line there.
+// display, the spectrogram, the tuner, the level meter), behind one
+// interface so that the document, the view's context menu and description,
+// the command line's --display and the analyser's --render treat every
+// display alike. Each lives in a folder of its own under display/ and is
+// listed once, in DisplayRegistry.cpp: adding a display is a folder and a
+// line there.
 //
 // A display is drawn from a DisplaySource, which its owner implements over
 // its own state: the document over its fields (the buffer on the screen, its

@@ -211,6 +211,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Could not save %1: %2</source>
         <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Pegel</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -241,6 +245,32 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Right-click here (or press Shift+F10) for Play / Pause and to choose what to record: what the computer plays, the microphone or another input</source>
         <translation>Hier rechts klicken (oder Umschalt+F10 drücken) für Start / Pause und um zu wählen, was aufgenommen wird: was der Computer abspielt, das Mikrofon oder ein anderer Eingang</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Pegel</translation>
+    </message>
+    <message>
+        <source>Calibrate the level</source>
+        <translation>Pegel kalibrieren</translation>
+    </message>
+    <message>
+        <source>The level display reads %1 from %2 now.
+Play a sound of known level into it (a calibrator&apos;s 94 dB at 1 kHz, or the reading of a sound level meter beside the microphone) and type that level, in dB SPL:</source>
+        <translation>Die Pegelanzeige zeigt jetzt %1 von %2.
+Einen Klang mit bekanntem Pegel hineinspielen (die 94 dB bei 1 kHz eines Kalibrators oder den Wert eines Schallpegelmessers neben dem Mikrofon) und diesen Pegel in dB SPL eingeben:</translation>
+    </message>
+    <message>
+        <source>There is no level to calibrate from yet: press Play, play the sound of known level into the input, and calibrate while it sounds.</source>
+        <translation>Es gibt noch keinen Pegel zum Kalibrieren: Start drücken, den Klang mit bekanntem Pegel in den Eingang spielen und kalibrieren, während er klingt.</translation>
+    </message>
+    <message>
+        <source>Tone frequency</source>
+        <translation>Tonfrequenz</translation>
+    </message>
+    <message>
+        <source>The frequency to play, from 10 to 22000 Hz:</source>
+        <translation>Die zu spielende Frequenz, von 10 bis 22000 Hz:</translation>
     </message>
 </context>
 <context>
@@ -411,6 +441,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>written %1 semitones down</source>
         <translation>%1 Halbtöne tiefer notiert</translation>
     </message>
+    <message>
+        <source>Silence</source>
+        <translation>Stille</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>langsam</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2, %3; equivalent %4</source>
+        <translation>%1 Dezibel %2, %3; äquivalent %4</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2 relative to full scale, %3; equivalent %4</source>
+        <translation>%1 Dezibel %2 relativ zum Vollausschlag, %3; äquivalent %4</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Pegel</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -445,6 +499,96 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>alternatively you can connect a microphone or play a media file</source>
         <translation>oder ein Mikrofon anschließen oder eine Mediendatei abspielen</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFrame</name>
+    <message>
+        <source>dB(A)</source>
+        <translation>dB(A)</translation>
+    </message>
+    <message>
+        <source>dB(C)</source>
+        <translation>dB(C)</translation>
+    </message>
+    <message>
+        <source>dB(Z)</source>
+        <translation>dB(Z)</translation>
+    </message>
+    <message>
+        <source>%1 FS</source>
+        <translation>%1 FS</translation>
+    </message>
+    <message>
+        <source>Press Play</source>
+        <translation>Start drücken</translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation>Stille</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Leq %1</source>
+        <translation>Leq %1</translation>
+    </message>
+    <message>
+        <source>Max %1</source>
+        <translation>Max. %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Calibrated for %1</source>
+        <translation>Kalibriert für %1</translation>
+    </message>
+    <message>
+        <source>Relative to full scale</source>
+        <translation>Relativ zum Vollausschlag</translation>
+    </message>
+</context>
+<context>
+    <name>LevelMenu</name>
+    <message>
+        <source>Level meter</source>
+        <translation>Pegelmesser</translation>
+    </message>
+    <message>
+        <source>A-weighted, dB(A)</source>
+        <translation>A-bewertet, dB(A)</translation>
+    </message>
+    <message>
+        <source>C-weighted, dB(C)</source>
+        <translation>C-bewertet, dB(C)</translation>
+    </message>
+    <message>
+        <source>Unweighted, dB(Z)</source>
+        <translation>Unbewertet, dB(Z)</translation>
+    </message>
+    <message>
+        <source>Fast (125 ms)</source>
+        <translation>Schnell (125 ms)</translation>
+    </message>
+    <message>
+        <source>Slow (1 s)</source>
+        <translation>Langsam (1 s)</translation>
+    </message>
+    <message>
+        <source>Calibrate to a known level…</source>
+        <translation>Auf einen bekannten Pegel kalibrieren…</translation>
+    </message>
+    <message>
+        <source>Forget the calibration of this input</source>
+        <translation>Kalibrierung dieses Eingangs vergessen</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1012,53 @@ ein Kalibrator oder ein Schallpegelmesser neben dem Mikrofon anzeigt.</translati
     </message>
 </context>
 <context>
+    <name>ToneMenu</name>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Sägezahn</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>Weißes Rauschen</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>Rosa Rauschen</translation>
+    </message>
+    <message>
+        <source>Sweep, two octaves up and back</source>
+        <translation>Gleitton, zwei Oktaven hinauf und zurück</translation>
+    </message>
+    <message>
+        <source>No beats</source>
+        <translation>Keine Schwebung</translation>
+    </message>
+    <message>
+        <source>Beats: a second tone %1 Hz above</source>
+        <translation>Schwebung: ein zweiter Ton %1 Hz höher</translation>
+    </message>
+    <message>
+        <source>Tone frequency…</source>
+        <translation>Tonfrequenz…</translation>
+    </message>
+</context>
+<context>
     <name>TonescribeResources</name>
     <message>
         <source>Play / Pause</source>
@@ -1016,10 +1207,6 @@ ein Kalibrator oder ein Schallpegelmesser neben dem Mikrofon anzeigt.</translati
         <translation>--scale nimmt 1, 2, 3 oder 4</translation>
     </message>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner</source>
-        <translation>--display nimmt oscilloscope, fourier, spectrogram oder tuner</translation>
-    </message>
-    <message>
         <source>--history takes a number of seconds from 2 to 60</source>
         <translation>--history nimmt eine Zahl von Sekunden zwischen 2 und 60</translation>
     </message>
@@ -1036,6 +1223,14 @@ ein Kalibrator oder ein Schallpegelmesser neben dem Mikrofon anzeigt.</translati
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 nimmt das A4, auf das gestimmt wird, in Hz von 415 bis 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose nimmt Bb, Eb, F, C oder Halbtöne von -24 bis 24</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1048,9 +1243,11 @@ Options:
                      NAME        an input of the sound server (see --list-inputs)
   --display WHAT   the display to start in: oscilloscope (the default),
                    fourier, spectrogram (the last seconds, with the pitch
-                   and the notes held) or tuner (the note, how many cents
-                   off, the pitch and the level); the display&apos;s context menu
-                   switches between all four
+                   and the notes held), tuner (the note, how many cents
+                   off, the pitch and the level) or level (a sound level
+                   meter in dB(A), dB(C) or dB(Z), Fast or Slow, with Leq
+                   and maximum); the display&apos;s context menu switches
+                   between all five
   --history SECONDS  how many seconds the spectrogram shows (2 to 60; 10)
   --notes NAMES    how the window names notes, kept for the next start:
                      letters   C D E F G A B, A4 = 440 Hz
@@ -1064,6 +1261,15 @@ Options:
                    saxophone), F (horn), C (as they sound, the default), or
                    semitones from -24 to 24; the context menu&apos;s Tuning
                    changes both
+  --tone HZ        play the tone at HZ (10 to 22000, to a tenth) from the start;
+                   the arrow keys step on from there
+  --waveform WHAT  the tone&apos;s voice, kept for the next start: sine (the
+                   default, the one the arrow keys always played), square,
+                   triangle, sawtooth (band-limited), noise (white), pink
+                   or sweep (two octaves up and back in 10 s)
+  --beats HZ       a second tone HZ above the first (0.1 to 20; 0 for none),
+                   kept for the next start; the context menu&apos;s Tone chooses
+                   the voice, the beats and the frequency too
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -1081,10 +1287,13 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice, the note names and the tuning are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
-Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
+The input choice, the note names, the tuning, the tone&apos;s voice and the level
+meter&apos;s choices are kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input,
+Display/Notes, Display/A4, Display/Transpose, Tone/Voice, Tone/Beats,
+Level/Weighting, Level/Time, and each input&apos;s calibration under
+LevelCalibration); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;), the tuning, the level meter
+(and calibrates it: play a known level, type it) and the tone too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -1105,10 +1314,11 @@ Optionen:
                      NAME        ein Eingang des Soundservers
                                  (siehe --list-inputs)
   --display WAS    die Anzeige beim Start: oscilloscope (Standard), fourier,
-                   spectrogram (die letzten Sekunden mit Tonhöhe und
-                   gehaltenen Noten) oder tuner (die Note, wie viele Cent
-                   daneben, die Tonhöhe und der Pegel); das Kontextmenü der
-                   Anzeige wechselt zwischen allen vier
+                   spectrogram (die letzten Sekunden mit Tonhöhe und gehaltenen
+                   Noten), tuner (die Note, wie viele Cent daneben, die Tonhöhe
+                   und der Pegel) oder level (ein Schallpegelmesser in dB(A),
+                   dB(C) oder dB(Z), schnell oder langsam, mit Leq und Maximum);
+                   das Kontextmenü der Anzeige wechselt zwischen allen fünf
   --history SEKUNDEN  wie viele Sekunden das Spektrogramm zeigt (2 bis 60; 10)
   --notes NAMEN    wie das Fenster Noten benennt, für den nächsten Start gemerkt:
                      letters   C D E F G A B, A4 = 440 Hz
@@ -1124,6 +1334,15 @@ Optionen:
                    (Klarinette, Trompete), Eb (Altsaxophon), F (Horn), C (wie
                    sie klingen, die Voreinstellung) oder Halbtöne von -24 bis
                    24; „Stimmung“ im Kontextmenü ändert beides
+  --tone HZ        den Ton von Anfang an mit HZ spielen (10 bis 22000, auf ein
+                   Zehntel); die Pfeiltasten gehen von dort aus weiter
+  --waveform WAS   die Klangform des Tons, für den nächsten Start gemerkt: sine
+                   (Standard, die, die die Pfeiltasten immer spielten), square,
+                   triangle, sawtooth (bandbegrenzt), noise (weiß), pink oder
+                   sweep (zwei Oktaven hinauf und zurück in 10 s)
+  --beats HZ       ein zweiter Ton HZ über dem ersten (0,1 bis 20; 0 für
+                   keinen), für den nächsten Start gemerkt; „Ton“ im Kontextmenü
+                   wählt Klangform, Schwebung und Frequenz ebenfalls
   --scale N        das ganze Fenster N-mal größer zeichnen (1 bis 4), für
                    Beamer oder die hinterste Reihe; verkleinert, mit einer
                    Zeile auf stderr, wo der Bildschirm es nicht ganz zeigen kann
@@ -1142,11 +1361,14 @@ Umgebung:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  die Sprache des Fensters und dieser
                    Meldungen (Englisch, Deutsch, Französisch, Spanisch,
                    brasilianisches Portugiesisch, Norwegisch Bokmål, Italienisch)
-Die Wahl des Eingangs, die Notennamen und die Stimmung werden in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose) gemerkt; das Kontextmenü der Anzeige (Rechtsklick, die
-Menütaste oder Umschalt+F10) ändert den Eingang („Aufnehmen von“) und die
-Stimmung ebenfalls.
+Die Wahl des Eingangs, die Notennamen, die Stimmung, die Klangform des Tons und
+die Wahl des Pegelmessers werden in ~/.config/Quillmere/Tonescribe.conf gemerkt
+(Sound/Input, Display/Notes, Display/A4, Display/Transpose, Tone/Voice,
+Tone/Beats, Level/Weighting, Level/Time und die Kalibrierung jedes Eingangs
+unter LevelCalibration); das Kontextmenü der Anzeige (Rechtsklick, die
+Menütaste oder Umschalt+F10) ändert den Eingang („Aufnehmen von“), die
+Stimmung, den Pegelmesser (und kalibriert ihn: einen bekannten Pegel spielen,
+ihn eingeben) und den Ton ebenfalls.
 Strg+S speichert das Bild der Anzeige (PNG) oder den seit Start aufgenommenen
 Ton, höchstens die letzten 30 Sekunden, in ganzen Puffern zu 4096 Samples bis
 zu dem, der gerade angezeigt wird (WAV, 16 Bit, 44100 Hz, mono).
@@ -1158,12 +1380,20 @@ xvfb-run starten).
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
-        <translation>--a4 nimmt das A4, auf das gestimmt wird, in Hz von 415 bis 466</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display nimmt oscilloscope, fourier, spectrogram, tuner oder level</translation>
     </message>
     <message>
-        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
-        <translation>--transpose nimmt Bb, Eb, F, C oder Halbtöne von -24 bis 24</translation>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone nimmt die zu spielende Frequenz, in Hz von 10 bis 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform nimmt sine, square, triangle, sawtooth, noise, pink oder sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats nimmt eine Zahl von Hz zwischen 0 und 20</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,10 @@ Do you want to replace it?</source>
         <source>Could not save %1: %2</source>
         <translation>No se pudo guardar %1: %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel sonoro</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -241,6 +245,32 @@ Do you want to replace it?</source>
     <message>
         <source>Right-click here (or press Shift+F10) for Play / Pause and to choose what to record: what the computer plays, the microphone or another input</source>
         <translation>Haga clic derecho aquí (o pulse Mayús+F10) para Iniciar / Pausa y para elegir qué grabar: lo que reproduce el ordenador, el micrófono u otra entrada</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel sonoro</translation>
+    </message>
+    <message>
+        <source>Calibrate the level</source>
+        <translation>Calibrar el nivel</translation>
+    </message>
+    <message>
+        <source>The level display reads %1 from %2 now.
+Play a sound of known level into it (a calibrator&apos;s 94 dB at 1 kHz, or the reading of a sound level meter beside the microphone) and type that level, in dB SPL:</source>
+        <translation>La pantalla de nivel marca ahora %1 en %2.
+Haga sonar en ella un sonido de nivel conocido (los 94 dB a 1 kHz de un calibrador, o la lectura de un sonómetro junto al micrófono) y escriba ese nivel, en dB SPL:</translation>
+    </message>
+    <message>
+        <source>There is no level to calibrate from yet: press Play, play the sound of known level into the input, and calibrate while it sounds.</source>
+        <translation>Todavía no hay un nivel con el que calibrar: pulse Iniciar, haga sonar el sonido de nivel conocido en la entrada y calibre mientras suena.</translation>
+    </message>
+    <message>
+        <source>Tone frequency</source>
+        <translation>Frecuencia del tono</translation>
+    </message>
+    <message>
+        <source>The frequency to play, from 10 to 22000 Hz:</source>
+        <translation>La frecuencia que tocar, de 10 a 22000 Hz:</translation>
     </message>
 </context>
 <context>
@@ -411,6 +441,30 @@ Do you want to replace it?</source>
         <source>written %1 semitones down</source>
         <translation>escrito %1 semitonos más bajo</translation>
     </message>
+    <message>
+        <source>Silence</source>
+        <translation>Silencio</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lenta</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>rápida</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2, %3; equivalent %4</source>
+        <translation>%1 decibelios %2, %3; equivalente %4</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2 relative to full scale, %3; equivalent %4</source>
+        <translation>%1 decibelios %2 respecto a la escala completa, %3; equivalente %4</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel sonoro</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -445,6 +499,96 @@ Do you want to replace it?</source>
     <message>
         <source>alternatively you can connect a microphone or play a media file</source>
         <translation>o conecte un micrófono o reproduzca un archivo</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFrame</name>
+    <message>
+        <source>dB(A)</source>
+        <translation>dB(A)</translation>
+    </message>
+    <message>
+        <source>dB(C)</source>
+        <translation>dB(C)</translation>
+    </message>
+    <message>
+        <source>dB(Z)</source>
+        <translation>dB(Z)</translation>
+    </message>
+    <message>
+        <source>%1 FS</source>
+        <translation>%1 FS</translation>
+    </message>
+    <message>
+        <source>Press Play</source>
+        <translation>Pulse Iniciar</translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation>Silencio</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Leq %1</source>
+        <translation>Leq %1</translation>
+    </message>
+    <message>
+        <source>Max %1</source>
+        <translation>Máx. %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Calibrated for %1</source>
+        <translation>Calibrado para %1</translation>
+    </message>
+    <message>
+        <source>Relative to full scale</source>
+        <translation>Respecto a la escala completa</translation>
+    </message>
+</context>
+<context>
+    <name>LevelMenu</name>
+    <message>
+        <source>Level meter</source>
+        <translation>Sonómetro</translation>
+    </message>
+    <message>
+        <source>A-weighted, dB(A)</source>
+        <translation>Ponderación A, dB(A)</translation>
+    </message>
+    <message>
+        <source>C-weighted, dB(C)</source>
+        <translation>Ponderación C, dB(C)</translation>
+    </message>
+    <message>
+        <source>Unweighted, dB(Z)</source>
+        <translation>Sin ponderación, dB(Z)</translation>
+    </message>
+    <message>
+        <source>Fast (125 ms)</source>
+        <translation>Rápida (125 ms)</translation>
+    </message>
+    <message>
+        <source>Slow (1 s)</source>
+        <translation>Lenta (1 s)</translation>
+    </message>
+    <message>
+        <source>Calibrate to a known level…</source>
+        <translation>Calibrar con un nivel conocido…</translation>
+    </message>
+    <message>
+        <source>Forget the calibration of this input</source>
+        <translation>Olvidar la calibración de esta entrada</translation>
     </message>
 </context>
 <context>
@@ -869,6 +1013,53 @@ junto al micrófono.</translation>
     </message>
 </context>
 <context>
+    <name>ToneMenu</name>
+    <message>
+        <source>Tone</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Senoidal</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrada</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangular</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Diente de sierra</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>Ruido blanco</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>Ruido rosa</translation>
+    </message>
+    <message>
+        <source>Sweep, two octaves up and back</source>
+        <translation>Barrido, dos octavas arriba y vuelta</translation>
+    </message>
+    <message>
+        <source>No beats</source>
+        <translation>Sin batidos</translation>
+    </message>
+    <message>
+        <source>Beats: a second tone %1 Hz above</source>
+        <translation>Batidos: un segundo tono %1 Hz por encima</translation>
+    </message>
+    <message>
+        <source>Tone frequency…</source>
+        <translation>Frecuencia del tono…</translation>
+    </message>
+</context>
+<context>
     <name>TonescribeResources</name>
     <message>
         <source>Play / Pause</source>
@@ -1017,10 +1208,6 @@ junto al micrófono.</translation>
         <translation>--scale admite 1, 2, 3 o 4</translation>
     </message>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner</source>
-        <translation>--display admite oscilloscope, fourier, spectrogram o tuner</translation>
-    </message>
-    <message>
         <source>--history takes a number of seconds from 2 to 60</source>
         <translation>--history admite un número de segundos de 2 a 60</translation>
     </message>
@@ -1037,6 +1224,14 @@ junto al micrófono.</translation>
         <translation>opción desconocida «%1»</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 admite el La3 (A4) al que afinar, en Hz de 415 a 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose admite Bb, Eb, F, C o semitonos de -24 a 24</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1049,9 +1244,11 @@ Options:
                      NAME        an input of the sound server (see --list-inputs)
   --display WHAT   the display to start in: oscilloscope (the default),
                    fourier, spectrogram (the last seconds, with the pitch
-                   and the notes held) or tuner (the note, how many cents
-                   off, the pitch and the level); the display&apos;s context menu
-                   switches between all four
+                   and the notes held), tuner (the note, how many cents
+                   off, the pitch and the level) or level (a sound level
+                   meter in dB(A), dB(C) or dB(Z), Fast or Slow, with Leq
+                   and maximum); the display&apos;s context menu switches
+                   between all five
   --history SECONDS  how many seconds the spectrogram shows (2 to 60; 10)
   --notes NAMES    how the window names notes, kept for the next start:
                      letters   C D E F G A B, A4 = 440 Hz
@@ -1065,6 +1262,15 @@ Options:
                    saxophone), F (horn), C (as they sound, the default), or
                    semitones from -24 to 24; the context menu&apos;s Tuning
                    changes both
+  --tone HZ        play the tone at HZ (10 to 22000, to a tenth) from the start;
+                   the arrow keys step on from there
+  --waveform WHAT  the tone&apos;s voice, kept for the next start: sine (the
+                   default, the one the arrow keys always played), square,
+                   triangle, sawtooth (band-limited), noise (white), pink
+                   or sweep (two octaves up and back in 10 s)
+  --beats HZ       a second tone HZ above the first (0.1 to 20; 0 for none),
+                   kept for the next start; the context menu&apos;s Tone chooses
+                   the voice, the beats and the frequency too
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -1082,10 +1288,13 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice, the note names and the tuning are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
-Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
+The input choice, the note names, the tuning, the tone&apos;s voice and the level
+meter&apos;s choices are kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input,
+Display/Notes, Display/A4, Display/Transpose, Tone/Voice, Tone/Beats,
+Level/Weighting, Level/Time, and each input&apos;s calibration under
+LevelCalibration); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;), the tuning, the level meter
+(and calibrates it: play a known level, type it) and the tone too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -1105,11 +1314,12 @@ Opciones:
                      microphone  la entrada predeterminada
                      NOMBRE      una entrada del servidor de sonido
                                  (vea --list-inputs)
-  --display QUÉ    la visualización al iniciar: oscilloscope (predeterminada),
+  --display QUÉ    la visualización al inicio: oscilloscope (por defecto),
                    fourier, spectrogram (los últimos segundos, con la altura y
-                   las notas sostenidas) o tuner (la nota, cuántos cents se
-                   desvía, la altura y el nivel); el menú contextual de la
-                   visualización cambia entre las cuatro
+                   las notas sostenidas), tuner (la nota, cuántos cents se
+                   desvía, la altura y el nivel) o level (un sonómetro en dB(A),
+                   dB(C) o dB(Z), rápido o lento, con Leq y máximo); el menú
+                   contextual de la visualización cambia entre las cinco
   --history SEGUNDOS  cuántos segundos muestra el espectrograma (2 a 60; 10)
   --notes NOMBRES  cómo nombra las notas la ventana, se recuerda para el
                    próximo inicio:
@@ -1125,6 +1335,16 @@ Opciones:
                    inicio: Bb (clarinete, trompeta), Eb (saxofón alto), F
                    (trompa), C (como suenan, por defecto) o semitonos de -24 a
                    24; «Afinación» en el menú contextual cambia ambos
+  --tone HZ        tocar el tono a HZ (10 a 22000, con una décima) desde el
+                   inicio; las flechas siguen desde ahí
+  --waveform QUÉ   la forma del tono, guardada para el próximo inicio: sine (por
+                   defecto, la que las flechas tocaron siempre), square,
+                   triangle, sawtooth (de banda limitada), noise (blanco), pink
+                   o sweep (dos octavas arriba y vuelta en 10 s)
+  --beats HZ       un segundo tono HZ por encima del primero (0,1 a 20; 0 para
+                   ninguno), guardado para el próximo inicio; «Tono» en el menú
+                   contextual elige también la forma, los batidos y la
+                   frecuencia
   --scale N        dibujar toda la ventana N veces más grande (1 a 4), para un
                    proyector o el fondo del aula; se reduce, con una línea en
                    stderr, si la pantalla no puede mostrarla entera
@@ -1142,11 +1362,14 @@ Entorno:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  el idioma de la ventana y de estos
                    mensajes (inglés, alemán, francés, español, portugués de
                    Brasil, noruego bokmål, italiano)
-La entrada elegida, los nombres de las notas y la afinación se guardan en
+La elección de la entrada, los nombres de las notas, la afinación, la forma del
+tono y las opciones del sonómetro se guardan en
 ~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose); el menú contextual de la visualización (clic derecho, la
-tecla Menú o Mayús+F10) también cambia la entrada («Grabar desde») y la
-afinación.
+Display/Transpose, Tone/Voice, Tone/Beats, Level/Weighting, Level/Time, y la
+calibración de cada entrada en LevelCalibration); el menú contextual de la
+visualización (clic derecho, la tecla Menú o Mayús+F10) cambia también la
+entrada («Grabar desde»), la afinación, el sonómetro (y lo calibra: tocar un
+nivel conocido, escribirlo) y el tono.
 Ctrl+S guarda la imagen de la visualización (PNG) o el sonido grabado desde
 Iniciar, como mucho sus últimos 30 segundos, en búferes enteros de 4096
 muestras hasta el que está en pantalla (WAV, 16 bits, 44100 Hz, mono).
@@ -1158,12 +1381,20 @@ xvfb-run).
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
-        <translation>--a4 admite el La3 (A4) al que afinar, en Hz de 415 a 466</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display admite oscilloscope, fourier, spectrogram, tuner o level</translation>
     </message>
     <message>
-        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
-        <translation>--transpose admite Bb, Eb, F, C o semitonos de -24 a 24</translation>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone admite la frecuencia que tocar, en Hz de 10 a 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform admite sine, square, triangle, sawtooth, noise, pink o sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats admite un número de Hz de 0 a 20</translation>
     </message>
 </context>
 </TS>

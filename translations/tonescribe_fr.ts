@@ -211,6 +211,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Could not save %1: %2</source>
         <translation>Impossible d&apos;enregistrer %1 : %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau sonore</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -241,6 +245,32 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Right-click here (or press Shift+F10) for Play / Pause and to choose what to record: what the computer plays, the microphone or another input</source>
         <translation>Clic droit ici (ou Maj+F10) pour Démarrer / Pause et pour choisir ce qui est enregistré : ce que joue l&apos;ordinateur, le microphone ou une autre entrée</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau sonore</translation>
+    </message>
+    <message>
+        <source>Calibrate the level</source>
+        <translation>Étalonner le niveau</translation>
+    </message>
+    <message>
+        <source>The level display reads %1 from %2 now.
+Play a sound of known level into it (a calibrator&apos;s 94 dB at 1 kHz, or the reading of a sound level meter beside the microphone) and type that level, in dB SPL:</source>
+        <translation>L&apos;affichage du niveau indique maintenant %1 pour %2.
+Faites-y entrer un son de niveau connu (les 94 dB à 1 kHz d&apos;un calibreur, ou la lecture d&apos;un sonomètre posé près du micro) et tapez ce niveau, en dB SPL :</translation>
+    </message>
+    <message>
+        <source>There is no level to calibrate from yet: press Play, play the sound of known level into the input, and calibrate while it sounds.</source>
+        <translation>Il n&apos;y a pas encore de niveau pour l&apos;étalonnage : appuyez sur Démarrer, faites entrer le son de niveau connu et étalonnez pendant qu&apos;il sonne.</translation>
+    </message>
+    <message>
+        <source>Tone frequency</source>
+        <translation>Fréquence du son</translation>
+    </message>
+    <message>
+        <source>The frequency to play, from 10 to 22000 Hz:</source>
+        <translation>La fréquence à jouer, de 10 à 22000 Hz :</translation>
     </message>
 </context>
 <context>
@@ -411,6 +441,30 @@ Voulez-vous le remplacer ?</translation>
         <source>written %1 semitones down</source>
         <translation>écrit %1 demi-tons plus bas</translation>
     </message>
+    <message>
+        <source>Silence</source>
+        <translation>Silence</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lente</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2, %3; equivalent %4</source>
+        <translation>%1 décibels %2, %3 ; équivalent %4</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2 relative to full scale, %3; equivalent %4</source>
+        <translation>%1 décibels %2 par rapport à la pleine échelle, %3 ; équivalent %4</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau sonore</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -445,6 +499,96 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>alternatively you can connect a microphone or play a media file</source>
         <translation>ou branchez un micro ou lisez un fichier audio</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFrame</name>
+    <message>
+        <source>dB(A)</source>
+        <translation>dB(A)</translation>
+    </message>
+    <message>
+        <source>dB(C)</source>
+        <translation>dB(C)</translation>
+    </message>
+    <message>
+        <source>dB(Z)</source>
+        <translation>dB(Z)</translation>
+    </message>
+    <message>
+        <source>%1 FS</source>
+        <translation>%1 PE</translation>
+    </message>
+    <message>
+        <source>Press Play</source>
+        <translation>Appuyez sur Démarrer</translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation>Silence</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Leq %1</source>
+        <translation>Leq %1</translation>
+    </message>
+    <message>
+        <source>Max %1</source>
+        <translation>Max %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Calibrated for %1</source>
+        <translation>Étalonné pour %1</translation>
+    </message>
+    <message>
+        <source>Relative to full scale</source>
+        <translation>Par rapport à la pleine échelle</translation>
+    </message>
+</context>
+<context>
+    <name>LevelMenu</name>
+    <message>
+        <source>Level meter</source>
+        <translation>Sonomètre</translation>
+    </message>
+    <message>
+        <source>A-weighted, dB(A)</source>
+        <translation>Pondéré A, dB(A)</translation>
+    </message>
+    <message>
+        <source>C-weighted, dB(C)</source>
+        <translation>Pondéré C, dB(C)</translation>
+    </message>
+    <message>
+        <source>Unweighted, dB(Z)</source>
+        <translation>Non pondéré, dB(Z)</translation>
+    </message>
+    <message>
+        <source>Fast (125 ms)</source>
+        <translation>Rapide (125 ms)</translation>
+    </message>
+    <message>
+        <source>Slow (1 s)</source>
+        <translation>Lente (1 s)</translation>
+    </message>
+    <message>
+        <source>Calibrate to a known level…</source>
+        <translation>Étalonner sur un niveau connu…</translation>
+    </message>
+    <message>
+        <source>Forget the calibration of this input</source>
+        <translation>Oublier l’étalonnage de cette entrée</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1017,53 @@ microphone l&apos;affiche.</translation>
     </message>
 </context>
 <context>
+    <name>ToneMenu</name>
+    <message>
+        <source>Tone</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Dents de scie</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>Bruit blanc</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>Bruit rose</translation>
+    </message>
+    <message>
+        <source>Sweep, two octaves up and back</source>
+        <translation>Balayage, deux octaves vers le haut et retour</translation>
+    </message>
+    <message>
+        <source>No beats</source>
+        <translation>Pas de battements</translation>
+    </message>
+    <message>
+        <source>Beats: a second tone %1 Hz above</source>
+        <translation>Battements : un second son %1 Hz au-dessus</translation>
+    </message>
+    <message>
+        <source>Tone frequency…</source>
+        <translation>Fréquence du son…</translation>
+    </message>
+</context>
+<context>
     <name>TonescribeResources</name>
     <message>
         <source>Play / Pause</source>
@@ -1021,10 +1212,6 @@ microphone l&apos;affiche.</translation>
         <translation>--scale prend 1, 2, 3 ou 4</translation>
     </message>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner</source>
-        <translation>--display prend oscilloscope, fourier, spectrogram ou tuner</translation>
-    </message>
-    <message>
         <source>--history takes a number of seconds from 2 to 60</source>
         <translation>--history prend un nombre de secondes de 2 à 60</translation>
     </message>
@@ -1041,6 +1228,14 @@ microphone l&apos;affiche.</translation>
         <translation>option inconnue « %1 »</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 prend le la (A4) sur lequel s&apos;accorder, en Hz de 415 à 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose prend Bb, Eb, F, C ou des demi-tons de -24 à 24</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1053,9 +1248,11 @@ Options:
                      NAME        an input of the sound server (see --list-inputs)
   --display WHAT   the display to start in: oscilloscope (the default),
                    fourier, spectrogram (the last seconds, with the pitch
-                   and the notes held) or tuner (the note, how many cents
-                   off, the pitch and the level); the display&apos;s context menu
-                   switches between all four
+                   and the notes held), tuner (the note, how many cents
+                   off, the pitch and the level) or level (a sound level
+                   meter in dB(A), dB(C) or dB(Z), Fast or Slow, with Leq
+                   and maximum); the display&apos;s context menu switches
+                   between all five
   --history SECONDS  how many seconds the spectrogram shows (2 to 60; 10)
   --notes NAMES    how the window names notes, kept for the next start:
                      letters   C D E F G A B, A4 = 440 Hz
@@ -1069,6 +1266,15 @@ Options:
                    saxophone), F (horn), C (as they sound, the default), or
                    semitones from -24 to 24; the context menu&apos;s Tuning
                    changes both
+  --tone HZ        play the tone at HZ (10 to 22000, to a tenth) from the start;
+                   the arrow keys step on from there
+  --waveform WHAT  the tone&apos;s voice, kept for the next start: sine (the
+                   default, the one the arrow keys always played), square,
+                   triangle, sawtooth (band-limited), noise (white), pink
+                   or sweep (two octaves up and back in 10 s)
+  --beats HZ       a second tone HZ above the first (0.1 to 20; 0 for none),
+                   kept for the next start; the context menu&apos;s Tone chooses
+                   the voice, the beats and the frequency too
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -1086,10 +1292,13 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice, the note names and the tuning are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
-Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
+The input choice, the note names, the tuning, the tone&apos;s voice and the level
+meter&apos;s choices are kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input,
+Display/Notes, Display/A4, Display/Transpose, Tone/Voice, Tone/Beats,
+Level/Weighting, Level/Time, and each input&apos;s calibration under
+LevelCalibration); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;), the tuning, the level meter
+(and calibrates it: play a known level, type it) and the tone too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -1111,10 +1320,11 @@ Options :
                      NOM         une entrée du serveur de son
                                  (voir --list-inputs)
   --display QUOI   l&apos;affichage au démarrage : oscilloscope (par défaut),
-                   fourier, spectrogram (les dernières secondes, avec la
-                   hauteur et les notes tenues) ou tuner (la note, l&apos;écart en
-                   cents, la hauteur et le niveau) ; le menu contextuel de
-                   l&apos;affichage passe de l&apos;un à l&apos;autre
+                   fourier, spectrogram (les dernières secondes, avec la hauteur
+                   et les notes tenues), tuner (la note, l&apos;écart en cents, la
+                   hauteur et le niveau) ou level (un sonomètre en dB(A), dB(C)
+                   ou dB(Z), rapide ou lent, avec Leq et maximum) ; le menu
+                   contextuel de l&apos;affichage passe de l&apos;un à l&apos;autre des cinq
   --history SECONDES  le nombre de secondes que montre le spectrogramme
                    (2 à 60 ; 10)
   --notes NOMS     comment la fenêtre nomme les notes, retenu pour le prochain
@@ -1132,6 +1342,16 @@ Options :
                    (telles qu&apos;elles sonnent, par défaut) ou des demi-tons de
                    -24 à 24 ; « Accord » dans le menu contextuel change les
                    deux
+  --tone HZ        jouer le son à HZ (10 à 22000, au dixième) dès le démarrage ;
+                   les flèches partent de là
+  --waveform QUOI  la forme du son, retenue pour le prochain démarrage : sine
+                   (par défaut, celle que les flèches ont toujours jouée),
+                   square, triangle, sawtooth (à bande limitée), noise (blanc),
+                   pink ou sweep (deux octaves vers le haut et retour en 10 s)
+  --beats HZ       un second son HZ au-dessus du premier (0,1 à 20 ; 0 pour
+                   aucun), retenu pour le prochain démarrage ; « Son » dans le
+                   menu contextuel choisit aussi la forme, les battements et la
+                   fréquence
   --scale N        dessiner toute la fenêtre N fois plus grande (1 à 4), pour
                    un vidéoprojecteur ou le fond de la salle ; réduit, avec une
                    ligne sur stderr, si l&apos;écran ne peut pas tout montrer
@@ -1151,10 +1371,13 @@ Environnement :
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  la langue de la fenêtre et de ces
                    messages (anglais, allemand, français, espagnol, portugais
                    du Brésil, norvégien bokmål, italien)
-Le choix de l&apos;entrée, les noms des notes et l&apos;accord sont retenus dans
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose) ; le menu contextuel de l&apos;affichage (clic droit, la touche
-Menu ou Maj+F10) change aussi l&apos;entrée (« Enregistrer depuis ») et l&apos;accord.
+Le choix de l&apos;entrée, les noms des notes, l&apos;accord, la forme du son et les
+choix du sonomètre sont retenus dans ~/.config/Quillmere/Tonescribe.conf
+(Sound/Input, Display/Notes, Display/A4, Display/Transpose, Tone/Voice,
+Tone/Beats, Level/Weighting, Level/Time, et l&apos;étalonnage de chaque entrée sous
+LevelCalibration) ; le menu contextuel de l&apos;affichage (clic droit, la touche
+Menu ou Maj+F10) change aussi l&apos;entrée (« Enregistrer depuis »), l&apos;accord, le
+sonomètre (et l&apos;étalonne : jouer un niveau connu, le taper) et le son.
 Ctrl+S enregistre l&apos;image de l&apos;affichage (PNG) ou le son enregistré depuis
 Démarrer, au plus ses 30 dernières secondes, en tampons entiers de 4096
 échantillons jusqu&apos;à celui qui est à l&apos;écran (WAV, 16 bits, 44100 Hz, mono).
@@ -1166,12 +1389,20 @@ avec xvfb-run).
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
-        <translation>--a4 prend le la (A4) sur lequel s&apos;accorder, en Hz de 415 à 466</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display prend oscilloscope, fourier, spectrogram, tuner ou level</translation>
     </message>
     <message>
-        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
-        <translation>--transpose prend Bb, Eb, F, C ou des demi-tons de -24 à 24</translation>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone prend la fréquence à jouer, en Hz de 10 à 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform prend sine, square, triangle, sawtooth, noise, pink ou sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats prend un nombre de Hz de 0 à 20</translation>
     </message>
 </context>
 </TS>

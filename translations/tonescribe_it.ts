@@ -211,6 +211,10 @@ Vuoi sostituirlo?</translation>
         <source>Could not save %1: %2</source>
         <translation>Impossibile salvare %1: %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello sonoro</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -241,6 +245,32 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>Right-click here (or press Shift+F10) for Play / Pause and to choose what to record: what the computer plays, the microphone or another input</source>
         <translation>Fai clic destro qui (o premi Maiusc+F10) per Avvia / Pausa e per scegliere cosa registrare: ciò che riproduce il computer, il microfono o un altro ingresso</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello sonoro</translation>
+    </message>
+    <message>
+        <source>Calibrate the level</source>
+        <translation>Calibrare il livello</translation>
+    </message>
+    <message>
+        <source>The level display reads %1 from %2 now.
+Play a sound of known level into it (a calibrator&apos;s 94 dB at 1 kHz, or the reading of a sound level meter beside the microphone) and type that level, in dB SPL:</source>
+        <translation>Il display del livello indica ora %1 da %2.
+Fai entrare un suono di livello noto (i 94 dB a 1 kHz di un calibratore, o la lettura di un fonometro accanto al microfono) e scrivi quel livello, in dB SPL:</translation>
+    </message>
+    <message>
+        <source>There is no level to calibrate from yet: press Play, play the sound of known level into the input, and calibrate while it sounds.</source>
+        <translation>Non c&apos;è ancora un livello da cui calibrare: premi Avvia, fai entrare il suono di livello noto e calibra mentre suona.</translation>
+    </message>
+    <message>
+        <source>Tone frequency</source>
+        <translation>Frequenza del tono</translation>
+    </message>
+    <message>
+        <source>The frequency to play, from 10 to 22000 Hz:</source>
+        <translation>La frequenza da suonare, da 10 a 22000 Hz:</translation>
     </message>
 </context>
 <context>
@@ -411,6 +441,30 @@ Vuoi sostituirlo?</translation>
         <source>written %1 semitones down</source>
         <translation>scritto %1 semitoni sotto</translation>
     </message>
+    <message>
+        <source>Silence</source>
+        <translation>Silenzio</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lenta</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>rapida</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2, %3; equivalent %4</source>
+        <translation>%1 decibel %2, %3; equivalente %4</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2 relative to full scale, %3; equivalent %4</source>
+        <translation>%1 decibel %2 rispetto al fondo scala, %3; equivalente %4</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello sonoro</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -445,6 +499,96 @@ Vuoi sostituirlo?</translation>
     <message>
         <source>alternatively you can connect a microphone or play a media file</source>
         <translation>oppure collega un microfono o riproduci un file</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFrame</name>
+    <message>
+        <source>dB(A)</source>
+        <translation>dB(A)</translation>
+    </message>
+    <message>
+        <source>dB(C)</source>
+        <translation>dB(C)</translation>
+    </message>
+    <message>
+        <source>dB(Z)</source>
+        <translation>dB(Z)</translation>
+    </message>
+    <message>
+        <source>%1 FS</source>
+        <translation>%1 FS</translation>
+    </message>
+    <message>
+        <source>Press Play</source>
+        <translation>Premi Avvia</translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation>Silenzio</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapida</translation>
+    </message>
+    <message>
+        <source>Leq %1</source>
+        <translation>Leq %1</translation>
+    </message>
+    <message>
+        <source>Max %1</source>
+        <translation>Max %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Calibrated for %1</source>
+        <translation>Calibrato per %1</translation>
+    </message>
+    <message>
+        <source>Relative to full scale</source>
+        <translation>Rispetto al fondo scala</translation>
+    </message>
+</context>
+<context>
+    <name>LevelMenu</name>
+    <message>
+        <source>Level meter</source>
+        <translation>Fonometro</translation>
+    </message>
+    <message>
+        <source>A-weighted, dB(A)</source>
+        <translation>Ponderato A, dB(A)</translation>
+    </message>
+    <message>
+        <source>C-weighted, dB(C)</source>
+        <translation>Ponderato C, dB(C)</translation>
+    </message>
+    <message>
+        <source>Unweighted, dB(Z)</source>
+        <translation>Non ponderato, dB(Z)</translation>
+    </message>
+    <message>
+        <source>Fast (125 ms)</source>
+        <translation>Rapida (125 ms)</translation>
+    </message>
+    <message>
+        <source>Slow (1 s)</source>
+        <translation>Lenta (1 s)</translation>
+    </message>
+    <message>
+        <source>Calibrate to a known level…</source>
+        <translation>Calibrare su un livello noto…</translation>
+    </message>
+    <message>
+        <source>Forget the calibration of this input</source>
+        <translation>Dimenticare la calibrazione di questo ingresso</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1012,53 @@ i loro nomi finiscono in _dbspl: DB è il livello in dB SPL a cui corrisponde
     </message>
 </context>
 <context>
+    <name>ToneMenu</name>
+    <message>
+        <source>Tone</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinusoide</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadra</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangolare</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Dente di sega</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>Rumore bianco</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>Rumore rosa</translation>
+    </message>
+    <message>
+        <source>Sweep, two octaves up and back</source>
+        <translation>Sweep, due ottave in su e ritorno</translation>
+    </message>
+    <message>
+        <source>No beats</source>
+        <translation>Nessun battimento</translation>
+    </message>
+    <message>
+        <source>Beats: a second tone %1 Hz above</source>
+        <translation>Battimenti: un secondo tono %1 Hz sopra</translation>
+    </message>
+    <message>
+        <source>Tone frequency…</source>
+        <translation>Frequenza del tono…</translation>
+    </message>
+</context>
+<context>
     <name>TonescribeResources</name>
     <message>
         <source>Play / Pause</source>
@@ -1016,10 +1207,6 @@ i loro nomi finiscono in _dbspl: DB è il livello in dB SPL a cui corrisponde
         <translation>--scale accetta 1, 2, 3 o 4</translation>
     </message>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner</source>
-        <translation>--display accetta oscilloscope, fourier, spectrogram o tuner</translation>
-    </message>
-    <message>
         <source>--history takes a number of seconds from 2 to 60</source>
         <translation>--history accetta un numero di secondi da 2 a 60</translation>
     </message>
@@ -1036,6 +1223,14 @@ i loro nomi finiscono in _dbspl: DB è il livello in dB SPL a cui corrisponde
         <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 accetta il La3 (A4) a cui accordare, in Hz da 415 a 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose accetta Bb, Eb, F, C o semitoni da -24 a 24</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1048,9 +1243,11 @@ Options:
                      NAME        an input of the sound server (see --list-inputs)
   --display WHAT   the display to start in: oscilloscope (the default),
                    fourier, spectrogram (the last seconds, with the pitch
-                   and the notes held) or tuner (the note, how many cents
-                   off, the pitch and the level); the display&apos;s context menu
-                   switches between all four
+                   and the notes held), tuner (the note, how many cents
+                   off, the pitch and the level) or level (a sound level
+                   meter in dB(A), dB(C) or dB(Z), Fast or Slow, with Leq
+                   and maximum); the display&apos;s context menu switches
+                   between all five
   --history SECONDS  how many seconds the spectrogram shows (2 to 60; 10)
   --notes NAMES    how the window names notes, kept for the next start:
                      letters   C D E F G A B, A4 = 440 Hz
@@ -1064,6 +1261,15 @@ Options:
                    saxophone), F (horn), C (as they sound, the default), or
                    semitones from -24 to 24; the context menu&apos;s Tuning
                    changes both
+  --tone HZ        play the tone at HZ (10 to 22000, to a tenth) from the start;
+                   the arrow keys step on from there
+  --waveform WHAT  the tone&apos;s voice, kept for the next start: sine (the
+                   default, the one the arrow keys always played), square,
+                   triangle, sawtooth (band-limited), noise (white), pink
+                   or sweep (two octaves up and back in 10 s)
+  --beats HZ       a second tone HZ above the first (0.1 to 20; 0 for none),
+                   kept for the next start; the context menu&apos;s Tone chooses
+                   the voice, the beats and the frequency too
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -1081,10 +1287,13 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice, the note names and the tuning are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
-Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
+The input choice, the note names, the tuning, the tone&apos;s voice and the level
+meter&apos;s choices are kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input,
+Display/Notes, Display/A4, Display/Transpose, Tone/Voice, Tone/Beats,
+Level/Weighting, Level/Time, and each input&apos;s calibration under
+LevelCalibration); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;), the tuning, the level meter
+(and calibrates it: play a known level, type it) and the tone too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -1104,11 +1313,12 @@ Opzioni:
                      microphone  l&apos;ingresso predefinito
                      NOME        un ingresso del server audio
                                  (vedi --list-inputs)
-  --display COSA   la visualizzazione all&apos;avvio: oscilloscope (predefinita),
+  --display COSA   la visualizzazione all&apos;avvio: oscilloscope (predefinito),
                    fourier, spectrogram (gli ultimi secondi, con l&apos;altezza e le
-                   note tenute) o tuner (la nota, di quanti cent si discosta,
-                   l&apos;altezza e il livello); il menu contestuale della
-                   visualizzazione passa dall&apos;una all&apos;altra
+                   note tenute), tuner (la nota, di quanti cent si scosta,
+                   l&apos;altezza e il livello) o level (un fonometro in dB(A), dB(C)
+                   o dB(Z), rapido o lento, con Leq e massimo); il menu
+                   contestuale della visualizzazione passa tra tutte e cinque
   --history SECONDI  quanti secondi mostra lo spettrogramma (da 2 a 60; 10)
   --notes NOMI     come la finestra chiama le note, ricordato per il prossimo
                    avvio:
@@ -1124,6 +1334,16 @@ Opzioni:
                    (clarinetto, tromba), Eb (sassofono contralto), F (corno), C
                    (come suonano, l&apos;impostazione predefinita) o semitoni da -24
                    a 24; «Accordatura» nel menu contestuale cambia entrambi
+  --tone HZ        suonare il tono a HZ (da 10 a 22000, al decimo) fin
+                   dall&apos;avvio; le frecce proseguono da lì
+  --waveform COSA  la forma del tono, ricordata per il prossimo avvio: sine
+                   (predefinita, quella che le frecce hanno sempre suonato),
+                   square, triangle, sawtooth (a banda limitata), noise
+                   (bianco), pink o sweep (due ottave in su e ritorno in 10 s)
+  --beats HZ       un secondo tono HZ sopra il primo (da 0,1 a 20; 0 per
+                   nessuno), ricordato per il prossimo avvio; «Tono» nel menu
+                   contestuale sceglie anche la forma, i battimenti e la
+                   frequenza
   --scale N        disegna tutta la finestra N volte più grande (da 1 a 4), per
                    un proiettore o il fondo dell&apos;aula; ridotta, con una riga su
                    stderr, dove lo schermo non può mostrarla intera
@@ -1142,11 +1362,14 @@ Ambiente:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  la lingua della finestra e di questi
                    messaggi (inglese, tedesco, francese, spagnolo, portoghese
                    brasiliano, norvegese bokmål, italiano)
-L&apos;ingresso scelto, i nomi delle note e l&apos;accordatura sono ricordati in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose); il menu contestuale della visualizzazione (clic destro, il
-tasto Menu o Maiusc+F10) cambia anche l&apos;ingresso («Registra da») e
-l&apos;accordatura.
+La scelta dell&apos;ingresso, i nomi delle note, l&apos;accordatura, la forma del tono e
+le scelte del fonometro sono ricordati in ~/.config/Quillmere/Tonescribe.conf
+(Sound/Input, Display/Notes, Display/A4, Display/Transpose, Tone/Voice,
+Tone/Beats, Level/Weighting, Level/Time, e la calibrazione di ogni ingresso in
+LevelCalibration); il menu contestuale della visualizzazione (clic destro, il
+tasto Menu o Maiusc+F10) cambia anche l&apos;ingresso («Registra da»),
+l&apos;accordatura, il fonometro (e lo calibra: suonare un livello noto, scriverlo)
+e il tono.
 Ctrl+S salva l&apos;immagine della visualizzazione (PNG) o il suono registrato da
 Avvia, al massimo gli ultimi 30 secondi, in buffer interi di 4096 campioni fino
 a quello sullo schermo (WAV, 16 bit, 44100 Hz, mono).
@@ -1157,12 +1380,20 @@ desktop grafico su cui mostrare la finestra (in tal caso avvialo con xvfb-run).
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
-        <translation>--a4 accetta il La3 (A4) a cui accordare, in Hz da 415 a 466</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display accetta oscilloscope, fourier, spectrogram, tuner o level</translation>
     </message>
     <message>
-        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
-        <translation>--transpose accetta Bb, Eb, F, C o semitoni da -24 a 24</translation>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone accetta la frequenza da suonare, in Hz da 10 a 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform accetta sine, square, triangle, sawtooth, noise, pink o sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats accetta un numero di Hz da 0 a 20</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,10 @@ Vil du erstatte den?</translation>
         <source>Could not save %1: %2</source>
         <translation>Kunne ikke lagre %1: %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Lydnivå</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -241,6 +245,32 @@ Vil du erstatte den?</translation>
     <message>
         <source>Right-click here (or press Shift+F10) for Play / Pause and to choose what to record: what the computer plays, the microphone or another input</source>
         <translation>Høyreklikk her (eller trykk Shift+F10) for Start / Pause og for å velge hva som tas opp: det datamaskinen spiller, mikrofonen eller en annen inngang</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Lydnivå</translation>
+    </message>
+    <message>
+        <source>Calibrate the level</source>
+        <translation>Kalibrer nivået</translation>
+    </message>
+    <message>
+        <source>The level display reads %1 from %2 now.
+Play a sound of known level into it (a calibrator&apos;s 94 dB at 1 kHz, or the reading of a sound level meter beside the microphone) and type that level, in dB SPL:</source>
+        <translation>Nivåvisningen viser nå %1 fra %2.
+Spill inn en lyd med kjent nivå (en kalibrators 94 dB ved 1 kHz, eller det en lydnivåmåler ved siden av mikrofonen viser) og skriv inn det nivået, i dB SPL:</translation>
+    </message>
+    <message>
+        <source>There is no level to calibrate from yet: press Play, play the sound of known level into the input, and calibrate while it sounds.</source>
+        <translation>Det er ennå ikke noe nivå å kalibrere fra: trykk på Start, spill lyden med kjent nivå inn i inngangen, og kalibrer mens den lyder.</translation>
+    </message>
+    <message>
+        <source>Tone frequency</source>
+        <translation>Tonefrekvens</translation>
+    </message>
+    <message>
+        <source>The frequency to play, from 10 to 22000 Hz:</source>
+        <translation>Frekvensen som skal spilles, fra 10 til 22000 Hz:</translation>
     </message>
 </context>
 <context>
@@ -411,6 +441,30 @@ Vil du erstatte den?</translation>
         <source>written %1 semitones down</source>
         <translation>skrevet %1 halvtoner ned</translation>
     </message>
+    <message>
+        <source>Silence</source>
+        <translation>Stillhet</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>langsom</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>rask</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2, %3; equivalent %4</source>
+        <translation>%1 desibel %2, %3; ekvivalent %4</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2 relative to full scale, %3; equivalent %4</source>
+        <translation>%1 desibel %2 i forhold til full skala, %3; ekvivalent %4</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Lydnivå</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -445,6 +499,96 @@ Vil du erstatte den?</translation>
     <message>
         <source>alternatively you can connect a microphone or play a media file</source>
         <translation>eller koble til en mikrofon eller spill av en mediefil</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFrame</name>
+    <message>
+        <source>dB(A)</source>
+        <translation>dB(A)</translation>
+    </message>
+    <message>
+        <source>dB(C)</source>
+        <translation>dB(C)</translation>
+    </message>
+    <message>
+        <source>dB(Z)</source>
+        <translation>dB(Z)</translation>
+    </message>
+    <message>
+        <source>%1 FS</source>
+        <translation>%1 FS</translation>
+    </message>
+    <message>
+        <source>Press Play</source>
+        <translation>Trykk på Start</translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation>Stillhet</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsom</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rask</translation>
+    </message>
+    <message>
+        <source>Leq %1</source>
+        <translation>Leq %1</translation>
+    </message>
+    <message>
+        <source>Max %1</source>
+        <translation>Maks %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>På pause</translation>
+    </message>
+    <message>
+        <source>Calibrated for %1</source>
+        <translation>Kalibrert for %1</translation>
+    </message>
+    <message>
+        <source>Relative to full scale</source>
+        <translation>I forhold til full skala</translation>
+    </message>
+</context>
+<context>
+    <name>LevelMenu</name>
+    <message>
+        <source>Level meter</source>
+        <translation>Lydnivåmåler</translation>
+    </message>
+    <message>
+        <source>A-weighted, dB(A)</source>
+        <translation>A-veid, dB(A)</translation>
+    </message>
+    <message>
+        <source>C-weighted, dB(C)</source>
+        <translation>C-veid, dB(C)</translation>
+    </message>
+    <message>
+        <source>Unweighted, dB(Z)</source>
+        <translation>Uveid, dB(Z)</translation>
+    </message>
+    <message>
+        <source>Fast (125 ms)</source>
+        <translation>Rask (125 ms)</translation>
+    </message>
+    <message>
+        <source>Slow (1 s)</source>
+        <translation>Langsom (1 s)</translation>
+    </message>
+    <message>
+        <source>Calibrate to a known level…</source>
+        <translation>Kalibrer mot et kjent nivå…</translation>
+    </message>
+    <message>
+        <source>Forget the calibration of this input</source>
+        <translation>Glem kalibreringen av denne inngangen</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1005,53 @@ lydnivåmåler ved siden av mikrofonen viser det.</translation>
     </message>
 </context>
 <context>
+    <name>ToneMenu</name>
+    <message>
+        <source>Tone</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Firkant</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Trekant</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Sagtann</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>Hvit støy</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>Rosa støy</translation>
+    </message>
+    <message>
+        <source>Sweep, two octaves up and back</source>
+        <translation>Sveip, to oktaver opp og tilbake</translation>
+    </message>
+    <message>
+        <source>No beats</source>
+        <translation>Ingen svevning</translation>
+    </message>
+    <message>
+        <source>Beats: a second tone %1 Hz above</source>
+        <translation>Svevning: en tone til %1 Hz over</translation>
+    </message>
+    <message>
+        <source>Tone frequency…</source>
+        <translation>Tonefrekvens…</translation>
+    </message>
+</context>
+<context>
     <name>TonescribeResources</name>
     <message>
         <source>Play / Pause</source>
@@ -1009,10 +1200,6 @@ lydnivåmåler ved siden av mikrofonen viser det.</translation>
         <translation>--scale tar 1, 2, 3 eller 4</translation>
     </message>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner</source>
-        <translation>--display tar oscilloscope, fourier, spectrogram eller tuner</translation>
-    </message>
-    <message>
         <source>--history takes a number of seconds from 2 to 60</source>
         <translation>--history tar et antall sekunder fra 2 til 60</translation>
     </message>
@@ -1029,6 +1216,14 @@ lydnivåmåler ved siden av mikrofonen viser det.</translation>
         <translation>ukjent valg «%1»</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 tar A4 det stemmes etter, i Hz fra 415 til 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose tar Bb, Eb, F, C eller halvtoner fra -24 til 24</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1041,9 +1236,11 @@ Options:
                      NAME        an input of the sound server (see --list-inputs)
   --display WHAT   the display to start in: oscilloscope (the default),
                    fourier, spectrogram (the last seconds, with the pitch
-                   and the notes held) or tuner (the note, how many cents
-                   off, the pitch and the level); the display&apos;s context menu
-                   switches between all four
+                   and the notes held), tuner (the note, how many cents
+                   off, the pitch and the level) or level (a sound level
+                   meter in dB(A), dB(C) or dB(Z), Fast or Slow, with Leq
+                   and maximum); the display&apos;s context menu switches
+                   between all five
   --history SECONDS  how many seconds the spectrogram shows (2 to 60; 10)
   --notes NAMES    how the window names notes, kept for the next start:
                      letters   C D E F G A B, A4 = 440 Hz
@@ -1057,6 +1254,15 @@ Options:
                    saxophone), F (horn), C (as they sound, the default), or
                    semitones from -24 to 24; the context menu&apos;s Tuning
                    changes both
+  --tone HZ        play the tone at HZ (10 to 22000, to a tenth) from the start;
+                   the arrow keys step on from there
+  --waveform WHAT  the tone&apos;s voice, kept for the next start: sine (the
+                   default, the one the arrow keys always played), square,
+                   triangle, sawtooth (band-limited), noise (white), pink
+                   or sweep (two octaves up and back in 10 s)
+  --beats HZ       a second tone HZ above the first (0.1 to 20; 0 for none),
+                   kept for the next start; the context menu&apos;s Tone chooses
+                   the voice, the beats and the frequency too
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -1074,10 +1280,13 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice, the note names and the tuning are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
-Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
+The input choice, the note names, the tuning, the tone&apos;s voice and the level
+meter&apos;s choices are kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input,
+Display/Notes, Display/A4, Display/Transpose, Tone/Voice, Tone/Beats,
+Level/Weighting, Level/Time, and each input&apos;s calibration under
+LevelCalibration); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;), the tuning, the level meter
+(and calibrates it: play a known level, type it) and the tone too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -1097,10 +1306,11 @@ Valg:
                      microphone  standardinngangen
                      NAVN        en inngang på lydtjeneren (se --list-inputs)
   --display HVA    visningen ved start: oscilloscope (standard), fourier,
-                   spectrogram (de siste sekundene, med tonehøyden og tonene
-                   som holdes) eller tuner (tonen, hvor mange cent den er
-                   unna, tonehøyden og nivået); visningens hurtigmeny bytter
-                   mellom alle fire
+                   spectrogram (de siste sekundene, med tonehøyden og tonene som
+                   holdes), tuner (tonen, hvor mange cent den er unna,
+                   tonehøyden og nivået) eller level (en lydnivåmåler i dB(A),
+                   dB(C) eller dB(Z), rask eller langsom, med Leq og maksimum);
+                   visningens hurtigmeny bytter mellom alle fem
   --history SEKUNDER  hvor mange sekunder spektrogrammet viser (2 til 60; 10)
   --notes NAVN     hvordan vinduet navngir toner, huskes til neste start:
                      letters   C D E F G A B, A4 = 440 Hz
@@ -1116,6 +1326,15 @@ Valg:
                    (klarinett, trompet), Eb (altsaksofon), F (horn), C (slik de
                    klinger, standard) eller halvtoner fra -24 til 24;
                    «Stemming» i hurtigmenyen endrer begge
+  --tone HZ        spill tonen på HZ (10 til 22000, med en tidel) fra start;
+                   piltastene går videre derfra
+  --waveform HVA   tonens form, husket til neste start: sine (standard, den
+                   piltastene alltid har spilt), square, triangle, sawtooth
+                   (båndbegrenset), noise (hvit), pink eller sweep (to oktaver
+                   opp og tilbake på 10 s)
+  --beats HZ       en tone til HZ over den første (0,1 til 20; 0 for ingen),
+                   husket til neste start; «Tone» i hurtigmenyen velger også
+                   form, svevning og frekvens
   --scale N        tegn hele vinduet N ganger større (1 til 4), for en
                    prosjektor eller bakerste rad; senkes, med en linje på
                    stderr, der skjermen ikke kan vise det helt
@@ -1134,10 +1353,13 @@ Miljø:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  språket i vinduet og i disse
                    meldingene (engelsk, tysk, fransk, spansk, brasiliansk
                    portugisisk, norsk bokmål, italiensk)
-Valgt inngang, tonenavnene og stemmingen huskes i
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose); visningens hurtigmeny (høyreklikk, menytasten eller
-Shift+F10) endrer også inngangen («Ta opp fra») og stemmingen.
+Valget av inngang, notenavnene, stemmingen, tonens form og lydnivåmålerens valg
+huskes i ~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes,
+Display/A4, Display/Transpose, Tone/Voice, Tone/Beats, Level/Weighting,
+Level/Time, og hver inngangs kalibrering under LevelCalibration); visningens
+hurtigmeny (høyreklikk, Meny-tasten eller Shift+F10) endrer også inngangen («Ta
+opp fra»), stemmingen, lydnivåmåleren (og kalibrerer den: spill et kjent nivå,
+skriv det inn) og tonen.
 Ctrl+S lagrer bildet i visningen (PNG) eller lyden som er tatt opp siden
 Start, høyst de siste 30 sekundene, i hele buffere på 4096 sampler fram til
 den som vises (WAV, 16 bit, 44100 Hz, mono).
@@ -1148,12 +1370,20 @@ noe grafisk skrivebord å vise vinduet på (kjør det da under xvfb-run).
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
-        <translation>--a4 tar A4 det stemmes etter, i Hz fra 415 til 466</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display tar oscilloscope, fourier, spectrogram, tuner eller level</translation>
     </message>
     <message>
-        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
-        <translation>--transpose tar Bb, Eb, F, C eller halvtoner fra -24 til 24</translation>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone tar frekvensen som skal spilles, i Hz fra 10 til 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform tar sine, square, triangle, sawtooth, noise, pink eller sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats tar et antall Hz fra 0 til 20</translation>
     </message>
 </context>
 </TS>

@@ -211,6 +211,10 @@ Deseja substituí-lo?</translation>
         <source>Could not save %1: %2</source>
         <translation>Não foi possível salvar %1: %2</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível sonoro</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -241,6 +245,32 @@ Deseja substituí-lo?</translation>
     <message>
         <source>Right-click here (or press Shift+F10) for Play / Pause and to choose what to record: what the computer plays, the microphone or another input</source>
         <translation>Clique aqui com o botão direito (ou pressione Shift+F10) para Iniciar / Pausar e para escolher o que gravar: o que o computador reproduz, o microfone ou outra entrada</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível sonoro</translation>
+    </message>
+    <message>
+        <source>Calibrate the level</source>
+        <translation>Calibrar o nível</translation>
+    </message>
+    <message>
+        <source>The level display reads %1 from %2 now.
+Play a sound of known level into it (a calibrator&apos;s 94 dB at 1 kHz, or the reading of a sound level meter beside the microphone) and type that level, in dB SPL:</source>
+        <translation>A tela de nível mostra agora %1 em %2.
+Toque nela um som de nível conhecido (os 94 dB a 1 kHz de um calibrador, ou a leitura de um medidor de nível sonoro ao lado do microfone) e digite esse nível, em dB SPL:</translation>
+    </message>
+    <message>
+        <source>There is no level to calibrate from yet: press Play, play the sound of known level into the input, and calibrate while it sounds.</source>
+        <translation>Ainda não há um nível para calibrar: pressione Iniciar, toque o som de nível conhecido na entrada e calibre enquanto ele soa.</translation>
+    </message>
+    <message>
+        <source>Tone frequency</source>
+        <translation>Frequência do tom</translation>
+    </message>
+    <message>
+        <source>The frequency to play, from 10 to 22000 Hz:</source>
+        <translation>A frequência a tocar, de 10 a 22000 Hz:</translation>
     </message>
 </context>
 <context>
@@ -411,6 +441,30 @@ Deseja substituí-lo?</translation>
         <source>written %1 semitones down</source>
         <translation>escrito %1 semitons abaixo</translation>
     </message>
+    <message>
+        <source>Silence</source>
+        <translation>Silêncio</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lenta</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>rápida</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2, %3; equivalent %4</source>
+        <translation>%1 decibéis %2, %3; equivalente %4</translation>
+    </message>
+    <message>
+        <source>%1 decibels %2 relative to full scale, %3; equivalent %4</source>
+        <translation>%1 decibéis %2 em relação à escala completa, %3; equivalente %4</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível sonoro</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>
@@ -445,6 +499,96 @@ Deseja substituí-lo?</translation>
     <message>
         <source>alternatively you can connect a microphone or play a media file</source>
         <translation>ou conecte um microfone ou toque um arquivo de mídia</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFrame</name>
+    <message>
+        <source>dB(A)</source>
+        <translation>dB(A)</translation>
+    </message>
+    <message>
+        <source>dB(C)</source>
+        <translation>dB(C)</translation>
+    </message>
+    <message>
+        <source>dB(Z)</source>
+        <translation>dB(Z)</translation>
+    </message>
+    <message>
+        <source>%1 FS</source>
+        <translation>%1 FS</translation>
+    </message>
+    <message>
+        <source>Press Play</source>
+        <translation>Pressione Iniciar</translation>
+    </message>
+    <message>
+        <source>Silence</source>
+        <translation>Silêncio</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Leq %1</source>
+        <translation>Leq %1</translation>
+    </message>
+    <message>
+        <source>Max %1</source>
+        <translation>Máx. %1</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Calibrated for %1</source>
+        <translation>Calibrado para %1</translation>
+    </message>
+    <message>
+        <source>Relative to full scale</source>
+        <translation>Em relação à escala completa</translation>
+    </message>
+</context>
+<context>
+    <name>LevelMenu</name>
+    <message>
+        <source>Level meter</source>
+        <translation>Medidor de nível</translation>
+    </message>
+    <message>
+        <source>A-weighted, dB(A)</source>
+        <translation>Ponderação A, dB(A)</translation>
+    </message>
+    <message>
+        <source>C-weighted, dB(C)</source>
+        <translation>Ponderação C, dB(C)</translation>
+    </message>
+    <message>
+        <source>Unweighted, dB(Z)</source>
+        <translation>Sem ponderação, dB(Z)</translation>
+    </message>
+    <message>
+        <source>Fast (125 ms)</source>
+        <translation>Rápida (125 ms)</translation>
+    </message>
+    <message>
+        <source>Slow (1 s)</source>
+        <translation>Lenta (1 s)</translation>
+    </message>
+    <message>
+        <source>Calibrate to a known level…</source>
+        <translation>Calibrar com um nível conhecido…</translation>
+    </message>
+    <message>
+        <source>Forget the calibration of this input</source>
+        <translation>Esquecer a calibração desta entrada</translation>
     </message>
 </context>
 <context>
@@ -866,6 +1010,53 @@ microfone o mostra.</translation>
     </message>
 </context>
 <context>
+    <name>ToneMenu</name>
+    <message>
+        <source>Tone</source>
+        <translation>Tom</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Senoidal</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrada</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangular</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Dente de serra</translation>
+    </message>
+    <message>
+        <source>White noise</source>
+        <translation>Ruído branco</translation>
+    </message>
+    <message>
+        <source>Pink noise</source>
+        <translation>Ruído rosa</translation>
+    </message>
+    <message>
+        <source>Sweep, two octaves up and back</source>
+        <translation>Varredura, duas oitavas acima e de volta</translation>
+    </message>
+    <message>
+        <source>No beats</source>
+        <translation>Sem batimentos</translation>
+    </message>
+    <message>
+        <source>Beats: a second tone %1 Hz above</source>
+        <translation>Batimentos: um segundo tom %1 Hz acima</translation>
+    </message>
+    <message>
+        <source>Tone frequency…</source>
+        <translation>Frequência do tom…</translation>
+    </message>
+</context>
+<context>
     <name>TonescribeResources</name>
     <message>
         <source>Play / Pause</source>
@@ -1014,10 +1205,6 @@ microfone o mostra.</translation>
         <translation>--scale aceita 1, 2, 3 ou 4</translation>
     </message>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner</source>
-        <translation>--display aceita oscilloscope, fourier, spectrogram ou tuner</translation>
-    </message>
-    <message>
         <source>--history takes a number of seconds from 2 to 60</source>
         <translation>--history aceita um número de segundos de 2 a 60</translation>
     </message>
@@ -1034,6 +1221,14 @@ microfone o mostra.</translation>
         <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
+        <translation>--a4 aceita o Lá3 (A4) pelo qual afinar, em Hz de 415 a 466</translation>
+    </message>
+    <message>
+        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
+        <translation>--transpose aceita Bb, Eb, F, C ou semitons de -24 a 24</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1046,9 +1241,11 @@ Options:
                      NAME        an input of the sound server (see --list-inputs)
   --display WHAT   the display to start in: oscilloscope (the default),
                    fourier, spectrogram (the last seconds, with the pitch
-                   and the notes held) or tuner (the note, how many cents
-                   off, the pitch and the level); the display&apos;s context menu
-                   switches between all four
+                   and the notes held), tuner (the note, how many cents
+                   off, the pitch and the level) or level (a sound level
+                   meter in dB(A), dB(C) or dB(Z), Fast or Slow, with Leq
+                   and maximum); the display&apos;s context menu switches
+                   between all five
   --history SECONDS  how many seconds the spectrogram shows (2 to 60; 10)
   --notes NAMES    how the window names notes, kept for the next start:
                      letters   C D E F G A B, A4 = 440 Hz
@@ -1062,6 +1259,15 @@ Options:
                    saxophone), F (horn), C (as they sound, the default), or
                    semitones from -24 to 24; the context menu&apos;s Tuning
                    changes both
+  --tone HZ        play the tone at HZ (10 to 22000, to a tenth) from the start;
+                   the arrow keys step on from there
+  --waveform WHAT  the tone&apos;s voice, kept for the next start: sine (the
+                   default, the one the arrow keys always played), square,
+                   triangle, sawtooth (band-limited), noise (white), pink
+                   or sweep (two octaves up and back in 10 s)
+  --beats HZ       a second tone HZ above the first (0.1 to 20; 0 for none),
+                   kept for the next start; the context menu&apos;s Tone chooses
+                   the voice, the beats and the frequency too
   --scale N        draw the whole window N times larger (1 to 4), for a
                    projector or the back of the room; lowered, with a line
                    on stderr, where the screen cannot show it whole
@@ -1079,10 +1285,13 @@ Environment:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the window and of
                    these messages (English, German, French, Spanish,
                    Brazilian Portuguese, Norwegian Bokmål, Italian)
-The input choice, the note names and the tuning are kept in
-~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose); the display&apos;s context menu (right-click, the Menu key or
-Shift+F10) changes the input (&quot;Record from&quot;) and the tuning too.
+The input choice, the note names, the tuning, the tone&apos;s voice and the level
+meter&apos;s choices are kept in ~/.config/Quillmere/Tonescribe.conf (Sound/Input,
+Display/Notes, Display/A4, Display/Transpose, Tone/Voice, Tone/Beats,
+Level/Weighting, Level/Time, and each input&apos;s calibration under
+LevelCalibration); the display&apos;s context menu (right-click, the Menu key or
+Shift+F10) changes the input (&quot;Record from&quot;), the tuning, the level meter
+(and calibrates it: play a known level, type it) and the tone too.
 Ctrl+S saves the picture on the display (PNG) or the sound recorded since
 Play, at most its last 30 seconds, in whole 4096-sample buffers ending with
 the one on the screen (WAV, 16-bit 44100 Hz mono).
@@ -1102,11 +1311,12 @@ Opções:
                      microphone  a entrada padrão
                      NOME        uma entrada do servidor de som
                                  (veja --list-inputs)
-  --display O_QUÊ  a exibição ao iniciar: oscilloscope (o padrão), fourier,
+  --display O_QUÊ  a exibição ao iniciar: oscilloscope (padrão), fourier,
                    spectrogram (os últimos segundos, com a altura e as notas
-                   sustentadas) ou tuner (a nota, quantos cents de desvio, a
-                   altura e o nível); o menu de contexto da exibição alterna
-                   entre as quatro
+                   sustentadas), tuner (a nota, quantos cents fora, a altura e o
+                   nível) ou level (um medidor de nível sonoro em dB(A), dB(C)
+                   ou dB(Z), rápido ou lento, com Leq e máximo); o menu de
+                   contexto da exibição alterna entre as cinco
   --history SEGUNDOS  quantos segundos o espectrograma mostra (2 a 60; 10)
   --notes NOMES    como a janela nomeia as notas, lembrado para a próxima vez:
                      letters   C D E F G A B, A4 = 440 Hz
@@ -1121,6 +1331,15 @@ Opções:
                    trompete), Eb (saxofone alto), F (trompa), C (como soam, o
                    padrão) ou semitons de -24 a 24; &quot;Afinação&quot; no menu de
                    contexto muda os dois
+  --tone HZ        tocar o tom em HZ (10 a 22000, com um décimo) desde o início;
+                   as setas seguem a partir daí
+  --waveform O_QUÊ a forma do tom, guardada para o próximo início: sine (padrão,
+                   a que as setas sempre tocaram), square, triangle, sawtooth
+                   (de banda limitada), noise (branco), pink ou sweep (duas
+                   oitavas acima e de volta em 10 s)
+  --beats HZ       um segundo tom HZ acima do primeiro (0,1 a 20; 0 para
+                   nenhum), guardado para o próximo início; &quot;Tom&quot; no menu de
+                   contexto também escolhe a forma, os batimentos e a frequência
   --scale N        desenhar a janela inteira N vezes maior (1 a 4), para um
                    projetor ou o fundo da sala; reduzido, com uma linha em
                    stderr, quando a tela não consegue mostrá-la inteira
@@ -1138,10 +1357,14 @@ Ambiente:
   LANGUAGE, LC_ALL, LC_MESSAGES, LANG  o idioma da janela e destas mensagens
                    (inglês, alemão, francês, espanhol, português do Brasil,
                    norueguês bokmål, italiano)
-A entrada escolhida, os nomes das notas e a afinação ficam guardados em
+A escolha da entrada, os nomes das notas, a afinação, a forma do tom e as
+escolhas do medidor de nível são guardados em
 ~/.config/Quillmere/Tonescribe.conf (Sound/Input, Display/Notes, Display/A4,
-Display/Transpose); o menu de contexto da exibição (clique direito, a tecla
-Menu ou Shift+F10) também muda a entrada (&quot;Gravar de&quot;) e a afinação.
+Display/Transpose, Tone/Voice, Tone/Beats, Level/Weighting, Level/Time, e a
+calibração de cada entrada em LevelCalibration); o menu de contexto da exibição
+(clique direito, a tecla Menu ou Shift+F10) também muda a entrada (&quot;Gravar
+de&quot;), a afinação, o medidor de nível (e o calibra: tocar um nível conhecido,
+digitá-lo) e o tom.
 Ctrl+S salva a imagem da exibição (PNG) ou o som gravado desde Iniciar, no
 máximo os últimos 30 segundos, em buffers inteiros de 4096 amostras até o que
 está na tela (WAV, 16 bits, 44100 Hz, mono).
@@ -1153,12 +1376,20 @@ xvfb-run).
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to tune to, in Hz from 415 to 466</source>
-        <translation>--a4 aceita o Lá3 (A4) pelo qual afinar, em Hz de 415 a 466</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display aceita oscilloscope, fourier, spectrogram, tuner ou level</translation>
     </message>
     <message>
-        <source>--transpose takes Bb, Eb, F, C or semitones from -24 to 24</source>
-        <translation>--transpose aceita Bb, Eb, F, C ou semitons de -24 a 24</translation>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone aceita a frequência a tocar, em Hz de 10 a 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform aceita sine, square, triangle, sawtooth, noise, pink ou sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats aceita um número de Hz de 0 a 20</translation>
     </message>
 </context>
 </TS>

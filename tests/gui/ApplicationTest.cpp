@@ -160,12 +160,12 @@ TEST_F(Application, TheRecordFromMenuOnTheVirtualCardSaysNoServerWasFound) {
             (action->isEnabled() ? enabled : disabled).push_back(action->text().toStdString());
         }
     }
-    EXPECT_EQ(enabled,
-              (std::vector<std::string>{
-                  "Play / Pause", "Copy picture", "Oscilloscope", "Fourier Transform",
-                  "Spectrogram", "Tuner", "A4 = 415 Hz (baroque)", "A4 = 440 Hz (concert pitch)",
-                  "A4 = 442 Hz", "A4 = 443 Hz", "Notes as they sound (C instrument)",
-                  "B♭ instrument", "E♭ instrument", "F instrument"}));
+    EXPECT_EQ(enabled, (std::vector<std::string>{
+                           "Play / Pause", "Copy picture", "Oscilloscope", "Fourier Transform",
+                           "Spectrogram", "Tuner", "Level", "A4 = 415 Hz (baroque)",
+                           "A4 = 440 Hz (concert pitch)", "A4 = 442 Hz", "A4 = 443 Hz",
+                           "Notes as they sound (C instrument)", "B♭ instrument", "E♭ instrument",
+                           "F instrument", "Level meter", "Tone"}));
     ASSERT_EQ(disabled.size(), 3u);
     EXPECT_EQ(disabled[0], "Tuning");
     EXPECT_EQ(disabled[1], "Record from");

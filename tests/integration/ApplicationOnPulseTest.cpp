@@ -646,20 +646,23 @@ TEST_P(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording
             microphone = action;
         }
     }
-    ASSERT_GE(items.size(), 20u);
+    ASSERT_GE(items.size(), 23u);
     EXPECT_EQ(items[0], "Play / Pause *");
     EXPECT_EQ(items[1], "Copy picture");
-    EXPECT_EQ(items[2], "Oscilloscope *");  // the displays, one of four
+    EXPECT_EQ(items[2], "Oscilloscope *");  // the displays, one of five
     EXPECT_EQ(items[3], "Fourier Transform");
     EXPECT_EQ(items[4], "Spectrogram");
     EXPECT_EQ(items[5], "Tuner");
-    EXPECT_EQ(items[6], "Tuning");  // its A4s and transpositions, concert pitch checked
-    EXPECT_EQ(items[8], "A4 = 440 Hz (concert pitch) *");
-    EXPECT_EQ(items[11], "Notes as they sound (C instrument) *");
-    EXPECT_EQ(items[15], "Record from");
-    EXPECT_EQ(items[16], "What the computer plays *");
-    EXPECT_EQ(items[17], "Microphone");
-    EXPECT_EQ(items.size(), 20u);  // and the two inputs, by description
+    EXPECT_EQ(items[6], "Level");
+    EXPECT_EQ(items[7], "Tuning");  // its A4s and transpositions, concert pitch checked
+    EXPECT_EQ(items[9], "A4 = 440 Hz (concert pitch) *");
+    EXPECT_EQ(items[12], "Notes as they sound (C instrument) *");
+    EXPECT_EQ(items[16], "Level meter");  // two submenus
+    EXPECT_EQ(items[17], "Tone");
+    EXPECT_EQ(items[18], "Record from");
+    EXPECT_EQ(items[19], "What the computer plays *");
+    EXPECT_EQ(items[20], "Microphone");
+    EXPECT_EQ(items.size(), 23u);  // and the two inputs, by description
     ASSERT_NE(microphone, nullptr);
     microphone->trigger();
     RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000);
