@@ -265,8 +265,8 @@ class CTonescribeDoc : public CDocument {
     // The weightings with the calibration of the input recorded now (read
     // from the settings when the input changed since the last call).
     display::LevelChoice LevelChoice();
-    // What a calibration is measured against: the level display's reading
-    // now (Slow, the weighting chosen), in dBFS; none before a sound.
+    // What a calibration is measured against: the level of the last second
+    // in the weighting chosen, in dBFS; none before a sound.
     std::optional<double> LevelReading();
     // The input recorded now read `readingDbfs` (LevelReading) while the
     // sound it took was `knownDb` dB SPL: the offset is kept for that input.

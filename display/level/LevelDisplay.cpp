@@ -17,7 +17,7 @@ void LevelDisplay::Follow(DisplaySource& source) {
 }
 
 std::optional<double> LevelDisplay::ReadingDbfs(analysis::Weighting weighting) const {
-    return m_meters.Measured() ? m_meters.Level(weighting, true) : std::nullopt;
+    return m_meters.Measured() ? m_meters.RecentDb(weighting) : std::nullopt;
 }
 
 void LevelDisplay::Draw(CDC* dc, CRect client, DisplaySource& source) {

@@ -36,8 +36,8 @@ class LevelDisplay final : public Display {
     // recorded yet"; ", paused" after it while paused.
     std::string Describe(DisplaySource& source) override;
 
-    // What a calibration is measured against: the level of `weighting` the
-    // needle shows now (Slow, the steadier), in dBFS; none before a sound.
+    // What a calibration is measured against: the level of `weighting` over
+    // the last second (LevelMeters::RecentDb), in dBFS; none before a sound.
     std::optional<double> ReadingDbfs(analysis::Weighting weighting) const;
     const LevelMeters& Meters() const { return m_meters; }
 

@@ -81,8 +81,8 @@ void PrepareTools(LevelTools& tools, CRect client) {
     MakeFont(tools.unit, CellOf(h, 8, 14));
     int numberHeight = std::max(8, layout.number.Height());
     MakeFont(tools.number, numberHeight);
-    // The widest reading with the widest unit, narrowed to the view.
-    const int widest = Advance(tools.number, "-88.8") + Advance(tools.unit, " dB(A) FS");
+    // The widest reading, narrowed to the view.
+    const int widest = Advance(tools.number, "-88.8");
     if (widest > w * 95 / 100 && widest > 0) {
         numberHeight = std::max(
             8, static_cast<int>(static_cast<long long>(numberHeight) * w * 95 / 100 / widest));
@@ -103,8 +103,8 @@ LevelLayout LevelLayout::Of(const CRect& client) {
     const int w = client.Width();
     const int h = client.Height();
     LevelLayout l;
-    l.number = CRect(client.left, client.top + h * 6 / 100, client.right,
-                     client.top + h * 6 / 100 + h * 52 / 100);
+    l.number = CRect(client.left, client.top + h * 3 / 100, client.right,
+                     client.top + h * 3 / 100 + h * 54 / 100);
     const int barTop = l.number.bottom + h * 2 / 100;
     l.bar = CRect(client.left + w * 8 / 100, barTop, client.left + w * 92 / 100,
                   barTop + CellOf(h, 5, 6));
@@ -144,20 +144,17 @@ void DrawLevelFrame(CDC* dc, CRect client, const LevelInputs& in, LevelTools& to
     CPen* oldPen = dc->SelectObject(&tools.grid);
     dc->SetBkColor(kBlack);
 
-    // The level and its unit, centred together.
+    // The level, and its unit under it where the digits' cell has room
+    // below their baseline.
     const std::string number = level ? Nls::Number(choice.Shown(dbfs), 1) : "-";
-    std::string unit = LevelUnit(choice);
-    unit.insert(unit.begin(), ' ');
-    const int numberWidth = Advance(tools.number, number);
-    const int left = centre - (numberWidth + Advance(tools.unit, unit)) / 2;
     const int numberTop =
         layout.number.top + (layout.number.Height() - tools.number.CellHeight()) / 2;
     dc->SetTextColor(!level ? kAbsent : in.paused ? kDimmed : kWhite);
-    dc->TextOut(left, numberTop, number.c_str());
+    Centred(dc, tools.number, centre, numberTop, number);
     dc->SelectObject(&tools.unit);
     dc->SetTextColor(kSilver);
-    dc->TextOut(left + numberWidth, numberTop + tools.number.Ascent() - tools.unit.Ascent(),
-                unit.c_str());
+    Centred(dc, tools.unit, centre, numberTop + tools.number.Ascent() + client.Height() / 100,
+            LevelUnit(choice));
 
     // The bar, filled to the level; the maximum since Play marked.
     const CRect& bar = layout.bar;

@@ -1,7 +1,7 @@
 // LevelFrame — the window's sound level meter: the level very large (its
 // digits a third of the view's height; narrowed only where the view is too
-// narrow for them) in dB(A), dB(C) or dB(Z), relative to full scale ("dB(A)
-// FS") or, calibrated, in dB SPL; a bar under it from 90 dB below the top
+// narrow for them) over its unit, dB(A), dB(C) or dB(Z), relative to full
+// scale ("dB(A) FS") or, calibrated, in dB SPL; a bar under it from 90 dB below the top
 // of its scale to the top, filled to the level, with the maximum since Play
 // marked; the time weighting, Leq and maximum in words; and the last
 // seconds of the level as a line over the same scale. Uncalibrated, the top
@@ -29,7 +29,7 @@ class CDC;
 // changed since the last frame. Owned by the caller.
 struct LevelTools {
     CFont number;  // the level
-    CFont unit;    // its unit beside it
+    CFont unit;    // its unit under it
     CFont text;    // the read-outs
     CFont small;   // the scale's numbers
     CPen line;     // the history's line

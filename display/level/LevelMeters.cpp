@@ -43,6 +43,11 @@ void LevelMeters::Measure(const std::int16_t* samples, std::size_t count) {
     m_meters[0].ProcessWeighted(m_aOut.data(), count);
     m_meters[1].ProcessWeighted(m_cOut.data(), count);
     m_meters[2].Process(samples, count);
+    for (std::size_t i = 0; i < count; ++i) {
+        m_pointEnergy[0] += m_aOut[i] * m_aOut[i];
+        m_pointEnergy[1] += m_cOut[i] * m_cOut[i];
+        m_pointEnergy[2] += static_cast<double>(samples[i]) * samples[i];
+    }
     m_measured = true;
 }
 
@@ -57,6 +62,10 @@ void LevelMeters::AddPoint() {
     }
     m_next = (m_next + 1) % m_capacity;
     m_points = std::min(m_points + 1, m_capacity);
+    m_recent[static_cast<std::size_t>(m_recentNext)] = m_pointEnergy;
+    m_pointEnergy = {};
+    m_recentNext = (m_recentNext + 1) % kRecentPoints;
+    m_recentCount = std::min(m_recentCount + 1, kRecentPoints);
 }
 
 void LevelMeters::Reset() {
@@ -66,6 +75,9 @@ void LevelMeters::Reset() {
         meter.Reset();
     }
     m_pending = 0;
+    m_pointEnergy = {};
+    m_recentCount = 0;
+    m_recentNext = 0;
     m_measured = false;
     m_points = 0;
     m_next = 0;
@@ -78,6 +90,18 @@ const analysis::LevelMeter& LevelMeters::Meter(Weighting weighting) const {
 std::optional<double> LevelMeters::Level(Weighting weighting, bool slow) const {
     const analysis::LevelMeter& meter = Meter(weighting);
     return slow ? meter.SlowDb() : meter.FastDb();
+}
+
+std::optional<double> LevelMeters::RecentDb(Weighting weighting) const {
+    double energy = 0;
+    for (int i = 0; i < m_recentCount; ++i) {
+        energy += m_recent[static_cast<std::size_t>(i)][IndexOf(weighting)];
+    }
+    if (m_recentCount == 0 || !(energy > 0)) {
+        return std::nullopt;
+    }
+    const double meanSquare = energy / (static_cast<double>(m_recentCount) * kPointSamples);
+    return 10 * std::log10(meanSquare / (32768.0 * 32768.0));
 }
 
 std::optional<double> LevelMeters::Point(int index, Weighting weighting, bool slow) const {

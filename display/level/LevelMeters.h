@@ -41,6 +41,11 @@ class LevelMeters {
     const analysis::LevelMeter& Meter(analysis::Weighting weighting) const;
     // The level the needle shows: Fast or Slow.
     std::optional<double> Level(analysis::Weighting weighting, bool slow) const;
+    // The weighted level of the last second (its mean square; less where
+    // less was measured), in dBFS: the steady reading a calibration is made
+    // against, with none of the time weighting's lag; none in silence.
+    std::optional<double> RecentDb(analysis::Weighting weighting) const;
+    static constexpr int kRecentPoints = 86;  // 1 s
     // Whether anything was measured since the reset.
     bool Measured() const { return m_measured; }
 
@@ -60,7 +65,12 @@ class LevelMeters {
     std::array<analysis::LevelMeter, 3> m_meters;  // A, C, Z
     std::array<double, kPointSamples> m_cOut{};
     std::array<double, kPointSamples> m_aOut{};
-    int m_pending = 0;  // samples of the point being made
+    int m_pending = 0;                      // samples of the point being made
+    std::array<double, 3> m_pointEnergy{};  // its sums of squares so far
+    // The sums of squares of the last kRecentPoints points, a ring.
+    std::array<std::array<double, 3>, kRecentPoints> m_recent{};
+    int m_recentCount = 0;
+    int m_recentNext = 0;
     bool m_measured = false;
     int m_capacity;
     // The line's ring: six values a point (A, C, Z; Fast, Slow), NaN for none.
