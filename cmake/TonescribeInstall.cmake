@@ -31,7 +31,7 @@ install(FILES ${PROJECT_BINARY_DIR}/compressed/tonescribe.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES res/copyright ${PROJECT_BINARY_DIR}/compressed/changelog.gz
               docs/images/plot-example.png docs/images/spectrogram-example.png
-              docs/images/tuner-example.png
+              docs/images/tuner-example.png docs/images/level-example.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tonescribe)
 
 # `make package`: a Debian package whose dependencies dpkg-shlibdeps finds.
