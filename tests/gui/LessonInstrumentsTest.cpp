@@ -61,7 +61,8 @@ class LessonInstruments : public Application {
         if (!doc->m_bRecording) {
             AfxDeliverCommand(frame, ID_PLAY_PAUSE);
         }
-        const long long until = doc->m_nBuffersShown + static_cast<long long>(seconds * 44100 / 4096) + 2;
+        const long long until =
+            doc->m_nBuffersShown + static_cast<long long>(seconds * 44100 / 4096) + 2;
         ASSERT_TRUE(RunUntil([this, until] { return doc->m_nBuffersShown >= until; }, 10000));
     }
 
@@ -92,7 +93,8 @@ TEST_F(LessonInstruments, ACalibrationIsKeptForItsInputUntilForgotten) {
     std::string said = doc->DescribeShown();
     EXPECT_EQ(said.rfind("94 decibels A, fast", 0), 0u) << said;
     EXPECT_EQ(doc->LevelChoice().inputName, "What the computer plays");
-    EXPECT_FALSE(theApp.GetProfileString(CTonescribeDoc::kCalibrationSection, "playback").IsEmpty());
+    EXPECT_FALSE(
+        theApp.GetProfileString(CTonescribeDoc::kCalibrationSection, "playback").IsEmpty());
 
     AudioSystem::Instance().SetInputChoice(InputChoice::Microphone());
     EXPECT_FALSE(doc->LevelChoice().offsetDb) << "another input's calibration";

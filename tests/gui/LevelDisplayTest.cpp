@@ -118,7 +118,8 @@ TEST_F(LevelDisplays, LeqAndMaximumAreSincePlay) {
     ASSERT_TRUE(a.EquivalentDb() && a.MaximumFastDb());
     // The buffers shown: whole ones, 21 of them; the mean square of their
     // samples, nearly half of each.
-    const double energy = (std::pow(10, SineDbfs(loud) / 10) + std::pow(10, SineDbfs(quiet) / 10)) / 2;
+    const double energy =
+        (std::pow(10, SineDbfs(loud) / 10) + std::pow(10, SineDbfs(quiet) / 10)) / 2;
     EXPECT_NEAR(*a.EquivalentDb(), 10 * std::log10(energy), 0.3);
     EXPECT_NEAR(*a.MaximumFastDb(), SineDbfs(loud), 0.2);
     EXPECT_NEAR(*Meters().Level(Weighting::A, false), SineDbfs(quiet), 0.3);
@@ -140,8 +141,7 @@ TEST_F(LevelDisplays, ACalibrationTurnsTheLevelIntoDecibelsSpl) {
     ASSERT_TRUE(reading);
     EXPECT_NEAR(*reading, -23.0, 0.2);
     doc->CalibrateLevel(94.0, *reading);
-    EXPECT_EQ(DisplayDescription::Describe(*doc).rfind("94 decibels A, fast; equivalent 94", 0),
-              0u)
+    EXPECT_EQ(DisplayDescription::Describe(*doc).rfind("94 decibels A, fast; equivalent 94", 0), 0u)
         << DisplayDescription::Describe(*doc);
     ASSERT_TRUE(doc->LevelChoice().offsetDb);
     EXPECT_NEAR(*doc->LevelChoice().offsetDb, 94.0 - *reading, 1e-9);

@@ -40,7 +40,9 @@
 #include "analysis/NoteNames.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
+#include "audio/Voice.h"
 #include "display/DisplayRegistry.h"
+#include "display/level/LevelDisplay.h"
 #include "display/spectrogram/SpectrogramFrame.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/framework/AfxMessageBox.h"
@@ -471,13 +473,41 @@ class RealWindowOnServer : public ::testing::Test {
 
     // A sine gliding from `fromHz` to `toHz` over `seconds`, as a WAV file.
     std::string Glide(double fromHz, double toHz, double seconds) {
-        const std::string wav = folder + "/glide.wav";
         const auto n = static_cast<std::uint32_t>(seconds * 44100);
-        std::string data;
+        std::vector<std::int16_t> samples;
         double phase = 0;
         for (std::uint32_t i = 0; i < n; ++i) {
             phase += 2 * M_PI * fromHz * std::pow(toHz / fromHz, i / double(n)) / 44100;
-            const auto v = static_cast<std::int16_t>(std::lround(12000 * std::sin(phase)));
+            samples.push_back(static_cast<std::int16_t>(std::lround(12000 * std::sin(phase))));
+        }
+        return Wav("glide.wav", samples);
+    }
+
+    // Sines one after the other, each `hz` at `peak` (16-bit units) for
+    // `seconds`, as a WAV file.
+    struct Sine {
+        double hz;
+        double peak;
+        double seconds;
+    };
+    std::string Sines(const std::vector<Sine>& sines) {
+        std::vector<std::int16_t> samples;
+        for (const Sine& s : sines) {
+            const auto n = static_cast<std::size_t>(s.seconds * 44100);
+            for (std::size_t i = 0; i < n; ++i) {
+                samples.push_back(static_cast<std::int16_t>(
+                    std::lround(s.peak * std::sin(2 * M_PI * s.hz * i / 44100))));
+            }
+        }
+        return Wav("sines.wav", samples);
+    }
+
+    // 16-bit 44100 Hz mono samples as a WAV file in the run's folder.
+    std::string Wav(const std::string& name, const std::vector<std::int16_t>& samples) {
+        const std::string wav = folder + "/" + name;
+        const auto n = static_cast<std::uint32_t>(samples.size());
+        std::string data;
+        for (const std::int16_t v : samples) {
             data += static_cast<char>(v & 0xff);
             data += static_cast<char>((v >> 8) & 0xff);
         }
@@ -733,6 +763,121 @@ TEST_F(RealWindowOnServer, AGlideDrawsARisingTrackOnTheScreen) {
         falls += track[i].second <= track[i - 1].second + 1 ? 1 : 0;
     }
     EXPECT_GE(falls, static_cast<int>(track.size() * 9 / 10)) << "not a rising line";
+}
+
+// A 1 kHz tone and then a 100 Hz tone at the same level (-23 dBFS RMS)
+// played into the server: the level display, as the screen reader hears
+// it, reads each at what the A weighting gives it (0 dB at 1 kHz, -19.1 dB
+// at 100 Hz), and its needle is within 0.5 dB of that; dB(C) chosen from the
+// context menu reads the 100 Hz tone at nearly its full level.
+TEST_F(RealWindowOnServer, TheLevelMeterReadsTonesPlayedInAsTheirWeightingSays) {
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("level"));
+    EXPECT_EQ(frame->GetWindowText(), "Level - Tonescribe");
+    ASSERT_NO_FATAL_FAILURE(Play());
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheServer(Sines({{1000, 3277, 3.5}, {100, 3277, 5.0}})));
+    const auto needle = [this](analysis::Weighting w) {
+        return doc->Level()->Meters().Level(w, false).value_or(-999);
+    };
+    EXPECT_TRUE(RunUntil(
+        [this] {
+            return Description().rfind("-23 decibels A relative to full scale, fast", 0) == 0;
+        },
+        4000))
+        << Description();
+    EXPECT_NEAR(needle(analysis::Weighting::A), -23.0, 0.5);
+    EXPECT_TRUE(RunUntil(
+        [this] {
+            return Description().rfind("-42 decibels A relative to full scale, fast", 0) == 0;
+        },
+        6000))
+        << Description();
+    RunFor(500);
+    EXPECT_NEAR(needle(analysis::Weighting::A), -23.0 - 19.1, 0.5);
+    AfxDeliverCommand(view, ID_LEVEL_WEIGHTING_C);
+    EXPECT_NEAR(needle(analysis::Weighting::C), -23.0 - 0.3, 0.5);
+    EXPECT_TRUE(RunUntil([this] { return Description().rfind("-23 decibels C", 0) == 0; }, 2500))
+        << Description();
+    AfxDeliverCommand(view, ID_LEVEL_WEIGHTING_A);
+}
+
+// The generator's voices as the sink's monitor carries them back: a 1 kHz
+// square has its odd partials at 1/3, 1/5, 1/7 of the fundamental (to 0.5
+// dB) and no even ones; 440 Hz with beats at 2 Hz swells and fades twice a
+// second; a typed 261.6 Hz is named C4 by the tuner.
+TEST_F(RealWindowOnServer, TheToneVoicesReachTheSinkAsPlayed) {
+    const auto heard = [this](double seconds) {
+        const long long until =
+            doc->m_nBuffersShown + static_cast<long long>(seconds * 44100 / 4096) + 2;
+        EXPECT_TRUE(RunUntil([this, until] { return doc->m_nBuffersShown >= until; }, 8000));
+        return doc->m_recentSound.Samples();
+    };
+    const auto amplitude = [](const std::vector<short>& s, double hz, std::size_t count) {
+        const double c = 2 * std::cos(2 * M_PI * hz / 44100);
+        double s1 = 0, s2 = 0;
+        for (std::size_t i = s.size() - count; i < s.size(); ++i) {
+            const double s0 = s[i] + c * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        return 2 * std::sqrt(std::max(s1 * s1 + s2 * s2 - c * s1 * s2, 0.0)) / count;
+    };
+    ASSERT_NO_FATAL_FAILURE(Play());
+    doc->ChooseVoice({audio::Waveform::kSquare, 0});
+    doc->SetToneHz(1000);
+    heard(0.5);  // the output's start passes
+    std::vector<short> s = heard(1.5);
+    ASSERT_GE(s.size(), 44100u);
+    const double first = amplitude(s, 1000, 44100);
+    EXPECT_GT(first, 2000) << "the square did not reach the monitor";
+    for (const int n : {3, 5, 7}) {
+        EXPECT_NEAR(20 * std::log10(amplitude(s, 1000.0 * n, 44100) / first),
+                    20 * std::log10(1.0 / n), 0.5)
+            << "partial " << n;
+    }
+    for (const int n : {2, 4, 6}) {
+        EXPECT_LT(20 * std::log10(amplitude(s, 1000.0 * n, 44100) / first), -40) << "partial " << n;
+    }
+
+    doc->ChooseVoice({audio::Waveform::kSine, 2});
+    doc->SetToneHz(440);
+    heard(0.5);
+    s = heard(2.5);
+    ASSERT_GE(s.size(), 2u * 44100);
+    std::vector<double> envelope;
+    for (std::size_t at = s.size() - 2 * 44100; at + 441 <= s.size(); at += 441) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + 441; ++i) {
+            sum += static_cast<double>(s[i]) * s[i];
+        }
+        envelope.push_back(std::sqrt(sum / 441));
+    }
+    const double loudest = *std::max_element(envelope.begin(), envelope.end());
+    int dips = 0;
+    bool low = false;
+    for (const double e : envelope) {
+        if (!low && e < loudest * 0.15) {
+            ++dips;
+        }
+        low = e < loudest * (low ? 0.4 : 0.15);
+    }
+    EXPECT_GE(dips, 3) << "2 s at 2 Hz";
+    EXPECT_LE(dips, 5);
+
+    doc->ChooseVoice({audio::Waveform::kSine, 0});
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("tuner"));
+    doc->SetToneHz(261.6);
+    // Once the buffers across the change have passed (the description
+    // changes once a second): C4 at the typed pitch, to 0.1 Hz.
+    EXPECT_TRUE(RunUntil(
+        [this] {
+            const std::string said = Description();
+            return said.rfind("C4, ", 0) == 0 && (said.find(" 261.5 Hz") != std::string::npos ||
+                                                  said.find(" 261.6 Hz") != std::string::npos ||
+                                                  said.find(" 261.7 Hz") != std::string::npos);
+        },
+        5000))
+        << Description();
+    CTonescribeDoc::KeepVoice({});
 }
 
 // The program started in a pupil's language (as LANGUAGE=de or LANGUAGE=fr

@@ -84,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Series{"Square",
                Waveform::kSquare,
-               {{2, NAN}, {3, Db(1.0 / 3)}, {4, NAN}, {5, Db(1.0 / 5)}, {7, Db(1.0 / 7)},
+               {{2, NAN},
+                {3, Db(1.0 / 3)},
+                {4, NAN},
+                {5, Db(1.0 / 5)},
+                {7, Db(1.0 / 7)},
                 {21, Db(1.0 / 21)}}},
         Series{"Triangle",
                Waveform::kTriangle,
@@ -257,12 +261,17 @@ TEST(VoiceWords, AreTheCommandLines) {
         const char* text;
         std::optional<double> tone;
         std::optional<double> beats;
-    } rows[] = {{"261.6", 261.6, std::nullopt}, {"10", 10.0, 10.0},
-                {"9.9", std::nullopt, 9.9},     {"22000.04", 22000.0, std::nullopt},
+    } rows[] = {{"261.6", 261.6, std::nullopt},
+                {"10", 10.0, 10.0},
+                {"9.9", std::nullopt, 9.9},
+                {"22000.04", 22000.0, std::nullopt},
                 {"2", std::nullopt, 2.0},
-                {"0", std::nullopt, 0.0},       {"20.04", 20.0, 20.0},
-                {"1e3", 1000.0, std::nullopt},  {"-5", std::nullopt, std::nullopt},
-                {"nan", std::nullopt, std::nullopt}, {"", std::nullopt, std::nullopt},
+                {"0", std::nullopt, 0.0},
+                {"20.04", 20.0, 20.0},
+                {"1e3", 1000.0, std::nullopt},
+                {"-5", std::nullopt, std::nullopt},
+                {"nan", std::nullopt, std::nullopt},
+                {"", std::nullopt, std::nullopt},
                 {"440Hz", std::nullopt, std::nullopt}};
     for (const auto& r : rows) {
         EXPECT_EQ(audio::ToneHzOfText(r.text), r.tone) << r.text;
