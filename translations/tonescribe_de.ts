@@ -594,10 +594,6 @@ Einen Klang mit bekanntem Pegel hineinspielen (die 94 dB bei 1 kHz eines Kalibra
 <context>
     <name>Options</name>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner, not &apos;%1&apos;</source>
-        <translation>--display nimmt oscilloscope, fourier, spectrogram oder tuner, nicht „%1“</translation>
-    </message>
-    <message>
         <source>--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not &apos;%1&apos;</source>
         <translation>--size nimmt BREITExHÖHE in Pixeln, von 1x1 bis 7680x4320, nicht „%1“</translation>
     </message>
@@ -662,9 +658,40 @@ Einen Klang mit bekanntem Pegel hineinspielen (die 94 dB bei 1 kHz eines Kalibra
         <translation>--summary listet die gehaltenen Noten mit der Zusammenfassung auf, --held-notes allein: geben Sie eines an</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 nimmt das A4, nach dem Noten benannt werden, in Hz von 415 bis 466, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>dieser Build des Analysators schreibt keine SVG-Bilder: lassen Sie den Namen des Bildes auf .png enden</translation>
+    </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate nimmt den Pegel in dB SPL, dem 0 dBFS entspricht, von 1 bis 200, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Schallpegel: der RMS-Pegel jedes Puffers durch die A- und die
+C-Frequenzbewertung eines Schallpegelmessers (IEC 61672-1), rms_a_dbfs und
+rms_c_dbfs, folgt auf pitch_confidence (in der measures-Zeile, als die letzten
+beiden CSV-Spalten, als Schlüssel in JSON). Die Zusammenfassung fügt laeq_dbfs
+hinzu, den A-bewerteten äquivalenten Dauerschallpegel der ganzen Datei, und
+lafmax_dbfs, ihren höchsten A-bewerteten Pegel mit der Zeitbewertung Fast
+(125 ms). --calibrate DB gibt sie stattdessen in dB SPL an, und ihre Namen
+enden auf _dbspl: DB ist der Pegel in dB SPL, dem 0 dBFS entspricht, wie ihn
+ein Kalibrator oder ein Schallpegelmesser neben dem Mikrofon anzeigt.</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render DIR
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
@@ -730,7 +757,7 @@ darker), - and none before any was found; and the smoothed level.
 with the application&apos;s own display code, and writes it into DIR (made when
 missing) as frame-000000.png, frame-000001.png, ... (numbered as the frames
 above; an existing file of that name is replaced). No display is needed.
-  --display oscilloscope|fourier|spectrogram|tuner   which picture
+  --display oscilloscope|fourier|spectrogram|tuner|level   which picture
                   (oscilloscope); the spectrogram shows the 10 s up to the
                   buffer, the tuner its note, as the window shows them
   --size WxH      its size in pixels (800x600; at most 7680x4320)
@@ -773,7 +800,7 @@ device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>Aufruf: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render ORDNER
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size BxH]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size BxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          DATEI
@@ -844,7 +871,7 @@ würde, mit dem eigenen Anzeigecode der Anwendung, und schreibt es in ORDNER
 (angelegt, wenn er fehlt) als frame-000000.png, frame-000001.png, ... (nummeriert
 wie die Frames oben; eine vorhandene Datei dieses Namens wird ersetzt). Es wird
 kein Bildschirm gebraucht.
-  --display oscilloscope|fourier|spectrogram|tuner   welches Bild
+  --display oscilloscope|fourier|spectrogram|tuner|level   welches Bild
                   (oscilloscope); das Spektrogramm zeigt die 10 s bis zum
                   Puffer, das Stimmgerät seine Note, wie das Fenster sie zeigt
   --size BxH      seine Größe in Pixeln (800x600; höchstens 7680x4320)
@@ -888,35 +915,8 @@ anderem, das keine normale Datei ist, wird abgelehnt.
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
-        <translation>--a4 nimmt das A4, nach dem Noten benannt werden, in Hz von 415 bis 466, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
-        <translation>dieser Build des Analysators schreibt keine SVG-Bilder: lassen Sie den Namen des Bildes auf .png enden</translation>
-    </message>
-    <message>
-        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
-        <translation>--calibrate nimmt den Pegel in dB SPL, dem 0 dBFS entspricht, von 1 bis 200, nicht „%1“</translation>
-    </message>
-    <message>
-        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
-weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
-follows pitch_confidence (on the measures line, as the last two CSV columns,
-as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
-level of the whole file, and lafmax_dbfs, its highest A-weighted level with
-Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
-their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
-calibrator or a sound level meter beside the microphone shows it.</source>
-        <translation>Schallpegel: der RMS-Pegel jedes Puffers durch die A- und die
-C-Frequenzbewertung eines Schallpegelmessers (IEC 61672-1), rms_a_dbfs und
-rms_c_dbfs, folgt auf pitch_confidence (in der measures-Zeile, als die letzten
-beiden CSV-Spalten, als Schlüssel in JSON). Die Zusammenfassung fügt laeq_dbfs
-hinzu, den A-bewerteten äquivalenten Dauerschallpegel der ganzen Datei, und
-lafmax_dbfs, ihren höchsten A-bewerteten Pegel mit der Zeitbewertung Fast
-(125 ms). --calibrate DB gibt sie stattdessen in dB SPL an, und ihre Namen
-enden auf _dbspl: DB ist der Pegel in dB SPL, dem 0 dBFS entspricht, wie ihn
-ein Kalibrator oder ein Schallpegelmesser neben dem Mikrofon anzeigt.</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level, not &apos;%1&apos;</source>
+        <translation>--display nimmt oscilloscope, fourier, spectrogram, tuner oder level, nicht „%1“</translation>
     </message>
 </context>
 <context>

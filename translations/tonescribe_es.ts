@@ -594,10 +594,6 @@ Haga sonar en ella un sonido de nivel conocido (los 94 dB a 1 kHz de un calibrad
 <context>
     <name>Options</name>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner, not &apos;%1&apos;</source>
-        <translation>--display admite oscilloscope, fourier, spectrogram o tuner, no «%1»</translation>
-    </message>
-    <message>
         <source>--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not &apos;%1&apos;</source>
         <translation>--size admite ANCHOxALTO en píxeles, de 1x1 a 7680x4320, no «%1»</translation>
     </message>
@@ -662,9 +658,40 @@ Haga sonar en ella un sonido de nivel conocido (los 94 dB a 1 kHz de un calibrad
         <translation>--summary lista las notas sostenidas con el resumen; --held-notes, solas: indique una</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 admite el La3 (A4) por el que nombrar las notas, en Hz de 415 a 466, no «%1»</translation>
+    </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>esta versión del analizador no escribe imágenes SVG: termine el nombre de la imagen en .png</translation>
+    </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate admite el nivel en dB SPL que corresponde a 0 dBFS, de 1 a 200, no «%1»</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Niveles sonoros: el nivel RMS de cada búfer a través de las ponderaciones de
+frecuencia A y C de un sonómetro (IEC 61672-1), rms_a_dbfs y rms_c_dbfs, sigue
+a pitch_confidence (en la línea measures, como las dos últimas columnas CSV,
+como claves en JSON). El resumen añade laeq_dbfs, el nivel equivalente con
+ponderación A de todo el archivo, y lafmax_dbfs, su nivel más alto con
+ponderación A y ponderación temporal Fast (125 ms). --calibrate DB los da en
+dB SPL en su lugar, y sus nombres terminan en _dbspl: DB es el nivel en dB SPL
+que corresponde a 0 dBFS, tal como lo muestra un calibrador o un sonómetro
+junto al micrófono.</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render DIR
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
@@ -730,7 +757,7 @@ darker), - and none before any was found; and the smoothed level.
 with the application&apos;s own display code, and writes it into DIR (made when
 missing) as frame-000000.png, frame-000001.png, ... (numbered as the frames
 above; an existing file of that name is replaced). No display is needed.
-  --display oscilloscope|fourier|spectrogram|tuner   which picture
+  --display oscilloscope|fourier|spectrogram|tuner|level   which picture
                   (oscilloscope); the spectrogram shows the 10 s up to the
                   buffer, the tuner its note, as the window shows them
   --size WxH      its size in pixels (800x600; at most 7680x4320)
@@ -773,7 +800,7 @@ device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render CARPETA
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size AxA]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size AxA]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          ARCHIVO
@@ -843,7 +870,7 @@ ventana, con el propio código de visualización de la aplicación, y la escribe
 en CARPETA (creada si falta) como frame-000000.png, frame-000001.png, ...
 (numeradas como los frames de arriba; un archivo existente con ese nombre se
 reemplaza). No se necesita pantalla.
-  --display oscilloscope|fourier|spectrogram|tuner   qué imagen
+  --display oscilloscope|fourier|spectrogram|tuner|level   qué imagen
                   (oscilloscope); el espectrograma muestra los 10 s hasta el
                   búfer, el afinador su nota, como los muestra la ventana
   --size AxA      su tamaño en píxeles (800x600; como mucho 7680x4320)
@@ -889,35 +916,8 @@ tubería con nombre o cualquier otra cosa que no sea un archivo normal.
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
-        <translation>--a4 admite el La3 (A4) por el que nombrar las notas, en Hz de 415 a 466, no «%1»</translation>
-    </message>
-    <message>
-        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
-        <translation>esta versión del analizador no escribe imágenes SVG: termine el nombre de la imagen en .png</translation>
-    </message>
-    <message>
-        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
-        <translation>--calibrate admite el nivel en dB SPL que corresponde a 0 dBFS, de 1 a 200, no «%1»</translation>
-    </message>
-    <message>
-        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
-weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
-follows pitch_confidence (on the measures line, as the last two CSV columns,
-as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
-level of the whole file, and lafmax_dbfs, its highest A-weighted level with
-Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
-their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
-calibrator or a sound level meter beside the microphone shows it.</source>
-        <translation>Niveles sonoros: el nivel RMS de cada búfer a través de las ponderaciones de
-frecuencia A y C de un sonómetro (IEC 61672-1), rms_a_dbfs y rms_c_dbfs, sigue
-a pitch_confidence (en la línea measures, como las dos últimas columnas CSV,
-como claves en JSON). El resumen añade laeq_dbfs, el nivel equivalente con
-ponderación A de todo el archivo, y lafmax_dbfs, su nivel más alto con
-ponderación A y ponderación temporal Fast (125 ms). --calibrate DB los da en
-dB SPL en su lugar, y sus nombres terminan en _dbspl: DB es el nivel en dB SPL
-que corresponde a 0 dBFS, tal como lo muestra un calibrador o un sonómetro
-junto al micrófono.</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level, not &apos;%1&apos;</source>
+        <translation>--display admite oscilloscope, fourier, spectrogram, tuner o level, no «%1»</translation>
     </message>
 </context>
 <context>

@@ -594,10 +594,6 @@ Faites-y entrer un son de niveau connu (les 94 dB à 1 kHz d&apos;un calibreur, 
 <context>
     <name>Options</name>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner, not &apos;%1&apos;</source>
-        <translation>--display prend oscilloscope, fourier, spectrogram ou tuner, pas « %1 »</translation>
-    </message>
-    <message>
         <source>--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not &apos;%1&apos;</source>
         <translation>--size prend LARGEURxHAUTEUR en pixels, de 1x1 à 7680x4320, pas « %1 »</translation>
     </message>
@@ -662,9 +658,40 @@ Faites-y entrer un son de niveau connu (les 94 dB à 1 kHz d&apos;un calibreur, 
         <translation>--summary liste les notes tenues avec le résumé, --held-notes seules : donnez l&apos;une des deux</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 prend le la (A4) d&apos;après lequel nommer les notes, en Hz de 415 à 466, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>cette version de l&apos;analyseur n&apos;écrit pas d&apos;images SVG : terminez le nom de l&apos;image par .png</translation>
+    </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate prend le niveau en dB SPL que vaut 0 dBFS, de 1 à 200, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Niveaux sonores : le niveau RMS de chaque tampon à travers les pondérations
+fréquentielles A et C d&apos;un sonomètre (IEC 61672-1), rms_a_dbfs et rms_c_dbfs,
+suit pitch_confidence (sur la ligne measures, comme les deux dernières colonnes
+CSV, comme clés en JSON). Le résumé ajoute laeq_dbfs, le niveau équivalent
+pondéré A de tout le fichier, et lafmax_dbfs, son niveau pondéré A le plus haut
+avec la pondération temporelle Fast (125 ms). --calibrate DB les donne en
+dB SPL à la place, et leurs noms finissent par _dbspl : DB est le niveau en
+dB SPL que vaut 0 dBFS, tel qu&apos;un calibreur ou un sonomètre placé à côté du
+microphone l&apos;affiche.</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render DIR
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
@@ -730,7 +757,7 @@ darker), - and none before any was found; and the smoothed level.
 with the application&apos;s own display code, and writes it into DIR (made when
 missing) as frame-000000.png, frame-000001.png, ... (numbered as the frames
 above; an existing file of that name is replaced). No display is needed.
-  --display oscilloscope|fourier|spectrogram|tuner   which picture
+  --display oscilloscope|fourier|spectrogram|tuner|level   which picture
                   (oscilloscope); the spectrogram shows the 10 s up to the
                   buffer, the tuner its note, as the window shows them
   --size WxH      its size in pixels (800x600; at most 7680x4320)
@@ -773,7 +800,7 @@ device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>usage : tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render DOSSIER
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size LxH]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size LxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FICHIER
@@ -846,7 +873,7 @@ montrerait, avec le code d&apos;affichage de l&apos;application elle-même, et l
 dans DOSSIER (créé s&apos;il manque) sous les noms frame-000000.png,
 frame-000001.png, ... (numérotés comme les trames ci-dessus ; un fichier
 existant de ce nom est remplacé). Aucun écran n&apos;est nécessaire.
-  --display oscilloscope|fourier|spectrogram|tuner   quelle image
+  --display oscilloscope|fourier|spectrogram|tuner|level   quelle image
                   (oscilloscope) ; le spectrogramme montre les 10 s jusqu&apos;au
                   tampon, l&apos;accordeur sa note, comme la fenêtre les montre
   --size LxH      sa taille en pixels (800x600 ; au plus 7680x4320)
@@ -893,35 +920,8 @@ ce qui n&apos;est pas un fichier ordinaire, est refusé.
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
-        <translation>--a4 prend le la (A4) d&apos;après lequel nommer les notes, en Hz de 415 à 466, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
-        <translation>cette version de l&apos;analyseur n&apos;écrit pas d&apos;images SVG : terminez le nom de l&apos;image par .png</translation>
-    </message>
-    <message>
-        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
-        <translation>--calibrate prend le niveau en dB SPL que vaut 0 dBFS, de 1 à 200, pas « %1 »</translation>
-    </message>
-    <message>
-        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
-weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
-follows pitch_confidence (on the measures line, as the last two CSV columns,
-as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
-level of the whole file, and lafmax_dbfs, its highest A-weighted level with
-Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
-their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
-calibrator or a sound level meter beside the microphone shows it.</source>
-        <translation>Niveaux sonores : le niveau RMS de chaque tampon à travers les pondérations
-fréquentielles A et C d&apos;un sonomètre (IEC 61672-1), rms_a_dbfs et rms_c_dbfs,
-suit pitch_confidence (sur la ligne measures, comme les deux dernières colonnes
-CSV, comme clés en JSON). Le résumé ajoute laeq_dbfs, le niveau équivalent
-pondéré A de tout le fichier, et lafmax_dbfs, son niveau pondéré A le plus haut
-avec la pondération temporelle Fast (125 ms). --calibrate DB les donne en
-dB SPL à la place, et leurs noms finissent par _dbspl : DB est le niveau en
-dB SPL que vaut 0 dBFS, tel qu&apos;un calibreur ou un sonomètre placé à côté du
-microphone l&apos;affiche.</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level, not &apos;%1&apos;</source>
+        <translation>--display prend oscilloscope, fourier, spectrogram, tuner ou level, pas « %1 »</translation>
     </message>
 </context>
 <context>

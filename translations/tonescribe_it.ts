@@ -594,10 +594,6 @@ Fai entrare un suono di livello noto (i 94 dB a 1 kHz di un calibratore, o la le
 <context>
     <name>Options</name>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner, not &apos;%1&apos;</source>
-        <translation>--display accetta oscilloscope, fourier, spectrogram o tuner, non «%1»</translation>
-    </message>
-    <message>
         <source>--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not &apos;%1&apos;</source>
         <translation>--size accetta LARGHEZZAxALTEZZA in pixel, da 1x1 a 7680x4320, non «%1»</translation>
     </message>
@@ -662,9 +658,39 @@ Fai entrare un suono di livello noto (i 94 dB a 1 kHz di un calibratore, o la le
         <translation>--summary elenca le note tenute con il riepilogo, --held-notes da sole: indicane una</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 accetta il La3 (A4) da cui chiamare le note, in Hz da 415 a 466, non «%1»</translation>
+    </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>questa versione dell&apos;analizzatore non scrive immagini SVG: termina il nome dell&apos;immagine in .png</translation>
+    </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate accetta il livello in dB SPL a cui corrisponde 0 dBFS, da 1 a 200, non «%1»</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Livelli sonori: il livello RMS di ogni buffer attraverso le ponderazioni in
+frequenza A e C di un fonometro (IEC 61672-1), rms_a_dbfs e rms_c_dbfs, segue
+pitch_confidence (nella riga measures, come ultime due colonne CSV, come chiavi
+in JSON). Il riepilogo aggiunge laeq_dbfs, il livello equivalente ponderato A
+dell&apos;intero file, e lafmax_dbfs, il suo livello ponderato A più alto con la
+ponderazione temporale Fast (125 ms). --calibrate DB li dà invece in dB SPL, e
+i loro nomi finiscono in _dbspl: DB è il livello in dB SPL a cui corrisponde
+0 dBFS, come lo mostra un calibratore o un fonometro accanto al microfono.</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render DIR
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
@@ -730,7 +756,7 @@ darker), - and none before any was found; and the smoothed level.
 with the application&apos;s own display code, and writes it into DIR (made when
 missing) as frame-000000.png, frame-000001.png, ... (numbered as the frames
 above; an existing file of that name is replaced). No display is needed.
-  --display oscilloscope|fourier|spectrogram|tuner   which picture
+  --display oscilloscope|fourier|spectrogram|tuner|level   which picture
                   (oscilloscope); the spectrogram shows the 10 s up to the
                   buffer, the tuner its note, as the window shows them
   --size WxH      its size in pixels (800x600; at most 7680x4320)
@@ -773,7 +799,7 @@ device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render CARTELLA
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size LxA]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size LxA]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
@@ -842,7 +868,7 @@ mostrerebbe, con il codice di visualizzazione dell&apos;applicazione stessa, e l
 scrive in CARTELLA (creata se manca) come frame-000000.png, frame-000001.png,
 ... (numerate come i frame sopra; un file esistente con quel nome viene
 sostituito). Non serve uno schermo.
-  --display oscilloscope|fourier|spectrogram|tuner   quale immagine
+  --display oscilloscope|fourier|spectrogram|tuner|level   quale immagine
                   (oscilloscope); lo spettrogramma mostra i 10 s fino al
                   buffer, l&apos;accordatore la sua nota, come li mostra la finestra
   --size LxA      la sua dimensione in pixel (800x600; al massimo 7680x4320)
@@ -889,34 +915,8 @@ qualsiasi altra cosa che non sia un file normale, viene rifiutato.
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
-        <translation>--a4 accetta il La3 (A4) da cui chiamare le note, in Hz da 415 a 466, non «%1»</translation>
-    </message>
-    <message>
-        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
-        <translation>questa versione dell&apos;analizzatore non scrive immagini SVG: termina il nome dell&apos;immagine in .png</translation>
-    </message>
-    <message>
-        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
-        <translation>--calibrate accetta il livello in dB SPL a cui corrisponde 0 dBFS, da 1 a 200, non «%1»</translation>
-    </message>
-    <message>
-        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
-weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
-follows pitch_confidence (on the measures line, as the last two CSV columns,
-as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
-level of the whole file, and lafmax_dbfs, its highest A-weighted level with
-Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
-their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
-calibrator or a sound level meter beside the microphone shows it.</source>
-        <translation>Livelli sonori: il livello RMS di ogni buffer attraverso le ponderazioni in
-frequenza A e C di un fonometro (IEC 61672-1), rms_a_dbfs e rms_c_dbfs, segue
-pitch_confidence (nella riga measures, come ultime due colonne CSV, come chiavi
-in JSON). Il riepilogo aggiunge laeq_dbfs, il livello equivalente ponderato A
-dell&apos;intero file, e lafmax_dbfs, il suo livello ponderato A più alto con la
-ponderazione temporale Fast (125 ms). --calibrate DB li dà invece in dB SPL, e
-i loro nomi finiscono in _dbspl: DB è il livello in dB SPL a cui corrisponde
-0 dBFS, come lo mostra un calibratore o un fonometro accanto al microfono.</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level, not &apos;%1&apos;</source>
+        <translation>--display accetta oscilloscope, fourier, spectrogram, tuner o level, non «%1»</translation>
     </message>
 </context>
 <context>

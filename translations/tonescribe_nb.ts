@@ -594,10 +594,6 @@ Spill inn en lyd med kjent nivå (en kalibrators 94 dB ved 1 kHz, eller det en l
 <context>
     <name>Options</name>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner, not &apos;%1&apos;</source>
-        <translation>--display tar oscilloscope, fourier, spectrogram eller tuner, ikke «%1»</translation>
-    </message>
-    <message>
         <source>--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not &apos;%1&apos;</source>
         <translation>--size tar BREDDExHØYDE i piksler, fra 1x1 til 7680x4320, ikke «%1»</translation>
     </message>
@@ -662,9 +658,39 @@ Spill inn en lyd med kjent nivå (en kalibrators 94 dB ved 1 kHz, eller det en l
         <translation>--summary lister de holdte tonene med sammendraget, --held-notes alene: oppgi én</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 tar A4 tonene navngis etter, i Hz fra 415 til 466, ikke «%1»</translation>
+    </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>denne utgaven av analysatoren skriver ikke SVG-bilder: la bildets navn slutte på .png</translation>
+    </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate tar nivået i dB SPL som 0 dBFS tilsvarer, fra 1 til 200, ikke «%1»</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Lydnivåer: hver buffers RMS-nivå gjennom A- og C-frekvensveiingen til en
+lydnivåmåler (IEC 61672-1), rms_a_dbfs og rms_c_dbfs, følger etter
+pitch_confidence (på measures-linjen, som de to siste CSV-kolonnene, som nøkler
+i JSON). Sammendraget legger til laeq_dbfs, det A-veide ekvivalentnivået for
+hele filen, og lafmax_dbfs, dens høyeste A-veide nivå med tidsveiingen Fast
+(125 ms). --calibrate DB gir dem i dB SPL i stedet, og navnene deres slutter på
+_dbspl: DB er nivået i dB SPL som 0 dBFS tilsvarer, slik en kalibrator eller en
+lydnivåmåler ved siden av mikrofonen viser det.</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render DIR
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
@@ -730,7 +756,7 @@ darker), - and none before any was found; and the smoothed level.
 with the application&apos;s own display code, and writes it into DIR (made when
 missing) as frame-000000.png, frame-000001.png, ... (numbered as the frames
 above; an existing file of that name is replaced). No display is needed.
-  --display oscilloscope|fourier|spectrogram|tuner   which picture
+  --display oscilloscope|fourier|spectrogram|tuner|level   which picture
                   (oscilloscope); the spectrogram shows the 10 s up to the
                   buffer, the tuner its note, as the window shows them
   --size WxH      its size in pixels (800x600; at most 7680x4320)
@@ -773,7 +799,7 @@ device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>bruk: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render MAPPE
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size BxH]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size BxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FIL
@@ -840,7 +866,7 @@ bufferen, stale når den huskes fra en tidligere (vinduet viser den mørkere),
 programmets egen visningskode, og skriver det i MAPPE (lages hvis den mangler)
 som frame-000000.png, frame-000001.png, ... (nummerert som rammene over; en
 eksisterende fil med det navnet erstattes). Ingen skjerm trengs.
-  --display oscilloscope|fourier|spectrogram|tuner   hvilket bilde
+  --display oscilloscope|fourier|spectrogram|tuner|level   hvilket bilde
                   (oscilloscope); spektrogrammet viser de 10 s fram til
                   bufferen, stemmeapparatet tonen, slik vinduet viser dem
   --size BxH      størrelsen i piksler (800x600; høyst 7680x4320)
@@ -882,34 +908,8 @@ enhet, et navngitt rør eller noe annet som ikke er en vanlig fil, avvises.
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
-        <translation>--a4 tar A4 tonene navngis etter, i Hz fra 415 til 466, ikke «%1»</translation>
-    </message>
-    <message>
-        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
-        <translation>denne utgaven av analysatoren skriver ikke SVG-bilder: la bildets navn slutte på .png</translation>
-    </message>
-    <message>
-        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
-        <translation>--calibrate tar nivået i dB SPL som 0 dBFS tilsvarer, fra 1 til 200, ikke «%1»</translation>
-    </message>
-    <message>
-        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
-weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
-follows pitch_confidence (on the measures line, as the last two CSV columns,
-as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
-level of the whole file, and lafmax_dbfs, its highest A-weighted level with
-Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
-their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
-calibrator or a sound level meter beside the microphone shows it.</source>
-        <translation>Lydnivåer: hver buffers RMS-nivå gjennom A- og C-frekvensveiingen til en
-lydnivåmåler (IEC 61672-1), rms_a_dbfs og rms_c_dbfs, følger etter
-pitch_confidence (på measures-linjen, som de to siste CSV-kolonnene, som nøkler
-i JSON). Sammendraget legger til laeq_dbfs, det A-veide ekvivalentnivået for
-hele filen, og lafmax_dbfs, dens høyeste A-veide nivå med tidsveiingen Fast
-(125 ms). --calibrate DB gir dem i dB SPL i stedet, og navnene deres slutter på
-_dbspl: DB er nivået i dB SPL som 0 dBFS tilsvarer, slik en kalibrator eller en
-lydnivåmåler ved siden av mikrofonen viser det.</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level, not &apos;%1&apos;</source>
+        <translation>--display tar oscilloscope, fourier, spectrogram, tuner eller level, ikke «%1»</translation>
     </message>
 </context>
 <context>

@@ -594,10 +594,6 @@ Toque nela um som de nível conhecido (os 94 dB a 1 kHz de um calibrador, ou a l
 <context>
     <name>Options</name>
     <message>
-        <source>--display takes oscilloscope, fourier, spectrogram or tuner, not &apos;%1&apos;</source>
-        <translation>--display aceita oscilloscope, fourier, spectrogram ou tuner, não &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>--size takes WIDTHxHEIGHT in pixels, from 1x1 to 7680x4320, not &apos;%1&apos;</source>
         <translation>--size aceita LARGURAxALTURA em pixels, de 1x1 a 7680x4320, não &apos;%1&apos;</translation>
     </message>
@@ -662,9 +658,40 @@ Toque nela um som de nível conhecido (os 94 dB a 1 kHz de um calibrador, ou a l
         <translation>--summary lista as notas sustentadas com o resumo; --held-notes, sozinhas: informe uma</translation>
     </message>
     <message>
+        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
+        <translation>--a4 aceita o Lá3 (A4) pelo qual nomear as notas, em Hz de 415 a 466, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
+        <translation>esta versão do analisador não grava imagens SVG: termine o nome da imagem em .png</translation>
+    </message>
+    <message>
+        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
+        <translation>--calibrate aceita o nível em dB SPL a que 0 dBFS corresponde, de 1 a 200, não &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
+weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
+follows pitch_confidence (on the measures line, as the last two CSV columns,
+as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
+level of the whole file, and lafmax_dbfs, its highest A-weighted level with
+Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
+their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
+calibrator or a sound level meter beside the microphone shows it.</source>
+        <translation>Níveis sonoros: o nível RMS de cada buffer pelas ponderações de frequência A e
+C de um medidor de nível sonoro (IEC 61672-1), rms_a_dbfs e rms_c_dbfs, vem
+depois de pitch_confidence (na linha measures, como as duas últimas colunas
+CSV, como chaves em JSON). O resumo acrescenta laeq_dbfs, o nível equivalente
+ponderado em A do arquivo inteiro, e lafmax_dbfs, seu nível ponderado em A mais
+alto com a ponderação temporal Fast (125 ms). --calibrate DB os dá em dB SPL em
+vez disso, e seus nomes terminam em _dbspl: DB é o nível em dB SPL a que 0 dBFS
+corresponde, como um calibrador ou um medidor de nível sonoro ao lado do
+microfone o mostra.</translation>
+    </message>
+    <message>
         <source>usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render DIR
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size WxH]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          FILE
@@ -730,7 +757,7 @@ darker), - and none before any was found; and the smoothed level.
 with the application&apos;s own display code, and writes it into DIR (made when
 missing) as frame-000000.png, frame-000001.png, ... (numbered as the frames
 above; an existing file of that name is replaced). No display is needed.
-  --display oscilloscope|fourier|spectrogram|tuner   which picture
+  --display oscilloscope|fourier|spectrogram|tuner|level   which picture
                   (oscilloscope); the spectrogram shows the 10 s up to the
                   buffer, the tuner its note, as the window shows them
   --size WxH      its size in pixels (800x600; at most 7680x4320)
@@ -773,7 +800,7 @@ device, a named pipe or anything else that is not a regular file, is refused.
 </source>
         <translation>uso: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]
          [--a4 HZ] [--render PASTA
-         [--display oscilloscope|fourier|spectrogram|tuner] [--size LxA]
+         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size LxA]
          [--timebase 2.5ms|250us]
          [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]
          ARQUIVO
@@ -842,7 +869,7 @@ mostraria, com o próprio código de exibição do aplicativo, e a grava em PAST
 (criada se faltar) como frame-000000.png, frame-000001.png, ... (numeradas
 como os frames acima; um arquivo existente com esse nome é substituído). Não é
 preciso tela.
-  --display oscilloscope|fourier|spectrogram|tuner   qual imagem
+  --display oscilloscope|fourier|spectrogram|tuner|level   qual imagem
                   (oscilloscope); o espectrograma mostra os 10 s até o buffer,
                   o afinador a nota dele, como a janela os mostra
   --size LxA      o tamanho em pixels (800x600; no máximo 7680x4320)
@@ -886,35 +913,8 @@ que não seja um arquivo comum, é recusado.
 </translation>
     </message>
     <message>
-        <source>--a4 takes the A4 to name notes by, in Hz from 415 to 466, not &apos;%1&apos;</source>
-        <translation>--a4 aceita o Lá3 (A4) pelo qual nomear as notas, em Hz de 415 a 466, não &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>this build of the analyser writes no SVG pictures: end the picture&apos;s name in .png</source>
-        <translation>esta versão do analisador não grava imagens SVG: termine o nome da imagem em .png</translation>
-    </message>
-    <message>
-        <source>--calibrate takes the level in dB SPL that 0 dBFS is, from 1 to 200, not &apos;%1&apos;</source>
-        <translation>--calibrate aceita o nível em dB SPL a que 0 dBFS corresponde, de 1 a 200, não &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>Sound levels: each buffer&apos;s RMS level through the A and the C frequency
-weighting of a sound level meter (IEC 61672-1), rms_a_dbfs and rms_c_dbfs,
-follows pitch_confidence (on the measures line, as the last two CSV columns,
-as keys in JSON). The summary adds laeq_dbfs, the A-weighted equivalent
-level of the whole file, and lafmax_dbfs, its highest A-weighted level with
-Fast time weighting (125 ms). --calibrate DB gives them in dB SPL instead, and
-their names end in _dbspl: DB is the level in dB SPL that 0 dBFS is, as a
-calibrator or a sound level meter beside the microphone shows it.</source>
-        <translation>Níveis sonoros: o nível RMS de cada buffer pelas ponderações de frequência A e
-C de um medidor de nível sonoro (IEC 61672-1), rms_a_dbfs e rms_c_dbfs, vem
-depois de pitch_confidence (na linha measures, como as duas últimas colunas
-CSV, como chaves em JSON). O resumo acrescenta laeq_dbfs, o nível equivalente
-ponderado em A do arquivo inteiro, e lafmax_dbfs, seu nível ponderado em A mais
-alto com a ponderação temporal Fast (125 ms). --calibrate DB os dá em dB SPL em
-vez disso, e seus nomes terminam em _dbspl: DB é o nível em dB SPL a que 0 dBFS
-corresponde, como um calibrador ou um medidor de nível sonoro ao lado do
-microfone o mostra.</translation>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level, not &apos;%1&apos;</source>
+        <translation>--display aceita oscilloscope, fourier, spectrogram, tuner ou level, não &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

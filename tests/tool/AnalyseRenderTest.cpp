@@ -123,6 +123,8 @@ TEST_F(AnalyseRender, PicturesAreTheWindowsFrames) {
          true,
          0},
         {"tuner_800x600", {"--display=tuner"}, 3, 800, 600, 0, true, qRgb(192, 192, 192)},
+        // The level meter's bar and line (its green), over every buffer so far.
+        {"level_800x600", {"--display=level"}, 4, 800, 600, 0, true, qRgb(80, 208, 80)},
     };
     const auto samples = Lesson();
     const std::string file = WriteMono16("lesson.wav", samples);

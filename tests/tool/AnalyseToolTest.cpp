@@ -1042,7 +1042,7 @@ TEST_F(AnalyseTool, CommandLine) {
          {"--render", out, "--display", "bars", path},
          1,
          "",
-         "oscilloscope, fourier, spectrogram or tuner"},
+         "oscilloscope, fourier, spectrogram, tuner or level"},
         {"size_without_x",
          {"--render", out, "--size", "800", path},
          1,

@@ -20,7 +20,7 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "Options",
     "usage: tonescribe-analyse [--format text|csv|json|jsonl] [--summary|--held-notes]\n"
     "         [--a4 HZ] [--render DIR\n"
-    "         [--display oscilloscope|fourier|spectrogram|tuner] [--size WxH]\n"
+    "         [--display oscilloscope|fourier|spectrogram|tuner|level] [--size WxH]\n"
     "         [--timebase 2.5ms|250us]\n"
     "         [--no-labels] [--every N] [--from S] [--to S]] [--help] [--version]\n"
     "         FILE\n"
@@ -87,7 +87,7 @@ constexpr const char* kHelp = QT_TRANSLATE_NOOP(
     "with the application's own display code, and writes it into DIR (made when\n"
     "missing) as frame-000000.png, frame-000001.png, ... (numbered as the frames\n"
     "above; an existing file of that name is replaced). No display is needed.\n"
-    "  --display oscilloscope|fourier|spectrogram|tuner   which picture\n"
+    "  --display oscilloscope|fourier|spectrogram|tuner|level   which picture\n"
     "                  (oscilloscope); the spectrogram shows the 10 s up to the\n"
     "                  buffer, the tuner its note, as the window shows them\n"
     "  --size WxH      its size in pixels (800x600; at most 7680x4320)\n"
@@ -229,8 +229,9 @@ bool ReadPictureOption(Options& o, Cursor& c, Seen& seen, std::string& problem) 
         const int chosen = display::DisplayRegistry::ModeOf(v);
         if (chosen < 0) {
             problem = Nls::Fill(
-                Nls::Text("Options",
-                          "--display takes oscilloscope, fourier, spectrogram or tuner, not '%1'"),
+                Nls::Text(
+                    "Options",
+                    "--display takes oscilloscope, fourier, spectrogram, tuner or level, not '%1'"),
                 {v});
         } else {
             o.picture.display = chosen;
