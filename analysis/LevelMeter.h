@@ -49,8 +49,10 @@ class LevelMeter {
     std::optional<double> SlowDb() const { return Db(m_slow); }
     std::optional<double> EquivalentDb() const;
     std::optional<double> MaximumFastDb() const { return Db(m_fastMaximum); }
-    // The weighted RMS of the samples of the last Process.
+    // The weighted RMS of the samples of the last Process, and their sum of
+    // squares (in 16-bit units squared).
     std::optional<double> LastBlockDb() const;
+    double LastBlockEnergy() const { return m_blockEnergy; }
 
     Weighting Kind() const { return m_filter.Kind(); }
 

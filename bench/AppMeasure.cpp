@@ -1,6 +1,6 @@
 // Measures the running application: the time from start to the first painted
 // window, and the CPU time, resident memory and frames per second while
-// recording in each display mode, the two added ones too (tone on).
+// recording in each display mode, the three added ones too (tone on).
 //
 //   app_measure [SECONDS] [--size WxH] [--system [--wayland [--gl]]] [--no-tone] [--input N]
 //               [--onsets N]
@@ -406,7 +406,8 @@ int main(int argc, char** argv) {
     } modes[] = {{"oscilloscope", ID_OSCILLOSCOPE},
                  {"Fourier", ID_FOURIER_TRANSFORM},
                  {"spectrogram", display::DisplayRegistry::CommandOf("spectrogram")},
-                 {"tuner", display::DisplayRegistry::CommandOf("tuner")}};
+                 {"tuner", display::DisplayRegistry::CommandOf("tuner")},
+                 {"level", display::DisplayRegistry::CommandOf("level")}};
     for (const auto& mode : modes) {
         AfxDeliverCommand(frame, mode.command);
         RunFor(500);

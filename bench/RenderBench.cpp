@@ -1,6 +1,6 @@
 // What one frame costs at view sizes from 640 x 480 to 3840 x 2160: the
 // whole RenderBuffer (analysis included) for each display (0 oscilloscope,
-// 1 Fourier, 2 spectrogram, 3 tuner), and its parts
+// 1 Fourier, 2 spectrogram, 3 tuner, 4 level meter), and its parts
 // measured alone on the same drawing surface (the black fill of the back
 // buffer, that fill with the block copy to the window, the lines of grid and trace, the
 // read-out texts, the analysis), with a memset and a memcpy of one frame as
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Signals.h"
+#include "display/level/LevelMeters.h"
 #include "document/CTonescribeDoc.h"
 #include "platform/gdi/CDC.h"
 
@@ -143,6 +144,17 @@ void BM_Analysis(benchmark::State& state) {
     }
 }
 
+// What every buffer costs the level meter, whichever display is on: its A,
+// C and Z weightings, their meters and the line's points.
+void BM_LevelMeters(benchmark::State& state) {
+    const auto samples = testsignals::VoiceLike();
+    display::LevelMeters meters(10.0);
+    for (auto _ : state) {
+        meters.Take(samples.data(), 4096);
+        benchmark::DoNotOptimize(meters.Points());
+    }
+}
+
 void BM_Memset(benchmark::State& state) {
     std::vector<char> frame(static_cast<size_t>(state.range(0) * state.range(1) * 4));
     for (auto _ : state) {
@@ -166,7 +178,7 @@ benchmark::internal::Benchmark* Medians(benchmark::internal::Benchmark* b) {
 
 void Register() {
     for (const auto& [w, h] : kSizes) {
-        for (int mode : {0, 1, 2, 3}) {
+        for (int mode : {0, 1, 2, 3, 4}) {
             Medians(benchmark::RegisterBenchmark("Frame", BM_Frame)->Args({mode, w, h}));
         }
         Medians(benchmark::RegisterBenchmark("Fill", BM_Fill)->Args({w, h}));
@@ -177,6 +189,7 @@ void Register() {
         Medians(benchmark::RegisterBenchmark("Memcpy", BM_Memcpy)->Args({w, h}));
     }
     Medians(benchmark::RegisterBenchmark("Analysis", BM_Analysis));
+    Medians(benchmark::RegisterBenchmark("LevelMeters", BM_LevelMeters));
 }
 
 class MedianReporter : public benchmark::ConsoleReporter {

@@ -230,23 +230,45 @@ void DrawLevelFrame(CDC* dc, CRect client, const LevelInputs& in, LevelTools& to
         dc->SelectObject(&tools.line);
         const int capacity = meters->Capacity();
         const int points = meters->Points();
+        // A steady level is one row for many points: a run of them is one
+        // segment (the same pixels, a fraction of the segments to draw).
         bool drawing = false;
+        int runX = 0;
+        int runY = 0;
+        bool inRun = false;
         for (int i = 0; i < points; ++i) {
             const std::optional<double> v = meters->Point(i, choice.weighting, choice.slow);
             if (!v) {
-                drawing = false;
+                if (inRun) {
+                    dc->LineTo(runX, runY);
+                }
+                drawing = inRun = false;
                 continue;
             }
             const int slot = capacity - points + i;
             const int x = graph.left + static_cast<int>(static_cast<long long>(slot) *
                                                         graph.Width() / (capacity - 1));
             const int y = YOf(graph, top, choice.Shown(*v));
-            if (drawing) {
-                dc->LineTo(x, y);
-            } else {
+            if (!drawing) {
                 dc->MoveTo(x, y);
                 drawing = true;
+                runX = x;
+                runY = y;
+            } else if (y == runY) {
+                inRun = true;
+                runX = x;
+            } else {
+                if (inRun) {
+                    dc->LineTo(runX, runY);
+                    inRun = false;
+                }
+                dc->LineTo(x, y);
+                runX = x;
+                runY = y;
             }
+        }
+        if (inRun) {
+            dc->LineTo(runX, runY);
         }
     }
 

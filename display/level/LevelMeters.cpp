@@ -40,13 +40,15 @@ void LevelMeters::Take(const std::int16_t* samples, std::size_t count) {
 void LevelMeters::Measure(const std::int16_t* samples, std::size_t count) {
     m_c.Process(samples, m_cOut.data(), count);
     m_aAfterC.Process(m_cOut.data(), m_aOut.data(), count);
+    // Z weighs nothing: its meter takes the samples as they are.
+    for (std::size_t i = 0; i < count; ++i) {
+        m_zOut[i] = samples[i];
+    }
     m_meters[0].ProcessWeighted(m_aOut.data(), count);
     m_meters[1].ProcessWeighted(m_cOut.data(), count);
-    m_meters[2].Process(samples, count);
-    for (std::size_t i = 0; i < count; ++i) {
-        m_pointEnergy[0] += m_aOut[i] * m_aOut[i];
-        m_pointEnergy[1] += m_cOut[i] * m_cOut[i];
-        m_pointEnergy[2] += static_cast<double>(samples[i]) * samples[i];
+    m_meters[2].ProcessWeighted(m_zOut.data(), count);
+    for (std::size_t w = 0; w < 3; ++w) {
+        m_pointEnergy[w] += m_meters[w].LastBlockEnergy();
     }
     m_measured = true;
 }

@@ -65,6 +65,7 @@ class LevelMeters {
     std::array<analysis::LevelMeter, 3> m_meters;  // A, C, Z
     std::array<double, kPointSamples> m_cOut{};
     std::array<double, kPointSamples> m_aOut{};
+    std::array<double, kPointSamples> m_zOut{};
     int m_pending = 0;                      // samples of the point being made
     std::array<double, 3> m_pointEnergy{};  // its sums of squares so far
     // The sums of squares of the last kRecentPoints points, a ring.

@@ -4,8 +4,10 @@ drives it (xdotool's keys on the private X server), seen from outside (xwd's
 pictures of the window, the sink's monitor recorded with parec and measured
 by the Linux analyser):
 
-- the window comes up with its caption, for each of the four displays;
+- the window comes up with its caption, for each of the five displays;
 - the arrow keys' tone reaches the sound server at its pitch;
+- a square wave chosen on the command line reaches it with its odd partials
+  at 1/3, 1/5, 1/7 of the fundamental and no even ones;
 - Play records what is played into the server (a player's 660 Hz, through
   the default input, wine's microphone path: wine 8 records no loopback),
   and each display draws it;
@@ -182,7 +184,8 @@ import threading  # noqa: E402
 feeder = threading.Thread(target=feed, daemon=True)
 feeder.start()
 captions = {"oscilloscope": "Oscilloscope - Tonescribe", "fourier": "Fourier Transform - Tonescribe",
-            "spectrogram": "Spectrogram - Tonescribe", "tuner": "Tuner - Tonescribe"}
+            "spectrogram": "Spectrogram - Tonescribe", "tuner": "Tuner - Tonescribe",
+            "level": "Level - Tonescribe"}
 for display, caption in captions.items():
     window = Window("--display", display)
     check(window.caption() == caption, f"{display}: caption {window.caption()!r}")
@@ -220,6 +223,52 @@ for display, caption in captions.items():
     window.close()
 feeder_stop[0] = True
 player.kill()
+
+
+def monitor(seconds):
+    """The sink's monitor for a few seconds, as 16-bit samples."""
+    raw = subprocess.run(["timeout", str(seconds), "parec", "--device=test_sink.monitor",
+                          "--raw", "--format=s16le", "--rate=44100", "--channels=1"],
+                         capture_output=True).stdout
+    return struct.unpack(f"<{len(raw) // 2}h", raw[:len(raw) // 2 * 2])
+
+
+def amplitude(samples, hz):
+    """The amplitude of `hz` over the last second of `samples` (Goertzel)."""
+    import math
+    c = 2 * math.cos(2 * math.pi * hz / 44100)
+    s1 = s2 = 0.0
+    for v in samples[-44100:]:
+        s1, s2 = v + c * s1 - s2, s1
+    return 2 * math.sqrt(max(s1 * s1 + s2 * s2 - c * s1 * s2, 0.0)) / 44100
+
+
+# The square wave, as a lesson on timbre plays it (kept as the voice: last).
+window = Window("--waveform", "square", "--tone", "1000")
+levels = {}
+
+
+def square_heard():
+    import math
+    samples = monitor(3)
+    if len(samples) < 44100:
+        return False
+    first = amplitude(samples, 1000)
+    if first < 500:
+        return False
+    for n in range(2, 8):
+        levels[n] = 20 * math.log10(max(amplitude(samples, 1000 * n), 1e-9) / first)
+    return True
+
+
+until(square_heard, 15)
+for n in (3, 5, 7):
+    expected = -20 * __import__("math").log10(n)
+    got = levels.get(n, 0.0)
+    check(abs(got - expected) < 0.5, f"the square's partial {n} at {got:.2f} dB ({expected:.2f})")
+for n in (2, 4, 6):
+    check(levels.get(n, 0.0) < -40, f"no even partial {n} ({levels.get(n, 0.0):.1f} dB)")
+window.close()
 
 print(f"{len(failures)} of the window's checks failed")
 sys.exit(1 if failures else 0)
