@@ -17,8 +17,9 @@
 //       in 5 s, exponentially, and back in 5 s; its rate stretched by less
 //       than a cycle in the loop so that the loop ends on a whole cycle.
 //
-// Each sample is stored once, atomically: the device may read the buffer
-// while it is rewritten (a pass mixes old and new, never tears a sample).
+// Each sample is stored once, as one atomic 16-bit store: the device may read
+// the buffer while it is rewritten (platform/winmm/WaveOutDevice.h reads a
+// whole sample at a time; a pass mixes old and new, never tears a sample).
 // Keeps the last cycle table it made (64 KiB) and the noise; one thread at a
 // time.
 #pragma once

@@ -1,11 +1,13 @@
 #include "platform/winmm/WaveOutDevice.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 
 WaveOutDevice::WaveOutDevice(const WAVEFORMATEX& format)
     : WaveDevice(format, kQueueCapacity),
-      m_silence(format.wBitsPerSample == 8 ? static_cast<char>(0x80) : 0) {}
+      m_silence(format.wBitsPerSample == 8 ? static_cast<char>(0x80) : 0),
+      m_sixteenBit(format.wBitsPerSample == 16) {}
 
 // Stop, then release: the stream is gone before the queue it reads.
 WaveOutDevice::~WaveOutDevice() {
@@ -56,8 +58,21 @@ void WaveOutDevice::Read(char* bytes, std::size_t count) {
         }
         WAVEHDR* header = m_queue.Front();
         const std::size_t length = header->dwBufferLength;
-        // The owner may rewrite the buffer while it plays: read each byte once,
-        // as a relaxed atomic load, so the race is a defined one.
+        // The owner may rewrite the buffer while it plays: read each sample
+        // (or byte) once, as a relaxed atomic load, so the race is a defined
+        // one.
+        const bool wholeSamples =
+            m_sixteenBit &&
+            reinterpret_cast<std::uintptr_t>(header->lpData) % alignof(std::int16_t) == 0;
+        while (wholeSamples && count >= 2 && m_position % 2 == 0 && m_position + 2 <= length) {
+            auto* sample = reinterpret_cast<std::int16_t*>(header->lpData + m_position);
+            const std::int16_t v =
+                std::atomic_ref<std::int16_t>(*sample).load(std::memory_order_relaxed);
+            std::memcpy(bytes, &v, sizeof v);
+            bytes += 2;
+            count -= 2;
+            m_position += 2;
+        }
         while (count > 0 && m_position < length) {
             *bytes++ =
                 std::atomic_ref<char>(header->lpData[m_position++]).load(std::memory_order_relaxed);

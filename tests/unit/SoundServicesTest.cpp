@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <thread>
@@ -303,6 +304,63 @@ TEST_F(SoundServicesLoopingTone, AFiniteLoopCountEndsDone) {
     EXPECT_EQ(a.Samples()[882], 0);
     EXPECT_TRUE(header.dwFlags & WHDR_DONE);
     EXPECT_FALSE(header.dwFlags & WHDR_INQUEUE);
+}
+
+// A 16-bit loop rewritten while it plays, each sample by one atomic 16-bit
+// store (as the tone's voices are), is heard a whole sample at a time: every
+// sample recorded is the old one or the new one, never the low byte of one
+// with the high byte of the other.
+TEST_F(SoundServices, ASixteenBitLoopRewrittenWhilePlayingIsNeverTorn) {
+    SelectPlaybackMix();
+    constexpr std::int16_t kOne = 0x00FF, kOther = static_cast<std::int16_t>(0xFF00);
+    std::vector<std::int16_t> loop(4410, kOne);
+    WAVEHDR header{};
+    header.lpData = reinterpret_cast<char*>(loop.data());
+    header.dwBufferLength = static_cast<DWORD>(loop.size() * 2);
+    header.dwFlags = WHDR_BEGINLOOP;
+    const WAVEFORMATEX f = PcmFormat(16);
+    HWAVEOUT out = nullptr;
+    ASSERT_EQ(waveOutOpen(&out, WAVE_MAPPER, &f, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    ASSERT_EQ(waveOutPrepareHeader(out, &header, kHdr), MMSYSERR_NOERROR);
+    header.dwFlags |= WHDR_ENDLOOP;
+    header.dwLoops = 0xFFFFFFFF;
+    Buffer a{8192}, b{8192};
+    HWAVEIN in = OpenCapture(a, b);
+    ASSERT_EQ(waveInStart(in), MMSYSERR_NOERROR);
+    ASSERT_EQ(waveOutWrite(out, &header, kHdr), MMSYSERR_NOERROR);
+
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        for (int pass = 0; !stop.load(); ++pass) {
+            for (std::int16_t& sample : loop) {
+                std::atomic_ref<std::int16_t>(sample).store(pass % 2 ? kOne : kOther,
+                                                            std::memory_order_relaxed);
+            }
+        }
+    });
+    int torn = 0;
+    long heard = 0;
+    for (int i = 0; i < 2000; ++i) {
+        card->Advance(4096);
+        for (Buffer* buffer : {&a, &b}) {
+            if (buffer->header.dwBytesRecorded == 8192) {
+                for (int k = 0; k < 4096; ++k) {
+                    const short v = buffer->Samples()[k];
+                    torn += v != kOne && v != kOther;
+                }
+                heard += 4096;
+                ASSERT_EQ(waveInAddBuffer(in, &buffer->header, kHdr), MMSYSERR_NOERROR);
+            }
+        }
+    }
+    stop = true;
+    writer.join();
+    EXPECT_GT(heard, 1000 * 4096);
+    EXPECT_EQ(torn, 0);
+    CloseCapture(in, a, b);
+    EXPECT_EQ(waveOutReset(out), MMSYSERR_NOERROR);
+    EXPECT_EQ(waveOutUnprepareHeader(out, &header, kHdr), MMSYSERR_NOERROR);
+    EXPECT_EQ(waveOutClose(out), MMSYSERR_NOERROR);
 }
 
 // ---- The mixer ----
