@@ -1,12 +1,17 @@
 #include "display/level/LevelFrame.h"
 
-#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "display/FrameText.h"
 #include "platform/gdi/CDC.h"
 #include "platform/nls/Nls.h"
+
+using FrameText::Advance;
+using FrameText::CellOf;
+using FrameText::Centred;
+using FrameText::MakeBold;
 
 namespace {
 
@@ -26,24 +31,6 @@ constexpr COLORREF kRed = 0x5050F0;
 // below (a louder sound clips), whatever the calibration.
 constexpr double kAmberDbfs = -10.0;
 constexpr double kRedDbfs = -3.0;
-
-int CellOf(int height, int percent, int least) {
-    return std::max(least, height * percent / 100);
-}
-
-void MakeFont(CFont& font, int height) {
-    font.DeleteObject();
-    font.CreateFont(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
-}
-
-int Advance(const CFont& font, const std::string& text) {
-    return font.Advance(QString::fromUtf8(text.c_str()));
-}
-
-void Centred(CDC* dc, const CFont& font, int centre, int top, const std::string& text) {
-    dc->TextOut(centre - Advance(font, text) / 2, top, text.c_str());
-}
 
 }  // namespace
 
@@ -78,18 +65,18 @@ void PrepareTools(LevelTools& tools, CRect client) {
     tools.height = h;
     tools.width = w;
     const LevelLayout layout = LevelLayout::Of(client);
-    MakeFont(tools.unit, CellOf(h, 8, 14));
+    MakeBold(tools.unit, CellOf(h, 8, 14));
     int numberHeight = std::max(8, layout.number.Height());
-    MakeFont(tools.number, numberHeight);
+    MakeBold(tools.number, numberHeight);
     // The widest reading, narrowed to the view.
     const int widest = Advance(tools.number, "-88.8");
     if (widest > w * 95 / 100 && widest > 0) {
         numberHeight = std::max(
             8, static_cast<int>(static_cast<long long>(numberHeight) * w * 95 / 100 / widest));
-        MakeFont(tools.number, numberHeight);
+        MakeBold(tools.number, numberHeight);
     }
-    MakeFont(tools.text, layout.textHeight);
-    MakeFont(tools.small, CellOf(h, 4, 12));
+    MakeBold(tools.text, layout.textHeight);
+    MakeBold(tools.small, CellOf(h, 4, 12));
     tools.line.DeleteObject();
     tools.line.CreatePen(PS_SOLID, 2, kGreen);
     if (!tools.grid.IsCreated()) {

@@ -8,8 +8,14 @@
 #include <string>
 
 #include "display/DisplayWords.h"
+#include "display/FrameText.h"
 #include "platform/gdi/CDC.h"
 #include "platform/nls/Nls.h"
+
+using FrameText::Advance;
+using FrameText::CellOf;
+using FrameText::Centred;
+using FrameText::MakeBold;
 
 namespace {
 
@@ -32,24 +38,6 @@ int WidestNote(const CFont& font, analysis::NoteNaming naming) {
             widest, font.Advance(QString::fromUtf8(analysis::NoteName(midi, naming).c_str())));
     }
     return widest;
-}
-
-int CellOf(int height, int percent, int least) {
-    return std::max(least, height * percent / 100);
-}
-
-void MakeFont(CFont& font, int height) {
-    font.DeleteObject();
-    font.CreateFont(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH, "Arial");
-}
-
-int Advance(const CFont& font, const std::string& text) {
-    return font.Advance(QString::fromUtf8(text.c_str()));
-}
-
-void Centred(CDC* dc, const CFont& font, int centre, int top, const std::string& text) {
-    dc->TextOut(centre - Advance(font, text) / 2, top, text.c_str());
 }
 
 }  // namespace
@@ -84,16 +72,16 @@ void PrepareTunerTools(TunerTools& tools, CRect client, analysis::NoteNaming nam
     tools.naming = naming;
     const TunerLayout layout = TunerLayout::Of(client);
     int noteHeight = std::max(8, layout.note.Height());
-    MakeFont(tools.note, noteHeight);
+    MakeBold(tools.note, noteHeight);
     // Narrowed where the widest name would not fit the view.
     const int widest = WidestNote(tools.note, naming);
     if (widest > w * 95 / 100 && widest > 0) {
         noteHeight = std::max(
             8, static_cast<int>(static_cast<long long>(noteHeight) * w * 95 / 100 / widest));
-        MakeFont(tools.note, noteHeight);
+        MakeBold(tools.note, noteHeight);
     }
-    MakeFont(tools.text, layout.textHeight);
-    MakeFont(tools.small, CellOf(h, 4, 12));
+    MakeBold(tools.text, layout.textHeight);
+    MakeBold(tools.small, CellOf(h, 4, 12));
     if (!tools.tick.IsCreated()) {
         tools.tick.CreatePen(PS_SOLID, 2, 0x909090);
     }

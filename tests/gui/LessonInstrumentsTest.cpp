@@ -5,6 +5,7 @@
 // the context menu and kept for the next start; and the specified cosine
 // exactly as it was while nothing else is chosen.
 #include "ApplicationFixture.h"
+#include "SoundMeasures.h"
 
 #include <cmath>
 #include <numbers>
@@ -18,19 +19,7 @@
 
 namespace {
 
-// The amplitude of `hz` over the last `count` samples of `s` (Goertzel).
-double Amplitude(const std::vector<short>& s, double hz, std::size_t count) {
-    const double w = 2 * std::numbers::pi * hz / 44100;
-    const double c = 2 * std::cos(w);
-    double s1 = 0, s2 = 0;
-    for (std::size_t i = s.size() - count; i < s.size(); ++i) {
-        const double s0 = s[i] + c * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    return 2 * std::sqrt(std::max(s1 * s1 + s2 * s2 - c * s1 * s2, 0.0)) /
-           static_cast<double>(count);
-}
+using soundmeasures::LastAmplitude;
 
 class LessonInstruments : public Application {
   protected:
@@ -136,15 +125,15 @@ TEST_F(LessonInstruments, TheVoicesPlayInsteadOfTheCosineOnlyWhenChosen) {
     ASSERT_NO_FATAL_FAILURE(Record(1.5));
     const std::vector<short> heard = doc->m_recentSound.Samples();
     ASSERT_GE(heard.size(), 44100u);
-    const double first = Amplitude(heard, 1000, 44100);
+    const double first = LastAmplitude(heard, 1000, 44100);
     EXPECT_GT(first, 1000);
     for (const int n : {3, 5, 7}) {
-        EXPECT_NEAR(20 * std::log10(Amplitude(heard, 1000.0 * n, 44100) / first),
+        EXPECT_NEAR(20 * std::log10(LastAmplitude(heard, 1000.0 * n, 44100) / first),
                     20 * std::log10(1.0 / n), 0.5)
             << n;
     }
     for (const int n : {2, 4, 6}) {
-        EXPECT_LT(20 * std::log10(Amplitude(heard, 1000.0 * n, 44100) / first), -40) << n;
+        EXPECT_LT(20 * std::log10(LastAmplitude(heard, 1000.0 * n, 44100) / first), -40) << n;
     }
     EXPECT_EQ(theApp.GetProfileString(CTonescribeDoc::kToneSection, CTonescribeDoc::kVoiceEntry),
               "square");
@@ -174,27 +163,11 @@ TEST_F(LessonInstruments, TwoTonesTwoHertzApartBeatTwiceASecond) {
     ASSERT_NO_FATAL_FAILURE(Record(3.0));
     const std::vector<short> heard = doc->m_recentSound.Samples();
     ASSERT_GE(heard.size(), 2u * 44100);
-    std::vector<double> envelope;
-    for (std::size_t at = heard.size() - 2 * 44100; at + 441 <= heard.size(); at += 441) {
-        double sum = 0;
-        for (std::size_t i = at; i < at + 441; ++i) {
-            sum += static_cast<double>(heard[i]) * heard[i];
-        }
-        envelope.push_back(std::sqrt(sum / 441));
-    }
-    const double loudest = *std::max_element(envelope.begin(), envelope.end());
-    int dips = 0;
-    bool low = false;
-    for (const double e : envelope) {
-        if (!low && e < loudest * 0.15) {
-            ++dips;
-        }
-        low = e < loudest * (low ? 0.4 : 0.15);
-    }
+    const int dips = soundmeasures::EnvelopeDips(heard, 2 * 44100);
     EXPECT_GE(dips, 3);  // in 2 s at 2 Hz: 4, one perhaps cut at an end
     EXPECT_LE(dips, 5);
-    EXPECT_NEAR(Amplitude(heard, 442, 2 * 44100), Amplitude(heard, 440, 2 * 44100),
-                0.1 * Amplitude(heard, 440, 2 * 44100));
+    EXPECT_NEAR(LastAmplitude(heard, 442, 2 * 44100), LastAmplitude(heard, 440, 2 * 44100),
+                0.1 * LastAmplitude(heard, 440, 2 * 44100));
 }
 
 // "Tone frequency…": 261.6 Hz typed plays C4 (the tuner names it), the

@@ -34,6 +34,7 @@
 
 #include "EventLoop.h"
 #include "GeneralMidi.h"
+#include "SoundMeasures.h"
 #include "SoundServer.h"
 #include "WestonServer.h"
 #include "XvfbServer.h"
@@ -811,16 +812,7 @@ TEST_F(RealWindowOnServer, TheToneVoicesReachTheSinkAsPlayed) {
         EXPECT_TRUE(RunUntil([this, until] { return doc->m_nBuffersShown >= until; }, 8000));
         return doc->m_recentSound.Samples();
     };
-    const auto amplitude = [](const std::vector<short>& s, double hz, std::size_t count) {
-        const double c = 2 * std::cos(2 * M_PI * hz / 44100);
-        double s1 = 0, s2 = 0;
-        for (std::size_t i = s.size() - count; i < s.size(); ++i) {
-            const double s0 = s[i] + c * s1 - s2;
-            s2 = s1;
-            s1 = s0;
-        }
-        return 2 * std::sqrt(std::max(s1 * s1 + s2 * s2 - c * s1 * s2, 0.0)) / count;
-    };
+    const auto amplitude = soundmeasures::LastAmplitude;
     ASSERT_NO_FATAL_FAILURE(Play());
     doc->ChooseVoice({audio::Waveform::kSquare, 0});
     doc->SetToneHz(1000);
@@ -843,23 +835,7 @@ TEST_F(RealWindowOnServer, TheToneVoicesReachTheSinkAsPlayed) {
     heard(0.5);
     s = heard(2.5);
     ASSERT_GE(s.size(), 2u * 44100);
-    std::vector<double> envelope;
-    for (std::size_t at = s.size() - 2 * 44100; at + 441 <= s.size(); at += 441) {
-        double sum = 0;
-        for (std::size_t i = at; i < at + 441; ++i) {
-            sum += static_cast<double>(s[i]) * s[i];
-        }
-        envelope.push_back(std::sqrt(sum / 441));
-    }
-    const double loudest = *std::max_element(envelope.begin(), envelope.end());
-    int dips = 0;
-    bool low = false;
-    for (const double e : envelope) {
-        if (!low && e < loudest * 0.15) {
-            ++dips;
-        }
-        low = e < loudest * (low ? 0.4 : 0.15);
-    }
+    const int dips = soundmeasures::EnvelopeDips(s, 2 * 44100);
     EXPECT_GE(dips, 3) << "2 s at 2 Hz";
     EXPECT_LE(dips, 5);
 

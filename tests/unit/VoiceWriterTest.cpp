@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "SoundMeasures.h"
 #include "audio/Voice.h"
 
 namespace {
@@ -33,21 +34,7 @@ std::vector<std::int16_t> Written(Voice voice, double hz, int volume = 100) {
     return out;
 }
 
-// The amplitude of `hz` in `count` samples from `from` (Goertzel): exact
-// for a whole number of cycles in the span.
-double Amplitude(const std::vector<std::int16_t>& s, double hz, std::size_t from,
-                 std::size_t count) {
-    const double w = 2 * std::numbers::pi * hz / kRate;
-    const double c = 2 * std::cos(w);
-    double s1 = 0, s2 = 0;
-    for (std::size_t i = from; i < from + count; ++i) {
-        const double s0 = s[i] + c * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
-    return 2 * std::sqrt(std::max(power, 0.0)) / static_cast<double>(count);
-}
+using soundmeasures::Amplitude;
 
 double Db(double ratio) {
     return 20 * std::log10(ratio);
@@ -172,23 +159,7 @@ TEST(VoiceWriter, ThePeakIsTheVolumes) {
 // nearly nothing twice a second, and only then.
 TEST(VoiceWriter, BeatsSwellAtTheirRate) {
     const std::vector<std::int16_t> s = Written({Waveform::kSine, 2}, 440);
-    std::vector<double> envelope;
-    for (std::size_t at = 0; at + 441 <= s.size(); at += 441) {
-        double sum = 0;
-        for (std::size_t i = at; i < at + 441; ++i) {
-            sum += static_cast<double>(s[i]) * s[i];
-        }
-        envelope.push_back(std::sqrt(sum / 441));
-    }
-    const double loudest = *std::max_element(envelope.begin(), envelope.end());
-    int dips = 0;
-    bool low = false;
-    for (const double e : envelope) {
-        if (!low && e < loudest * 0.1) {
-            ++dips;
-        }
-        low = e < loudest * (low ? 0.3 : 0.1);
-    }
+    const int dips = soundmeasures::EnvelopeDips(s, s.size(), 0.1, 0.3);
     EXPECT_EQ(dips, 20);  // 10 s at 2 Hz
     EXPECT_NEAR(Amplitude(s, 440, 0, 441000), Amplitude(s, 442, 0, 441000), 1.0);
 }
@@ -218,34 +189,27 @@ TEST(VoiceWriter, PinkNoiseFallsThreeDecibelsAnOctaveWhereWhiteIsFlat) {
     }
 }
 
+// The frequency at `seconds` in, by the zero crossings of 50 ms.
+double HzByCrossings(const std::vector<std::int16_t>& s, double seconds) {
+    const auto from = static_cast<std::size_t>(seconds * kRate);
+    int crossings = 0;
+    for (std::size_t i = from + 1; i < from + 2205; ++i) {
+        crossings += (s[i - 1] < 0) != (s[i] < 0);
+    }
+    return crossings / 2.0 / 0.05;
+}
+
 // The sweep from 250 Hz: 250 at the start, 1000 Hz (two octaves up) at 5 s,
-// back near 250 at the end, by the zero crossings of 50 ms.
+// back near 250 at the end.
 TEST(VoiceWriter, TheSweepClimbsTwoOctavesAndComesBack) {
     const std::vector<std::int16_t> s = Written({Waveform::kSweep, 0}, 250);
-    const auto hzAt = [&s](double seconds) {
-        const auto from = static_cast<std::size_t>(seconds * kRate);
-        int crossings = 0;
-        for (std::size_t i = from + 1; i < from + 2205; ++i) {
-            crossings += (s[i - 1] < 0) != (s[i] < 0);
-        }
-        return crossings / 2.0 / 0.05;
-    };
-    EXPECT_NEAR(hzAt(0.0), 250, 25);
-    EXPECT_NEAR(hzAt(4.95), 1000, 40);
-    EXPECT_NEAR(hzAt(9.9), 250, 25);
-    EXPECT_GT(hzAt(2.5), 450);
-    EXPECT_LT(hzAt(2.5), 550);  // exponentially: an octave up at half way
+    EXPECT_NEAR(HzByCrossings(s, 0.0), 250, 25);
+    EXPECT_NEAR(HzByCrossings(s, 4.95), 1000, 40);
+    EXPECT_NEAR(HzByCrossings(s, 9.9), 250, 25);
+    EXPECT_GT(HzByCrossings(s, 2.5), 450);
+    EXPECT_LT(HzByCrossings(s, 2.5), 550);  // exponentially: an octave up at half way
     // At 8 kHz it stops at 20 kHz, below the Nyquist frequency.
-    const std::vector<std::int16_t> high = Written({Waveform::kSweep, 0}, 8000);
-    const auto crossings = [&high](double seconds) {
-        const auto from = static_cast<std::size_t>(seconds * kRate);
-        int n = 0;
-        for (std::size_t i = from + 1; i < from + 2205; ++i) {
-            n += (high[i - 1] < 0) != (high[i] < 0);
-        }
-        return n / 2.0 / 0.05;
-    };
-    EXPECT_NEAR(crossings(4.95), 20000, 500);
+    EXPECT_NEAR(HzByCrossings(Written({Waveform::kSweep, 0}, 8000), 4.95), 20000, 500);
 }
 
 TEST(VoiceWords, AreTheCommandLines) {
