@@ -63,6 +63,8 @@ Section "Tonescribe"
   CreateShortcut "$SMPROGRAMS\${APP}\Tonescribe.lnk" "$INSTDIR\tonescribe.exe"
   CreateShortcut "$SMPROGRAMS\${APP}\Tonescribe as a tuner.lnk" "$INSTDIR\tonescribe.exe" \
     "--display tuner"
+  CreateShortcut "$SMPROGRAMS\${APP}\Tonescribe as a sound level meter.lnk" \
+    "$INSTDIR\tonescribe.exe" "--display level"
   CreateShortcut "$SMPROGRAMS\${APP}\Tonescribe for a projector.lnk" "$INSTDIR\tonescribe.exe" \
     "--scale 2"
 
@@ -84,6 +86,7 @@ SectionEnd
 Section "Uninstall"
   Delete "$SMPROGRAMS\${APP}\Tonescribe.lnk"
   Delete "$SMPROGRAMS\${APP}\Tonescribe as a tuner.lnk"
+  Delete "$SMPROGRAMS\${APP}\Tonescribe as a sound level meter.lnk"
   Delete "$SMPROGRAMS\${APP}\Tonescribe for a projector.lnk"
   RMDir "$SMPROGRAMS\${APP}"
   ; Only what the installer put there: the folder's own files, listed.

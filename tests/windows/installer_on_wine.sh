@@ -40,7 +40,7 @@ for mode in AllUsers CurrentUser; do
   [ -z "$installed" ] && continue
   [ $mode = AllUsers ] && check "$mode: into Program Files" \
     test "$installed" = "$drive/Program Files/Tonescribe/tonescribe.exe"
-  check "$mode: three Start-menu entries" test "$(shortcuts)" -eq 3
+  check "$mode: four Start-menu entries" test "$(shortcuts)" -eq 4
   check "$mode: listed among the programs" key "$uninstall_key"
   check "$mode: the installed program starts" starts "$installed"
   wine "$(dirname "$installed")/uninstall.exe" /$mode /S
