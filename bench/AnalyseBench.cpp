@@ -33,7 +33,7 @@
 
 #include <QGuiApplication>
 
-#include "tools/analyse/AudioFileReader.h"
+#include "audio/file/AudioFileReader.h"
 #include "tools/analyse/FramePrinter.h"
 #include "tools/analyse/PlotWriter.h"
 #include "tools/analyse/RecordingPlot.h"

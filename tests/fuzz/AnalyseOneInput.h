@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tools/analyse/AudioFileReader.h"
+#include "audio/file/AudioFileReader.h"
 #include "tools/analyse/FramePrinter.h"
 
 inline int AnalyseOneInput(const std::uint8_t* data, std::size_t size) {

@@ -32,7 +32,7 @@
 #include "analysis/NoteNames.h"
 #include "display/oscilloscope/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
-#include "tools/analyse/AudioFileReader.h"
+#include "audio/file/AudioFileReader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <limits>
 #include <random>
 
-#include "tools/analyse/AudioFileReader.h"
+#include "audio/file/AudioFileReader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/analyse/AudioFileReader.h"
+#include "audio/file/AudioFileReader.h"
 
 #include <sndfile.h>
 #include <soxr.h>
