@@ -118,7 +118,7 @@ format-check:
 LUPDATE ?= /usr/lib/qt6/bin/lupdate
 # Nls::Text marks a text as QCoreApplication::translate does.
 LUPDATE_FLAGS := -silent -locations none -no-obsolete -tr-function-alias translate+=Text
-TRANSLATED_SOURCES := app document display platform res tools view
+TRANSLATED_SOURCES := app audio document display platform res tools view
 translations: deps
 	$(LUPDATE) $(LUPDATE_FLAGS) $(TRANSLATED_SOURCES) -ts translations/tonescribe_*.ts
 	xgettext --from-code=UTF-8 --language=Desktop --keyword= --keyword=Name --keyword=GenericName \

@@ -16,8 +16,11 @@ command -v "$compiler" >/dev/null || {
 }
 extra=$(mktemp -d)
 trap 'rm -rf "$extra"' EXIT
-# FFTW's header is the same on every system; MinGW's include path lacks it.
-ln -s /usr/include/fftw3.h "$extra/fftw3.h"
+# FFTW's, libsndfile's and libsoxr's headers are the same on every system;
+# MinGW's include path lacks them.
+for header in fftw3.h sndfile.h soxr.h; do
+  ln -s "/usr/include/$header" "$extra/$header"
+done
 python3 - "$compiler" "$extra" "$1" <<'PY'
 import json, os, shlex, subprocess, sys
 compiler, extra, source = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])

@@ -165,9 +165,9 @@ TEST(Catalogues, AreUpToDateWithTheCode) {
     run.start(lupdate,
               {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                QStringLiteral("-tr-function-alias"), QStringLiteral("translate+=Text"),
-               QStringLiteral("app"), QStringLiteral("document"), QStringLiteral("display"),
-               QStringLiteral("platform"), QStringLiteral("res"), QStringLiteral("tools"),
-               QStringLiteral("view"), QStringLiteral("-ts"), fresh});
+               QStringLiteral("app"), QStringLiteral("audio"), QStringLiteral("document"),
+               QStringLiteral("display"), QStringLiteral("platform"), QStringLiteral("res"),
+               QStringLiteral("tools"), QStringLiteral("view"), QStringLiteral("-ts"), fresh});
     ASSERT_TRUE(run.waitForFinished(60000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     using Key = std::tuple<QString, QString, QString>;
