@@ -1,0 +1,282 @@
+#include "platform/winmm/recording/RecordingBackend.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+class RecordingBackend::Capture : public AudioStream {
+  public:
+    Capture(RecordingBackend* backend, CaptureSink* sink) : m_backend(backend), m_sink(sink) {
+        m_backend->Register(this);
+    }
+    ~Capture() override { m_backend->Unregister(this); }
+
+    MMRESULT Start() override {
+        m_backend->SetActive(this, true);
+        return MMSYSERR_NOERROR;
+    }
+    MMRESULT Stop() override {
+        m_backend->SetActive(this, false);
+        return MMSYSERR_NOERROR;
+    }
+
+    RecordingBackend* const m_backend;
+    CaptureSink* const m_sink;
+    bool m_active = false;  // guarded by the backend's lock
+};
+
+class RecordingBackend::Output : public PlaybackSource {
+  public:
+    explicit Output(RecordingBackend* backend) : m_backend(backend) {}
+    void Read(char* bytes, std::size_t count) override { m_backend->ReadOutput(bytes, count); }
+
+  private:
+    RecordingBackend* const m_backend;
+};
+
+namespace {
+
+WAVEFORMATEX Mono16() {
+    WAVEFORMATEX f{};
+    f.wFormatTag = WAVE_FORMAT_PCM;
+    f.nChannels = 1;
+    f.nSamplesPerSec = RecordingBackend::kRate;
+    f.wBitsPerSample = 16;
+    f.nBlockAlign = 2;
+    f.nAvgBytesPerSec = RecordingBackend::kRate * 2;
+    return f;
+}
+
+}  // namespace
+
+RecordingBackend::RecordingBackend(std::unique_ptr<AudioBackend> inner, std::vector<short> samples,
+                                   Clock clock)
+    : m_inner(std::move(inner)),
+      m_samples(std::move(samples)),
+      m_end(static_cast<long long>(m_samples.size()) / kBufferSamples * kBufferSamples),
+      m_clock(clock),
+      m_outputSource(std::make_unique<Output>(this)) {
+    m_atEnd = m_end == 0;
+}
+
+// Stop, then release: the clock has stopped before what it reads goes.
+RecordingBackend::~RecordingBackend() {
+    m_running = false;
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+    if (m_output) {
+        m_output->Stop();
+        m_output.reset();
+    }
+}
+
+std::string RecordingBackend::ServerName() const {
+    return m_inner ? m_inner->ServerName() : std::string(Name());
+}
+
+MMRESULT RecordingBackend::OpenCapture(const WAVEFORMATEX& format, CaptureSink* sink,
+                                       std::unique_ptr<AudioStream>& stream) {
+    if (format.nSamplesPerSec != static_cast<DWORD>(kRate) || format.nChannels != 1 ||
+        format.wBitsPerSample != 16) {
+        return WAVERR_BADFORMAT;
+    }
+    stream = std::make_unique<Capture>(this, sink);
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT RecordingBackend::OpenPlayback(const WAVEFORMATEX& format, PlaybackSource* source,
+                                        std::unique_ptr<AudioStream>& stream) {
+    return m_inner ? m_inner->OpenPlayback(format, source, stream) : MMSYSERR_NODRIVER;
+}
+
+MMRESULT RecordingBackend::GetMixer(MixerModel& model) {
+    if (m_inner) {
+        return m_inner->GetMixer(model);
+    }
+    model = MixerModel{};
+    model.present = false;
+    return MMSYSERR_NOERROR;
+}
+
+MMRESULT RecordingBackend::SetMixerValues(DWORD controlId, const std::vector<LONG>& values) {
+    return m_inner ? m_inner->SetMixerValues(controlId, values) : MMSYSERR_NODRIVER;
+}
+
+void RecordingBackend::SetInputChoice(const InputChoice& choice) {
+    if (m_inner) {
+        m_inner->SetInputChoice(choice);
+    }
+}
+
+bool RecordingBackend::ListInputs(std::vector<InputDevice>& inputs) {
+    return m_inner ? m_inner->ListInputs(inputs) : AudioBackend::ListInputs(inputs);
+}
+
+void RecordingBackend::Register(Capture* capture) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_captures.push_back(capture);
+    if (m_clock == Clock::RealTime && !m_running) {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        m_running = true;
+        m_thread = std::thread(&RecordingBackend::ClockThread, this);
+    }
+}
+
+void RecordingBackend::Unregister(Capture* capture) {
+    bool last = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_captures.erase(std::remove(m_captures.begin(), m_captures.end(), capture),
+                         m_captures.end());
+        last = m_captures.empty();
+        if (last) {
+            m_running = false;
+        }
+    }
+    if (last && m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+void RecordingBackend::OpenOutput() {
+    {
+        std::lock_guard<std::mutex> ring(m_ringMutex);
+        m_ringStart = m_ringCount = 0;
+    }
+    if (m_output || !m_inner) {
+        m_heard = m_output != nullptr;
+        return;
+    }
+    std::unique_ptr<AudioStream> output;
+    if (m_inner->OpenPlayback(Mono16(), m_outputSource.get(), output) == MMSYSERR_NOERROR &&
+        output && output->Start() == MMSYSERR_NOERROR) {
+        m_output = std::move(output);
+    }
+    m_heard = m_output != nullptr;
+}
+
+void RecordingBackend::SetActive(Capture* capture, bool active) {
+    if (active) {
+        OpenOutput();
+    }
+    bool anyActive = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        capture->m_active = active;
+        anyActive = std::any_of(m_captures.begin(), m_captures.end(),
+                                [](const Capture* c) { return c->m_active; });
+        m_feedOutput = anyActive && m_output != nullptr;
+        if (!anyActive) {
+            // The buffer being filled is played again from its start.
+            m_position = m_position - m_position % kBufferSamples;
+        }
+    }
+    // The clock no longer feeds the output: it is stopped, then released.
+    if (!anyActive && m_output) {
+        m_output->Stop();
+        m_output.reset();
+    }
+}
+
+void RecordingBackend::Rewind() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_position = 0;
+    m_atEnd = m_end == 0;
+}
+
+void RecordingBackend::SetLoop(bool loop) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loop = loop;
+}
+
+std::unique_ptr<AudioBackend> RecordingBackend::TakeInner() {
+    return std::move(m_inner);
+}
+
+void RecordingBackend::Advance(int frames) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    while (frames > 0) {
+        const int step = std::min(frames, kMaxStep);
+        Step(step);
+        frames -= step;
+    }
+}
+
+void RecordingBackend::ClockThread() {
+    using std::chrono::milliseconds;
+    using std::chrono::steady_clock;
+    constexpr int kStepFrames = kRate / 50;  // 20 ms
+    auto next = steady_clock::now();
+    while (m_running) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            Step(kStepFrames);
+        }
+        next += milliseconds(20);
+        const auto now = steady_clock::now();
+        if (now - next > milliseconds(200)) {
+            next = now;  // fell far behind (machine suspended): do not race to catch up
+        }
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void RecordingBackend::Step(int frames) {
+    if (std::none_of(m_captures.begin(), m_captures.end(),
+                     [](const Capture* c) { return c->m_active; })) {
+        return;
+    }
+    int filled = 0;
+    long long position = m_position;
+    while (filled < frames && !m_atEnd) {
+        if (position >= m_end) {
+            if (m_loop && m_end > 0) {
+                position = 0;
+            } else {
+                m_atEnd = true;
+                break;
+            }
+        }
+        const int n = static_cast<int>(std::min<long long>(frames - filled, m_end - position));
+        std::memcpy(m_bytes.data() + 2 * filled, m_samples.data() + position, 2 * n);
+        filled += n;
+        position += n;
+    }
+    m_position = position;
+    if (filled == 0) {
+        return;
+    }
+    for (Capture* c : m_captures) {
+        if (c->m_active) {
+            c->m_sink->Deliver(m_bytes.data(), 2 * static_cast<std::size_t>(filled));
+        }
+    }
+    if (m_feedOutput) {
+        std::lock_guard<std::mutex> ring(m_ringMutex);
+        for (int i = 0; i < filled; ++i) {
+            short v;
+            std::memcpy(&v, m_bytes.data() + 2 * i, 2);
+            if (m_ringCount == kRing) {  // the output fell behind: the oldest goes
+                m_ringStart = (m_ringStart + 1) % kRing;
+                --m_ringCount;
+            }
+            m_ring[(m_ringStart + m_ringCount) % kRing] = v;
+            ++m_ringCount;
+        }
+    }
+}
+
+void RecordingBackend::ReadOutput(char* bytes, std::size_t count) {
+    std::lock_guard<std::mutex> ring(m_ringMutex);
+    const std::size_t wanted = count / 2;
+    const std::size_t n = std::min(wanted, m_ringCount);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::memcpy(bytes + 2 * i, &m_ring[(m_ringStart + i) % kRing], 2);
+    }
+    m_ringStart = (m_ringStart + n) % kRing;
+    m_ringCount -= n;
+    std::memset(bytes + 2 * n, 0, count - 2 * n);
+}
