@@ -225,14 +225,21 @@ TEST_F(RecordingPlayback, OnItsClockItPlaysInRealTime) {
     recording = backend.get();
     AudioSystem::Instance().Use(std::move(backend));
     ASSERT_NO_FATAL_FAILURE(Open());
+    // The device says a buffer is full by a message, as the window hears it.
     const auto start = std::chrono::steady_clock::now();
-    while ((a.header.dwFlags & WHDR_DONE) == 0 &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool full = false;
+    MSG msg;
+    while (!full && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+        if (MessageQueue::Instance().TryPop(msg)) {
+            full = msg.message == MM_WIM_DATA;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_TRUE(a.header.dwFlags & WHDR_DONE);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(reinterpret_cast<WAVEHDR*>(msg.lParam), &a.header);
     EXPECT_EQ(a.Samples()[100], 100);
     EXPECT_GT(ms, 60);  // not faster than the sound
     Close();
