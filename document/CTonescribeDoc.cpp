@@ -1,4 +1,6 @@
 #include "document/CTonescribeDoc.h"
+#include "platform/winmm/AudioSystem.h"
+#include "platform/winmm/recording/RecordingBackend.h"
 
 #include "audio/ToneGenerator.h"
 #include "display/DisplayRegistry.h"
@@ -92,6 +94,12 @@ CTonescribeDoc::~CTonescribeDoc() {
         StopRecording();
     }
     ReleaseCaptureBlock();
+    // A recording played leaves the sound backend as it found it.
+    if (RecordingOpen()) {
+        AudioSystem::Instance().Unwrap([](AudioBackend& backend) {
+            return static_cast<RecordingBackend&>(backend).TakeInner();
+        });
+    }
     m_bmpBack.DeleteObject();
     m_penTrace.DeleteObject();
     m_penSpectrum.DeleteObject();

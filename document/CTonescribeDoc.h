@@ -17,6 +17,8 @@
 //                               frames themselves are display/FrameDrawing.h
 //   CTonescribeDocRepaint.cpp   RepaintView (the intro: display/IntroScreen.h)
 //   CTonescribeDocSave.cpp      OnSaveShown (what is written: SavedFile.h)
+//   CTonescribeDocRecording.cpp a sound file opened and played through the
+//                               window as if recorded
 //   CTonescribeDocLevel.cpp     the level display's weightings and each
 //                               input's calibration
 //   CTonescribeDocDisplays.cpp  every display through its interface
@@ -86,6 +88,37 @@ class CTonescribeDoc : public CDocument {
     ~CTonescribeDoc() override;
     void Serialize(CArchive& archive) override;
     BOOL OnNewDocument() override;
+
+    // ---- A recording played through the window ----
+    // Opening a document opens it as a recording (after the framework's own
+    // checks: a folder, a pipe or a device is refused with its words): read
+    // whole, it plays at once through every display and to the default
+    // output, as if recorded; a file that cannot be read as a recording is
+    // said in a box and the window stays as it was (FALSE).
+    BOOL OnOpenDocument(const char* path) override;
+    void OpenRecording(const std::string& path, std::vector<short> samples);
+    bool RecordingOpen() const;
+    // Back to recording what the computer hears (playing on if it played).
+    void CloseRecording();
+    // To the recording's start, playing on if it played.
+    void RewindRecording();
+    // Whether the recording starts again after its end, for recordings
+    // opened from now on as well.
+    void SetRecordingLoop(bool loop);
+    bool RecordingLoop() const { return m_bRecordingLoop; }
+    // Its last whole buffer has been played (and no Loop).
+    bool RecordingEnded() const;
+    struct RecordingPlace {
+        double seconds = 0;  // played
+        double length = 0;   // its whole buffers
+        bool heard = false;  // its sound reaches an output
+    };
+    RecordingPlace RecordingPosition() const;
+    const std::string& RecordingName() const { return m_recordingName; }
+    // The caption is "<file> - <display>" while a recording is open; the
+    // display's own title otherwise.
+    void SetTitle(const char* title) override;
+    void SetPathName(const char* path, BOOL addToRecentList = TRUE) override;
 
     // ---- Spectrum analysis (analysis/Analysis.h over these fields) ----
 
@@ -331,6 +364,9 @@ class CTonescribeDoc : public CDocument {
     // The tenths of a hertz above m_nGenFrequency that a typed frequency had.
     double m_toneTenths = 0.0;
     audio::VoiceOutput m_voiceOutput;  // the voices but the specified cosine
+    std::string m_recordingName;       // the file played, by its name; empty: none
+    std::string m_displayTitle;        // the display's title, without the file's name
+    bool m_bRecordingLoop = false;
     // The calibration of m_levelInput as LevelChoice last read it.
     std::string m_levelInput;
     bool m_bLevelInputRead = false;

@@ -21,6 +21,11 @@ void CTonescribeDoc::OnPlayPause() {
         return;
     }
 
+    // A recording played to its end plays again from its first buffer.
+    if (RecordingEnded()) {
+        RewindRecording();
+    }
+
     // The recording input: the playback mix, else an analogue input (twice).
     if (!SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_WAVEOUT) &&
         !SelectRecordingSource(MIXERLINE_COMPONENTTYPE_SRC_ANALOG) &&

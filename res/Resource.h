@@ -49,3 +49,9 @@ inline constexpr unsigned ID_LEVEL_FORGET = 33166;
 inline constexpr unsigned ID_TONE_VOICE_FIRST = 33170;
 inline constexpr unsigned ID_TONE_BEATS_FIRST = 33180;
 inline constexpr unsigned ID_TONE_FREQUENCY = 33190;
+
+// The view's context menu while a recording plays through the window: start
+// it again after its end, and close it (back to recording what the computer
+// hears). "Open a recording…" is the framework's ID_FILE_OPEN.
+inline constexpr unsigned ID_RECORDING_LOOP = 33195;
+inline constexpr unsigned ID_RECORDING_CLOSE = 33196;

@@ -215,6 +215,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Level</source>
         <translation>Pegel</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; as a recording:
+%2.</source>
+        <translation>„%1“ kann nicht als Aufnahme geöffnet werden:
+%2.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -271,6 +277,18 @@ Einen Klang mit bekanntem Pegel hineinspielen (die 94 dB bei 1 kHz eines Kalibra
     <message>
         <source>The frequency to play, from 10 to 22000 Hz:</source>
         <translation>Die zu spielende Frequenz, von 10 bis 22000 Hz:</translation>
+    </message>
+    <message>
+        <source>Open a recording…</source>
+        <translation>Aufnahme öffnen…</translation>
+    </message>
+    <message>
+        <source>Loop the recording</source>
+        <translation>Aufnahme wiederholen</translation>
+    </message>
+    <message>
+        <source>Close the recording</source>
+        <translation>Aufnahme schließen</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1023,17 @@ anderem, das keine normale Datei ist, wird abgelehnt.
     </message>
 </context>
 <context>
+    <name>RecordingFile</name>
+    <message>
+        <source>is a pipe, not a recording</source>
+        <translation>ist eine Pipe, keine Aufnahme</translation>
+    </message>
+    <message>
+        <source>is longer than %1 minutes</source>
+        <translation>ist länger als %1 Minuten</translation>
+    </message>
+</context>
+<context>
     <name>SpectrogramFrame</name>
     <message>
         <source>Paused</source>
@@ -1231,6 +1260,22 @@ anderem, das keine normale Datei ist, wird abgelehnt.
         <translation>--transpose nimmt Bb, Eb, F, C oder Halbtöne von -24 bis 24</translation>
     </message>
     <message>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display nimmt oscilloscope, fourier, spectrogram, tuner oder level</translation>
+    </message>
+    <message>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone nimmt die zu spielende Frequenz, in Hz von 10 bis 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform nimmt sine, square, triangle, sawtooth, noise, pink oder sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats nimmt eine Zahl von Hz zwischen 0 und 20</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1276,7 +1321,10 @@ Options:
   --list-inputs    list the inputs the sound server offers, and exit
   --help           show this help, and exit
   --version        show the version and the libraries in use, and exit
-  FILE             a document to open (Tonescribe reads nothing from it)
+  FILE             a recording to play through the window as if it were
+                   recorded: a WAV, FLAC, Ogg or MP3 file, or any other the
+                   analyser reads; Pause, Home (to its start) and the context
+                   menu&apos;s Loop and Close the recording steer it
 Qt&apos;s own options (-platform, -style, -geometry, ...) are passed on to Qt.
 
 Environment:
@@ -1350,7 +1398,10 @@ Optionen:
   --help           diese Hilfe zeigen und beenden
   --version        die Version und die verwendeten Bibliotheken zeigen und
                    beenden
-  DATEI            ein zu öffnendes Dokument (Tonescribe liest nichts daraus)
+  DATEI            eine Aufnahme, die im Fenster abgespielt wird, als würde sie
+                   aufgenommen: eine WAV-, FLAC-, Ogg- oder MP3-Datei oder jede
+                   andere, die der Analysator liest; Pause, Pos1 (an den Anfang)
+                   und im Kontextmenü Wiederholen und Schließen steuern sie
 Qts eigene Optionen (-platform, -style, -geometry, ...) gehen an Qt weiter.
 
 Umgebung:
@@ -1378,22 +1429,6 @@ Eingang, den der Soundserver nicht hat, einem Dokument, das sich nicht öffnen
 lässt, oder wenn es keinen grafischen Desktop für das Fenster gibt (dann unter
 xvfb-run starten).
 </translation>
-    </message>
-    <message>
-        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
-        <translation>--display nimmt oscilloscope, fourier, spectrogram, tuner oder level</translation>
-    </message>
-    <message>
-        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
-        <translation>--tone nimmt die zu spielende Frequenz, in Hz von 10 bis 22000</translation>
-    </message>
-    <message>
-        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
-        <translation>--waveform nimmt sine, square, triangle, sawtooth, noise, pink oder sweep</translation>
-    </message>
-    <message>
-        <source>--beats takes a number of Hz from 0 to 20</source>
-        <translation>--beats nimmt eine Zahl von Hz zwischen 0 und 20</translation>
     </message>
 </context>
 </TS>

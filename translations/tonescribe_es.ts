@@ -215,6 +215,12 @@ Do you want to replace it?</source>
         <source>Level</source>
         <translation>Nivel sonoro</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; as a recording:
+%2.</source>
+        <translation>No se puede abrir «%1» como grabación:
+%2.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -271,6 +277,18 @@ Haga sonar en ella un sonido de nivel conocido (los 94 dB a 1 kHz de un calibrad
     <message>
         <source>The frequency to play, from 10 to 22000 Hz:</source>
         <translation>La frecuencia que tocar, de 10 a 22000 Hz:</translation>
+    </message>
+    <message>
+        <source>Open a recording…</source>
+        <translation>Abrir una grabación…</translation>
+    </message>
+    <message>
+        <source>Loop the recording</source>
+        <translation>Repetir la grabación</translation>
+    </message>
+    <message>
+        <source>Close the recording</source>
+        <translation>Cerrar la grabación</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1024,17 @@ tubería con nombre o cualquier otra cosa que no sea un archivo normal.
     </message>
 </context>
 <context>
+    <name>RecordingFile</name>
+    <message>
+        <source>is a pipe, not a recording</source>
+        <translation>es una tubería, no una grabación</translation>
+    </message>
+    <message>
+        <source>is longer than %1 minutes</source>
+        <translation>dura más de %1 minutos</translation>
+    </message>
+</context>
+<context>
     <name>SpectrogramFrame</name>
     <message>
         <source>Paused</source>
@@ -1232,6 +1261,22 @@ tubería con nombre o cualquier otra cosa que no sea un archivo normal.
         <translation>--transpose admite Bb, Eb, F, C o semitonos de -24 a 24</translation>
     </message>
     <message>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display admite oscilloscope, fourier, spectrogram, tuner o level</translation>
+    </message>
+    <message>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone admite la frecuencia que tocar, en Hz de 10 a 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform admite sine, square, triangle, sawtooth, noise, pink o sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats admite un número de Hz de 0 a 20</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1277,7 +1322,10 @@ Options:
   --list-inputs    list the inputs the sound server offers, and exit
   --help           show this help, and exit
   --version        show the version and the libraries in use, and exit
-  FILE             a document to open (Tonescribe reads nothing from it)
+  FILE             a recording to play through the window as if it were
+                   recorded: a WAV, FLAC, Ogg or MP3 file, or any other the
+                   analyser reads; Pause, Home (to its start) and the context
+                   menu&apos;s Loop and Close the recording steer it
 Qt&apos;s own options (-platform, -style, -geometry, ...) are passed on to Qt.
 
 Environment:
@@ -1351,7 +1399,10 @@ Opciones:
   --list-inputs    listar las entradas del servidor de sonido y salir
   --help           mostrar esta ayuda y salir
   --version        mostrar la versión y las bibliotecas usadas y salir
-  ARCHIVO          un documento que abrir (Tonescribe no lee nada de él)
+  ARCHIVO          una grabación que reproducir en la ventana como si se
+                   grabara: un archivo WAV, FLAC, Ogg o MP3, o cualquier otro
+                   que lea el analizador; Pausa, Inicio (al principio) y, en el
+                   menú contextual, Repetir y Cerrar la controlan
 Las opciones propias de Qt (-platform, -style, -geometry, ...) se pasan a Qt.
 
 Entorno:
@@ -1379,22 +1430,6 @@ que el servidor de sonido no tiene, un documento que no se puede abrir, o si no
 hay escritorio gráfico donde mostrar la ventana (ejecútelo entonces con
 xvfb-run).
 </translation>
-    </message>
-    <message>
-        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
-        <translation>--display admite oscilloscope, fourier, spectrogram, tuner o level</translation>
-    </message>
-    <message>
-        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
-        <translation>--tone admite la frecuencia que tocar, en Hz de 10 a 22000</translation>
-    </message>
-    <message>
-        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
-        <translation>--waveform admite sine, square, triangle, sawtooth, noise, pink o sweep</translation>
-    </message>
-    <message>
-        <source>--beats takes a number of Hz from 0 to 20</source>
-        <translation>--beats admite un número de Hz de 0 a 20</translation>
     </message>
 </context>
 </TS>

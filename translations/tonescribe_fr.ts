@@ -215,6 +215,12 @@ Voulez-vous le remplacer ?</translation>
         <source>Level</source>
         <translation>Niveau sonore</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; as a recording:
+%2.</source>
+        <translation>Impossible d’ouvrir « %1 » comme enregistrement :
+%2.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -271,6 +277,18 @@ Faites-y entrer un son de niveau connu (les 94 dB à 1 kHz d&apos;un calibreur, 
     <message>
         <source>The frequency to play, from 10 to 22000 Hz:</source>
         <translation>La fréquence à jouer, de 10 à 22000 Hz :</translation>
+    </message>
+    <message>
+        <source>Open a recording…</source>
+        <translation>Ouvrir un enregistrement…</translation>
+    </message>
+    <message>
+        <source>Loop the recording</source>
+        <translation>Lire l’enregistrement en boucle</translation>
+    </message>
+    <message>
+        <source>Close the recording</source>
+        <translation>Fermer l’enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1028,17 @@ ce qui n&apos;est pas un fichier ordinaire, est refusé.
     </message>
 </context>
 <context>
+    <name>RecordingFile</name>
+    <message>
+        <source>is a pipe, not a recording</source>
+        <translation>est un tube, pas un enregistrement</translation>
+    </message>
+    <message>
+        <source>is longer than %1 minutes</source>
+        <translation>dure plus de %1 minutes</translation>
+    </message>
+</context>
+<context>
     <name>SpectrogramFrame</name>
     <message>
         <source>Paused</source>
@@ -1236,6 +1265,22 @@ ce qui n&apos;est pas un fichier ordinaire, est refusé.
         <translation>--transpose prend Bb, Eb, F, C ou des demi-tons de -24 à 24</translation>
     </message>
     <message>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display prend oscilloscope, fourier, spectrogram, tuner ou level</translation>
+    </message>
+    <message>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone prend la fréquence à jouer, en Hz de 10 à 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform prend sine, square, triangle, sawtooth, noise, pink ou sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats prend un nombre de Hz de 0 à 20</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1281,7 +1326,10 @@ Options:
   --list-inputs    list the inputs the sound server offers, and exit
   --help           show this help, and exit
   --version        show the version and the libraries in use, and exit
-  FILE             a document to open (Tonescribe reads nothing from it)
+  FILE             a recording to play through the window as if it were
+                   recorded: a WAV, FLAC, Ogg or MP3 file, or any other the
+                   analyser reads; Pause, Home (to its start) and the context
+                   menu&apos;s Loop and Close the recording steer it
 Qt&apos;s own options (-platform, -style, -geometry, ...) are passed on to Qt.
 
 Environment:
@@ -1359,7 +1407,10 @@ Options :
   --help           afficher cette aide, puis quitter
   --version        afficher la version et les bibliothèques utilisées, puis
                    quitter
-  FICHIER          un document à ouvrir (Tonescribe n&apos;en lit rien)
+  FICHIER          un enregistrement à lire dans la fenêtre comme s&apos;il était
+                   enregistré : un fichier WAV, FLAC, Ogg ou MP3, ou tout autre
+                   que l&apos;analyseur lit ; Pause, Début (au commencement) et, dans
+                   le menu contextuel, la boucle et la fermeture le pilotent
 Les options propres à Qt (-platform, -style, -geometry, ...) sont transmises à
 Qt.
 
@@ -1387,22 +1438,6 @@ entrée que le serveur de son n&apos;a pas, un document qui ne peut pas être ou
 ou s&apos;il n&apos;y a pas de bureau graphique où afficher la fenêtre (lancez-le alors
 avec xvfb-run).
 </translation>
-    </message>
-    <message>
-        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
-        <translation>--display prend oscilloscope, fourier, spectrogram, tuner ou level</translation>
-    </message>
-    <message>
-        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
-        <translation>--tone prend la fréquence à jouer, en Hz de 10 à 22000</translation>
-    </message>
-    <message>
-        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
-        <translation>--waveform prend sine, square, triangle, sawtooth, noise, pink ou sweep</translation>
-    </message>
-    <message>
-        <source>--beats takes a number of Hz from 0 to 20</source>
-        <translation>--beats prend un nombre de Hz de 0 à 20</translation>
     </message>
 </context>
 </TS>

@@ -215,6 +215,12 @@ Vuoi sostituirlo?</translation>
         <source>Level</source>
         <translation>Livello sonoro</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; as a recording:
+%2.</source>
+        <translation>Impossibile aprire «%1» come registrazione:
+%2.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -271,6 +277,18 @@ Fai entrare un suono di livello noto (i 94 dB a 1 kHz di un calibratore, o la le
     <message>
         <source>The frequency to play, from 10 to 22000 Hz:</source>
         <translation>La frequenza da suonare, da 10 a 22000 Hz:</translation>
+    </message>
+    <message>
+        <source>Open a recording…</source>
+        <translation>Apri una registrazione…</translation>
+    </message>
+    <message>
+        <source>Loop the recording</source>
+        <translation>Ripeti la registrazione</translation>
+    </message>
+    <message>
+        <source>Close the recording</source>
+        <translation>Chiudi la registrazione</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1023,17 @@ qualsiasi altra cosa che non sia un file normale, viene rifiutato.
     </message>
 </context>
 <context>
+    <name>RecordingFile</name>
+    <message>
+        <source>is a pipe, not a recording</source>
+        <translation>è una pipe, non una registrazione</translation>
+    </message>
+    <message>
+        <source>is longer than %1 minutes</source>
+        <translation>dura più di %1 minuti</translation>
+    </message>
+</context>
+<context>
     <name>SpectrogramFrame</name>
     <message>
         <source>Paused</source>
@@ -1231,6 +1260,22 @@ qualsiasi altra cosa che non sia un file normale, viene rifiutato.
         <translation>--transpose accetta Bb, Eb, F, C o semitoni da -24 a 24</translation>
     </message>
     <message>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display accetta oscilloscope, fourier, spectrogram, tuner o level</translation>
+    </message>
+    <message>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone accetta la frequenza da suonare, in Hz da 10 a 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform accetta sine, square, triangle, sawtooth, noise, pink o sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats accetta un numero di Hz da 0 a 20</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1276,7 +1321,10 @@ Options:
   --list-inputs    list the inputs the sound server offers, and exit
   --help           show this help, and exit
   --version        show the version and the libraries in use, and exit
-  FILE             a document to open (Tonescribe reads nothing from it)
+  FILE             a recording to play through the window as if it were
+                   recorded: a WAV, FLAC, Ogg or MP3 file, or any other the
+                   analyser reads; Pause, Home (to its start) and the context
+                   menu&apos;s Loop and Close the recording steer it
 Qt&apos;s own options (-platform, -style, -geometry, ...) are passed on to Qt.
 
 Environment:
@@ -1350,7 +1398,10 @@ Opzioni:
   --list-inputs    elenca gli ingressi del server audio ed esce
   --help           mostra questo aiuto ed esce
   --version        mostra la versione e le librerie in uso ed esce
-  FILE             un documento da aprire (Tonescribe non ne legge nulla)
+  FILE             una registrazione da riprodurre nella finestra come se fosse
+                   registrata: un file WAV, FLAC, Ogg o MP3, o qualsiasi altro
+                   che l&apos;analizzatore legge; Pausa, Home (all&apos;inizio) e, nel
+                   menu contestuale, Ripeti e Chiudi la guidano
 Le opzioni proprie di Qt (-platform, -style, -geometry, ...) vengono passate a
 Qt.
 
@@ -1378,22 +1429,6 @@ Stato di uscita: 0 se tutto è andato bene, 1 per un&apos;opzione errata, un ing
 che il server audio non ha, un documento che non si può aprire, o se non c&apos;è un
 desktop grafico su cui mostrare la finestra (in tal caso avvialo con xvfb-run).
 </translation>
-    </message>
-    <message>
-        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
-        <translation>--display accetta oscilloscope, fourier, spectrogram, tuner o level</translation>
-    </message>
-    <message>
-        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
-        <translation>--tone accetta la frequenza da suonare, in Hz da 10 a 22000</translation>
-    </message>
-    <message>
-        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
-        <translation>--waveform accetta sine, square, triangle, sawtooth, noise, pink o sweep</translation>
-    </message>
-    <message>
-        <source>--beats takes a number of Hz from 0 to 20</source>
-        <translation>--beats accetta un numero di Hz da 0 a 20</translation>
     </message>
 </context>
 </TS>

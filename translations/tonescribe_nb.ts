@@ -215,6 +215,12 @@ Vil du erstatte den?</translation>
         <source>Level</source>
         <translation>Lydnivå</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; as a recording:
+%2.</source>
+        <translation>Kan ikke åpne «%1» som et opptak:
+%2.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -271,6 +277,18 @@ Spill inn en lyd med kjent nivå (en kalibrators 94 dB ved 1 kHz, eller det en l
     <message>
         <source>The frequency to play, from 10 to 22000 Hz:</source>
         <translation>Frekvensen som skal spilles, fra 10 til 22000 Hz:</translation>
+    </message>
+    <message>
+        <source>Open a recording…</source>
+        <translation>Åpne et opptak…</translation>
+    </message>
+    <message>
+        <source>Loop the recording</source>
+        <translation>Spill opptaket i sløyfe</translation>
+    </message>
+    <message>
+        <source>Close the recording</source>
+        <translation>Lukk opptaket</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1016,17 @@ enhet, et navngitt rør eller noe annet som ikke er en vanlig fil, avvises.
     </message>
 </context>
 <context>
+    <name>RecordingFile</name>
+    <message>
+        <source>is a pipe, not a recording</source>
+        <translation>er et rør, ikke et opptak</translation>
+    </message>
+    <message>
+        <source>is longer than %1 minutes</source>
+        <translation>er lengre enn %1 minutter</translation>
+    </message>
+</context>
+<context>
     <name>SpectrogramFrame</name>
     <message>
         <source>Paused</source>
@@ -1224,6 +1253,22 @@ enhet, et navngitt rør eller noe annet som ikke er en vanlig fil, avvises.
         <translation>--transpose tar Bb, Eb, F, C eller halvtoner fra -24 til 24</translation>
     </message>
     <message>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display tar oscilloscope, fourier, spectrogram, tuner eller level</translation>
+    </message>
+    <message>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone tar frekvensen som skal spilles, i Hz fra 10 til 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform tar sine, square, triangle, sawtooth, noise, pink eller sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats tar et antall Hz fra 0 til 20</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1269,7 +1314,10 @@ Options:
   --list-inputs    list the inputs the sound server offers, and exit
   --help           show this help, and exit
   --version        show the version and the libraries in use, and exit
-  FILE             a document to open (Tonescribe reads nothing from it)
+  FILE             a recording to play through the window as if it were
+                   recorded: a WAV, FLAC, Ogg or MP3 file, or any other the
+                   analyser reads; Pause, Home (to its start) and the context
+                   menu&apos;s Loop and Close the recording steer it
 Qt&apos;s own options (-platform, -style, -geometry, ...) are passed on to Qt.
 
 Environment:
@@ -1341,8 +1389,10 @@ Valg:
   --list-inputs    vis inngangene lydtjeneren tilbyr, og avslutt
   --help           vis denne hjelpen, og avslutt
   --version        vis versjonen og bibliotekene som brukes, og avslutt
-  FIL              et dokument som skal åpnes (Tonescribe leser ingenting fra
-                   det)
+  FIL              et opptak som spilles av i vinduet som om det ble tatt opp:
+                   en WAV-, FLAC-, Ogg- eller MP3-fil, eller en annen som
+                   analysatoren leser; Pause, Home (til starten) og
+                   hurtigmenyens sløyfe og lukking styrer det
 Qts egne valg (-platform, -style, -geometry, ...) sendes videre til Qt.
 
 Miljø:
@@ -1368,22 +1418,6 @@ Avslutningsstatus: 0 når alt gikk bra, 1 for et feil valg, en inngang
 lydtjeneren ikke har, et dokument som ikke kan åpnes, eller når det ikke finnes
 noe grafisk skrivebord å vise vinduet på (kjør det da under xvfb-run).
 </translation>
-    </message>
-    <message>
-        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
-        <translation>--display tar oscilloscope, fourier, spectrogram, tuner eller level</translation>
-    </message>
-    <message>
-        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
-        <translation>--tone tar frekvensen som skal spilles, i Hz fra 10 til 22000</translation>
-    </message>
-    <message>
-        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
-        <translation>--waveform tar sine, square, triangle, sawtooth, noise, pink eller sweep</translation>
-    </message>
-    <message>
-        <source>--beats takes a number of Hz from 0 to 20</source>
-        <translation>--beats tar et antall Hz fra 0 til 20</translation>
     </message>
 </context>
 </TS>

@@ -215,6 +215,12 @@ Deseja substituí-lo?</translation>
         <source>Level</source>
         <translation>Nível sonoro</translation>
     </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; as a recording:
+%2.</source>
+        <translation>Não é possível abrir &quot;%1&quot; como gravação:
+%2.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
@@ -271,6 +277,18 @@ Toque nela um som de nível conhecido (os 94 dB a 1 kHz de um calibrador, ou a l
     <message>
         <source>The frequency to play, from 10 to 22000 Hz:</source>
         <translation>A frequência a tocar, de 10 a 22000 Hz:</translation>
+    </message>
+    <message>
+        <source>Open a recording…</source>
+        <translation>Abrir uma gravação…</translation>
+    </message>
+    <message>
+        <source>Loop the recording</source>
+        <translation>Repetir a gravação</translation>
+    </message>
+    <message>
+        <source>Close the recording</source>
+        <translation>Fechar a gravação</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1021,17 @@ que não seja um arquivo comum, é recusado.
     </message>
 </context>
 <context>
+    <name>RecordingFile</name>
+    <message>
+        <source>is a pipe, not a recording</source>
+        <translation>é um pipe, não uma gravação</translation>
+    </message>
+    <message>
+        <source>is longer than %1 minutes</source>
+        <translation>dura mais de %1 minutos</translation>
+    </message>
+</context>
+<context>
     <name>SpectrogramFrame</name>
     <message>
         <source>Paused</source>
@@ -1229,6 +1258,22 @@ que não seja um arquivo comum, é recusado.
         <translation>--transpose aceita Bb, Eb, F, C ou semitons de -24 a 24</translation>
     </message>
     <message>
+        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
+        <translation>--display aceita oscilloscope, fourier, spectrogram, tuner ou level</translation>
+    </message>
+    <message>
+        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
+        <translation>--tone aceita a frequência a tocar, em Hz de 10 a 22000</translation>
+    </message>
+    <message>
+        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
+        <translation>--waveform aceita sine, square, triangle, sawtooth, noise, pink ou sweep</translation>
+    </message>
+    <message>
+        <source>--beats takes a number of Hz from 0 to 20</source>
+        <translation>--beats aceita um número de Hz de 0 a 20</translation>
+    </message>
+    <message>
         <source>Usage: tonescribe [OPTION]... [FILE]
 An audio oscilloscope, spectrum analyser and tone generator for the classroom.
 Press Play and watch what the computer plays or hears; the arrow keys switch
@@ -1274,7 +1319,10 @@ Options:
   --list-inputs    list the inputs the sound server offers, and exit
   --help           show this help, and exit
   --version        show the version and the libraries in use, and exit
-  FILE             a document to open (Tonescribe reads nothing from it)
+  FILE             a recording to play through the window as if it were
+                   recorded: a WAV, FLAC, Ogg or MP3 file, or any other the
+                   analyser reads; Pause, Home (to its start) and the context
+                   menu&apos;s Loop and Close the recording steer it
 Qt&apos;s own options (-platform, -style, -geometry, ...) are passed on to Qt.
 
 Environment:
@@ -1346,7 +1394,10 @@ Opções:
   --list-inputs    listar as entradas do servidor de som e sair
   --help           mostrar esta ajuda e sair
   --version        mostrar a versão e as bibliotecas em uso e sair
-  ARQUIVO          um documento a abrir (o Tonescribe não lê nada dele)
+  ARQUIVO          uma gravação a tocar na janela como se estivesse sendo
+                   gravada: um arquivo WAV, FLAC, Ogg ou MP3, ou qualquer outro
+                   que o analisador leia; Pausa, Home (ao início) e, no menu de
+                   contexto, Repetir e Fechar a controlam
 As opções do próprio Qt (-platform, -style, -geometry, ...) são repassadas ao Qt.
 
 Ambiente:
@@ -1374,22 +1425,6 @@ que o servidor de som não tem, um documento que não pode ser aberto, ou quando
 não há área de trabalho gráfica para mostrar a janela (execute-o então com
 xvfb-run).
 </translation>
-    </message>
-    <message>
-        <source>--display takes oscilloscope, fourier, spectrogram, tuner or level</source>
-        <translation>--display aceita oscilloscope, fourier, spectrogram, tuner ou level</translation>
-    </message>
-    <message>
-        <source>--tone takes the frequency to play, in Hz from 10 to 22000</source>
-        <translation>--tone aceita a frequência a tocar, em Hz de 10 a 22000</translation>
-    </message>
-    <message>
-        <source>--waveform takes sine, square, triangle, sawtooth, noise, pink or sweep</source>
-        <translation>--waveform aceita sine, square, triangle, sawtooth, noise, pink ou sweep</translation>
-    </message>
-    <message>
-        <source>--beats takes a number of Hz from 0 to 20</source>
-        <translation>--beats aceita um número de Hz de 0 a 20</translation>
     </message>
 </context>
 </TS>

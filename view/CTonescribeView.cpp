@@ -9,6 +9,7 @@
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CMenu.h"
 #include "platform/framework/CNumberDialog.h"
+#include "platform/framework/CWinApp.h"
 #include "platform/framework/Clipboard.h"
 #include "platform/gdi/CClientDC.h"
 #include "platform/winmm/AudioSystem.h"
@@ -90,6 +91,11 @@ void CTonescribeView::OnTimer(UINT_PTR id) {
             // A capture started later starts fresh: it gets its two ticks
             // for a first buffer, however long nothing was recorded before.
             m_nIdleTicks = 0;
+        } else if (doc->RecordingEnded()) {
+            // A recording played to its end stops on its last buffer, as a
+            // Pause does; nothing is restarted.
+            doc->OnPlayPause();
+            m_nIdleTicks = 0;
         } else if (m_nIdleTicks >= 2) {
             RestartCapture();
         }
@@ -99,6 +105,10 @@ void CTonescribeView::OnTimer(UINT_PTR id) {
 }
 
 void CTonescribeView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    // Home takes a recording back to its start; it means nothing otherwise.
+    if (nChar == VK_HOME && GetDocument()->RecordingOpen()) {
+        GetDocument()->RewindRecording();
+    }
     GetDocument()->HandleKeyDown(nChar);
     CView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
@@ -135,6 +145,7 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
                     Nls::Text("CTonescribeView", kPlayPause).c_str());
     menu.AppendMenu(MF_STRING | (GetDocument()->m_bmpBack.Image() != nullptr ? 0u : MF_GRAYED),
                     ID_COPY_PICTURE, Nls::Text("CTonescribeView", kCopyPicture).c_str());
+
     menu.AppendMenu(MF_SEPARATOR);
     for (int mode = 0; mode < display::DisplayRegistry::Count(); ++mode) {
         const display::DisplayNames& names = display::DisplayRegistry::NamesOf(mode);
@@ -148,11 +159,36 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
     LevelMenu::Build(menu, GetDocument()->LevelChoice());
     m_tone.Build(menu, CTonescribeDoc::Voice());
     menu.AppendMenu(MF_SEPARATOR);
+    // A recording instead of what the computer hears, beside where the
+    // input is chosen.
+    menu.AppendMenu(MF_STRING, ID_FILE_OPEN, Nls::Text("CTonescribeView", kOpenRecording).c_str());
+    if (GetDocument()->RecordingOpen()) {
+        menu.AppendMenu(MF_STRING | (GetDocument()->RecordingLoop() ? MF_CHECKED : 0u),
+                        ID_RECORDING_LOOP, Nls::Text("CTonescribeView", kLoop).c_str());
+        menu.AppendMenu(MF_STRING, ID_RECORDING_CLOSE,
+                        Nls::Text("CTonescribeView", kCloseRecording).c_str());
+    }
     m_recordFrom.Build(menu);
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
 }
 
 BOOL CTonescribeView::OnCmdMsg(UINT nID, int nCode, CCmdUI* pCmdUI) {
+    // "Open a recording…" is the framework's open command, the application's
+    // own (as Ctrl+O reaches it from the frame).
+    if (nCode == CN_COMMAND && nID == ID_FILE_OPEN && AfxGetApp() != nullptr) {
+        const BOOL handled = AfxGetApp()->OnCmdMsg(nID, nCode, pCmdUI);
+        Describe();
+        return handled;
+    }
+    if (nCode == CN_COMMAND && nID == ID_RECORDING_LOOP) {
+        GetDocument()->SetRecordingLoop(!GetDocument()->RecordingLoop());
+        return TRUE;
+    }
+    if (nCode == CN_COMMAND && nID == ID_RECORDING_CLOSE) {
+        GetDocument()->CloseRecording();
+        Describe();
+        return TRUE;
+    }
     if (nCode == CN_COMMAND && (OnLevelCommand(nID) || OnToneCommand(nID))) {
         Describe();
         return TRUE;

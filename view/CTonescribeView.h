@@ -62,6 +62,12 @@ class CTonescribeView : public CView {
         QT_TRANSLATE_NOOP("CTonescribeView", "Tone frequency");
     static constexpr const char* kFrequencyPrompt =
         QT_TRANSLATE_NOOP("CTonescribeView", "The frequency to play, from 10 to 22000 Hz:");
+    // A recording played through the window.
+    static constexpr const char* kOpenRecording =
+        QT_TRANSLATE_NOOP("CTonescribeView", "Open a recording…");
+    static constexpr const char* kLoop = QT_TRANSLATE_NOOP("CTonescribeView", "Loop the recording");
+    static constexpr const char* kCloseRecording =
+        QT_TRANSLATE_NOOP("CTonescribeView", "Close the recording");
     static constexpr int kKeyboardMenuInset = 16;  // px from the top left, opened by a key
     // Where the pointer rests on the display: how to find the context menu,
     // the one place to choose the microphone.

@@ -36,10 +36,18 @@ void CDocument::SetTitle(const char* title) {
     UpdateFrameTitles();
 }
 
+std::string CDocument::FileNameOf(const std::string& path) {
+#ifdef _WIN32
+    const std::size_t slash = path.find_last_of("/\\");
+#else
+    const std::size_t slash = path.find_last_of('/');
+#endif
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 void CDocument::SetPathName(const char* path, BOOL /*addToRecentList*/) {
     m_strPathName = path;
-    const char* slash = std::strrchr(path, '/');
-    SetTitle(slash != nullptr ? slash + 1 : path);
+    SetTitle(FileNameOf(path).c_str());
 }
 
 void CDocument::UpdateFrameTitles() {

@@ -9,6 +9,7 @@
 // was opened must never lose its content through a save. User-interface thread.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/base/CString.h"
@@ -33,6 +34,9 @@ class CDocument : public CCmdTarget {
     const CString& GetPathName() const { return m_strPathName; }
     // Remembers the path and makes its file name (without folders) the title.
     virtual void SetPathName(const char* path, BOOL addToRecentList = TRUE);
+    // The file name of `path`, without its folders (Windows' backslashes
+    // separate them too there).
+    static std::string FileNameOf(const std::string& path);
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
     void AddView(CView* view);

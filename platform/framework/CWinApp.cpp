@@ -232,6 +232,9 @@ void CWinApp::OnFileOpen() {
     bool chosen = false;
     if (m_fileDialogHook) {
         chosen = m_fileDialogHook(path);
+    } else if (QGuiApplication::platformName() == "offscreen") {
+        // No window system to ask on: nothing is opened unasked.
+        chosen = false;
     } else {
         QWidget* parent = m_pMainWnd != nullptr ? m_pMainWnd->Widget() : nullptr;
         const QString file = QFileDialog::getOpenFileName(

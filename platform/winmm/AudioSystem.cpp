@@ -87,6 +87,24 @@ void AudioSystem::Use(std::unique_ptr<AudioBackend> backend) {
     }
 }
 
+void AudioSystem::Wrap(
+    const std::function<std::unique_ptr<AudioBackend>(std::unique_ptr<AudioBackend>)>& wrap) {
+    Backend();
+    m_backend = wrap(std::move(m_backend));
+    Attach();
+}
+
+void AudioSystem::Unwrap(const std::function<std::unique_ptr<AudioBackend>(AudioBackend&)>& inner) {
+    if (!m_backend) {
+        return;
+    }
+    std::unique_ptr<AudioBackend> previous = inner(*m_backend);
+    if (previous) {
+        m_backend = std::move(previous);
+        Attach();
+    }
+}
+
 void AudioSystem::Attach() {
     m_backend->SetInputChoice(m_choice);
     m_backend->OnChoiceMadeOutside([this](const InputChoice& choice) {

@@ -33,6 +33,15 @@ class AudioSystem {
     AudioBackend& Backend();
     // Replaces the backend; every device must be closed. Null: choose again.
     void Use(std::unique_ptr<AudioBackend> backend);
+    // Puts a backend made by `wrap` from the one in use in its place (the
+    // one in use chosen first if none is yet), leaving the open devices
+    // open: their streams are the old backend's, which the new one keeps
+    // and serves them from. A recording played through the window wraps
+    // the system's backend so; Unwrap gives the old one its place back,
+    // once every device opened on the wrapper is closed.
+    void Wrap(
+        const std::function<std::unique_ptr<AudioBackend>(std::unique_ptr<AudioBackend>)>& wrap);
+    void Unwrap(const std::function<std::unique_ptr<AudioBackend>(AudioBackend&)>& inner);
     // Why the backend was chosen, for the log line and tests.
     const std::string& Reason() const { return m_reason; }
 

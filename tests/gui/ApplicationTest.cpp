@@ -165,7 +165,7 @@ TEST_F(Application, TheRecordFromMenuOnTheVirtualCardSaysNoServerWasFound) {
                            "Spectrogram", "Tuner", "Level", "A4 = 415 Hz (baroque)",
                            "A4 = 440 Hz (concert pitch)", "A4 = 442 Hz", "A4 = 443 Hz",
                            "Notes as they sound (C instrument)", "B♭ instrument", "E♭ instrument",
-                           "F instrument", "Level meter", "Tone"}));
+                           "F instrument", "Level meter", "Tone", "Open a recording…"}));
     ASSERT_EQ(disabled.size(), 3u);
     EXPECT_EQ(disabled[0], "Tuning");
     EXPECT_EQ(disabled[1], "Record from");

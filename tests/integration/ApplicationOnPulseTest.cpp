@@ -646,7 +646,7 @@ TEST_P(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording
             microphone = action;
         }
     }
-    ASSERT_GE(items.size(), 23u);
+    ASSERT_GE(items.size(), 24u);
     EXPECT_EQ(items[0], "Play / Pause *");
     EXPECT_EQ(items[1], "Copy picture");
     EXPECT_EQ(items[2], "Oscilloscope *");  // the displays, one of five
@@ -659,10 +659,11 @@ TEST_P(ApplicationOnPulseWithMicrophone, TheRecordFromMenuSwitchesWhileRecording
     EXPECT_EQ(items[12], "Notes as they sound (C instrument) *");
     EXPECT_EQ(items[16], "Level meter");  // two submenus
     EXPECT_EQ(items[17], "Tone");
-    EXPECT_EQ(items[18], "Record from");
-    EXPECT_EQ(items[19], "What the computer plays *");
-    EXPECT_EQ(items[20], "Microphone");
-    EXPECT_EQ(items.size(), 23u);  // and the two inputs, by description
+    EXPECT_EQ(items[18], "Open a recording…");
+    EXPECT_EQ(items[19], "Record from");
+    EXPECT_EQ(items[20], "What the computer plays *");
+    EXPECT_EQ(items[21], "Microphone");
+    EXPECT_EQ(items.size(), 24u);  // and the two inputs, by description
     ASSERT_NE(microphone, nullptr);
     microphone->trigger();
     RunUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000);

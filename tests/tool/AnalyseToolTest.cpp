@@ -30,9 +30,9 @@
 #include "AnalyseToolFixture.h"
 #include "Signals.h"
 #include "analysis/NoteNames.h"
+#include "audio/file/AudioFileReader.h"
 #include "display/oscilloscope/OscilloscopeReadout.h"
 #include "document/CTonescribeDoc.h"
-#include "audio/file/AudioFileReader.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <limits>
 
+#include "audio/file/AudioFileReader.h"
 #include "platform/base/Files.h"
 #include "platform/nls/Nls.h"
-#include "audio/file/AudioFileReader.h"
 #include "tools/analyse/FramePrinter.h"
 #include "tools/analyse/PictureWriter.h"
 #include "tools/analyse/PlotWriter.h"

@@ -1,0 +1,147 @@
+// A recording played through the window: a sound file opened as the
+// document (the command line's FILE, Ctrl+O, the context menu, a file
+// dropped on the window) is read whole (audio/RecordingFile, the analyser's
+// reader) and put in front of the sound backend (RecordingBackend), so that
+// the capture records the file at its pace while the class hears it, and
+// every display, the measures, Save and the description work on it as on
+// anything recorded. The caption names the file before the display.
+// User-interface thread only.
+#include <string>
+
+#include "audio/RecordingFile.h"
+#include "display/DisplayRegistry.h"
+#include "document/CTonescribeDoc.h"
+#include "platform/framework/AfxMessageBox.h"
+#include "platform/nls/Nls.h"
+#include "platform/winmm/AudioSystem.h"
+#include "platform/winmm/recording/RecordingBackend.h"
+
+namespace {
+
+RecordingBackend* Playing() {
+    return dynamic_cast<RecordingBackend*>(&AudioSystem::Instance().Backend());
+}
+
+}  // namespace
+
+BOOL CTonescribeDoc::OnOpenDocument(const char* path) {
+    // A folder, a pipe or a device is refused by the framework with its words.
+    if (!CDocument::OnOpenDocument(path)) {
+        return FALSE;
+    }
+    std::vector<short> samples;
+    std::string error;
+    if (!audio::RecordingFile::Read(path, samples, error)) {
+        AfxMessageBox(
+            Nls::Fill(Nls::Text("CTonescribeDoc", "Cannot open \"%1\" as a recording:\n%2."),
+                      {path, error})
+                .c_str());
+        return FALSE;
+    }
+    OpenRecording(path, std::move(samples));
+    return TRUE;
+}
+
+void CTonescribeDoc::OpenRecording(const std::string& path, std::vector<short> samples) {
+    if (m_bRecording) {
+        StopRecording();
+    }
+    if (RecordingOpen()) {
+        AudioSystem::Instance().Unwrap([](AudioBackend& backend) {
+            return static_cast<RecordingBackend&>(backend).TakeInner();
+        });
+    }
+    AudioSystem::Instance().Wrap([&samples](std::unique_ptr<AudioBackend> system) {
+        return std::make_unique<RecordingBackend>(std::move(system), std::move(samples),
+                                                  RecordingBackend::Clock::RealTime);
+    });
+    Playing()->SetLoop(m_bRecordingLoop);
+    m_recordingName = FileNameOf(path);
+    m_recentSound.Clear();
+    for (const auto& display : m_displays) {
+        display->Pause();  // what was recorded before is not the file's
+    }
+    if (m_displayTitle.empty()) {
+        m_displayTitle =
+            Nls::Text("CTonescribeDoc", display::DisplayRegistry::NamesOf(m_nDisplayMode).caption);
+    }
+    SetTitle(m_displayTitle.c_str());
+    OnPlayPause();  // it plays at once, as a player does
+}
+
+bool CTonescribeDoc::RecordingOpen() const {
+    return !m_recordingName.empty();
+}
+
+void CTonescribeDoc::CloseRecording() {
+    if (!RecordingOpen()) {
+        return;
+    }
+    const bool wasRecording = m_bRecording != 0;
+    if (m_bRecording) {
+        StopRecording();
+    }
+    AudioSystem::Instance().Unwrap(
+        [](AudioBackend& backend) { return static_cast<RecordingBackend&>(backend).TakeInner(); });
+    m_recordingName.clear();
+    m_recentSound.Clear();
+    for (const auto& display : m_displays) {
+        display->Pause();
+    }
+    SetTitle(m_displayTitle.c_str());
+    if (wasRecording) {
+        OnPlayPause();  // back to recording what the computer hears
+    }
+}
+
+void CTonescribeDoc::RewindRecording() {
+    if (RecordingBackend* recording = RecordingOpen() ? Playing() : nullptr) {
+        const bool wasRecording = m_bRecording != 0;
+        if (wasRecording) {
+            StopRecording();
+        }
+        recording->Rewind();
+        m_recentSound.Clear();
+        for (const auto& display : m_displays) {
+            display->Pause();
+        }
+        if (wasRecording) {
+            OnPlayPause();
+        }
+    }
+}
+
+void CTonescribeDoc::SetRecordingLoop(bool loop) {
+    m_bRecordingLoop = loop;
+    if (RecordingBackend* recording = RecordingOpen() ? Playing() : nullptr) {
+        recording->SetLoop(loop);
+    }
+}
+
+bool CTonescribeDoc::RecordingEnded() const {
+    const RecordingBackend* recording = RecordingOpen() ? Playing() : nullptr;
+    return recording != nullptr && recording->AtEnd();
+}
+
+CTonescribeDoc::RecordingPlace CTonescribeDoc::RecordingPosition() const {
+    const RecordingBackend* recording = RecordingOpen() ? Playing() : nullptr;
+    if (recording == nullptr) {
+        return {};
+    }
+    return {recording->Position() / 44100.0, recording->PlayedLength() / 44100.0,
+            recording->Heard()};
+}
+
+void CTonescribeDoc::SetTitle(const char* title) {
+    m_displayTitle = title != nullptr ? title : "";
+    CDocument::SetTitle(RecordingOpen() ? (m_recordingName + " - " + m_displayTitle).c_str()
+                                        : m_displayTitle.c_str());
+}
+
+void CTonescribeDoc::SetPathName(const char* path, BOOL addToRecentList) {
+    // The framework names the document after the file; the caption keeps
+    // naming the display after it.
+    const std::string shown = m_displayTitle;
+    CDocument::SetPathName(path, addToRecentList);
+    SetTitle(shown.c_str());
+}

@@ -1,0 +1,177 @@
+// A recording played through the window, on the virtual sound card: opened
+// as the document, it plays at once and the window is handed the file's own
+// 4096-sample buffers (the analyser's); the caption names it; Pause holds
+// its place and Play goes on from there; Home goes back to its start; at
+// its end it stops on the last buffer, or starts again with Loop; Close
+// returns to recording what the computer hears; a file that is not a
+// recording is said and changes nothing.
+#include "ApplicationFixture.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/winmm/AudioSystem.h"
+#include "platform/winmm/recording/RecordingBackend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sample i is i (mod 30000), so that each buffer says where it came from.
+std::vector<short> Numbered(std::size_t count) {
+    std::vector<short> v(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        v[i] = static_cast<short>(i % 30000);
+    }
+    return v;
+}
+
+class RecordingInTheWindow : public Application {
+  protected:
+    void SetUp() override {
+        Application::SetUp();
+        folder = fs::temp_directory_path() / ("tonescribe-recording-" + std::to_string(getpid()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        Application::TearDown();
+        fs::remove_all(folder);
+    }
+
+    // 16-bit mono 44100 Hz samples as a WAV file.
+    std::string Wav(const std::string& name, const std::vector<short>& samples) {
+        const fs::path path = folder / name;
+        const auto le = [](std::uint32_t v, int bytes) {
+            std::string b;
+            for (int i = 0; i < bytes; ++i) {
+                b += static_cast<char>((v >> (8 * i)) & 0xff);
+            }
+            return b;
+        };
+        const auto n = static_cast<std::uint32_t>(samples.size());
+        std::ofstream(path, std::ios::binary)
+            << "RIFF" + le(36 + 2 * n, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
+                   le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2) + "data" + le(2 * n, 4) +
+                   std::string(reinterpret_cast<const char*>(samples.data()), 2 * n);
+        return path.string();
+    }
+
+    bool Open(const std::string& path) {
+        theApp.SetFileDialogHook([path](CString& chosen) {
+            chosen = path;
+            return true;
+        });
+        AfxDeliverCommand(view, ID_FILE_OPEN);
+        theApp.SetFileDialogHook({});
+        return doc->RecordingOpen();
+    }
+
+    // Until `buffers` more buffers have been drawn.
+    bool Drawn(long long buffers, int ms = 5000) {
+        const long long until = doc->m_nBuffersShown + buffers;
+        return RunUntil([this, until] { return doc->m_nBuffersShown >= until; }, ms);
+    }
+
+    RecordingBackend* Recording() {
+        return dynamic_cast<RecordingBackend*>(&AudioSystem::Instance().Backend());
+    }
+
+    fs::path folder;
+};
+
+// Opened with Ctrl+O's command, it plays at once; the buffers drawn are the
+// file's, from its first sample, in whole 4096-sample buffers, and the
+// caption names the file before the display.
+TEST_F(RecordingInTheWindow, PlaysTheFilesOwnBuffersAndNamesItInTheCaption) {
+    const std::vector<short> file = Numbered(4096 * 30);
+    ASSERT_TRUE(Open(Wav("numbers.wav", file)));
+    EXPECT_EQ(frame->GetWindowText(), "numbers.wav - Oscilloscope - Tonescribe");
+    EXPECT_EQ(doc->m_bRecording, 1);
+    ASSERT_TRUE(Drawn(5));
+    const std::vector<short> kept = doc->m_recentSound.Samples();
+    ASSERT_GE(kept.size(), 5u * 4096);
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), file.begin())) << "not the file's start";
+    EXPECT_EQ(doc->m_lastBuffer[0] % 4096, 0) << "a buffer starts on the file's boundary";
+    AfxDeliverCommand(frame, ID_FOURIER_TRANSFORM);
+    EXPECT_EQ(frame->GetWindowText(), "numbers.wav - Fourier Transform - Tonescribe");
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Pause holds the place; Play goes on from the buffer after the last one
+// drawn; Home goes back to the start.
+TEST_F(RecordingInTheWindow, PauseHoldsItsPlaceAndHomeGoesBackToTheStart) {
+    ASSERT_TRUE(Open(Wav("numbers.wav", Numbered(4096 * 40))));
+    ASSERT_TRUE(Drawn(4));
+    AfxDeliverCommand(frame, ID_PLAY_PAUSE);
+    ASSERT_EQ(doc->m_bRecording, 0);
+    const int last = doc->m_lastBuffer[0];
+    RunFor(400);
+    EXPECT_EQ(doc->m_lastBuffer[0], last) << "paused, the picture stays";
+    AfxDeliverCommand(frame, ID_PLAY_PAUSE);
+    ASSERT_TRUE(Drawn(1));
+    EXPECT_EQ(doc->m_lastBuffer[0], (last + 4096) % 30000) << "on from the next buffer";
+    Key(Qt::Key_Home);
+    ASSERT_TRUE(Drawn(1));
+    EXPECT_EQ(doc->m_lastBuffer[0], 0);
+}
+
+// At the end it stops on the last whole buffer; Play plays it again from
+// the start. With Loop, it goes round.
+TEST_F(RecordingInTheWindow, StopsAtItsEndOrLoops) {
+    ASSERT_TRUE(Open(Wav("short.wav", Numbered(4096 * 4 + 1000))));
+    EXPECT_TRUE(RunUntil([this] { return doc->m_bRecording == 0; }, 3000)) << "did not stop";
+    EXPECT_EQ(doc->m_lastBuffer[0], 4096 * 3);
+    AfxDeliverCommand(frame, ID_PLAY_PAUSE);
+    ASSERT_TRUE(Drawn(1));
+    EXPECT_EQ(doc->m_lastBuffer[0], 0);
+    AfxDeliverCommand(view, ID_RECORDING_LOOP);
+    EXPECT_TRUE(doc->RecordingLoop());
+    ASSERT_TRUE(Drawn(6));
+    EXPECT_EQ(doc->m_bRecording, 1) << "looping, it plays on";
+    AfxDeliverCommand(view, ID_RECORDING_LOOP);
+}
+
+// Close returns to recording what the computer hears (the tone on the
+// card), with the display's caption alone.
+TEST_F(RecordingInTheWindow, CloseReturnsToRecordingWhatTheComputerHears) {
+    ASSERT_TRUE(Open(Wav("numbers.wav", Numbered(4096 * 40))));
+    ASSERT_TRUE(Drawn(2));
+    AfxDeliverCommand(view, ID_RECORDING_CLOSE);
+    EXPECT_FALSE(doc->RecordingOpen());
+    EXPECT_EQ(Recording(), nullptr);
+    EXPECT_EQ(frame->GetWindowText(), "Oscilloscope - Tonescribe");
+    EXPECT_EQ(doc->m_bRecording, 1);
+    Key(Qt::Key_Right);  // the tone, recorded from the card again
+    EXPECT_TRUE(RunUntil([] { return std::abs(g_lastFrequency - 230) < 11; }, 4000))
+        << g_lastFrequency;
+}
+
+// What is not a recording: one message naming the file, and the window as
+// it was (no recording, the same caption).
+TEST_F(RecordingInTheWindow, WhatIsNotARecordingIsSaidAndChangesNothing) {
+    const std::string text = (folder / "notes.txt").string();
+    std::ofstream(text) << "not a sound";
+    const struct {
+        const char* name;
+        std::string path;
+        const char* said;
+    } rows[] = {{"text", text, "not an audio file"},
+                {"missing", (folder / "gone.wav").string(), ""},
+                {"folder", folder.string(), "folder"},
+                {"empty", Wav("empty.wav", {}), "no audio"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        boxes.clear();
+        EXPECT_FALSE(Open(row.path));
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find(row.path), std::string::npos) << boxes[0];
+        EXPECT_NE(boxes[0].find(row.said), std::string::npos) << boxes[0];
+        EXPECT_EQ(frame->GetWindowText(), "Oscilloscope - Tonescribe");
+    }
+    boxes.clear();
+}
+
+}  // namespace
