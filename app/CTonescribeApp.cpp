@@ -72,6 +72,8 @@ BOOL CTonescribeApp::InitInstance() {
     if (m_toneOption && m_pView != nullptr) {
         m_pView->GetDocument()->SetToneHz(*m_toneOption);
     }
+    // A recording dropped on the window plays in it.
+    m_pMainWnd->DragAcceptFiles();
     m_pMainWnd->ShowWindow(SW_SHOW);
     m_pMainWnd->UpdateWindow();
     return TRUE;

@@ -483,6 +483,10 @@ Einen Klang mit bekanntem Pegel hineinspielen (die 94 dB bei 1 kHz eines Kalibra
         <source>Level</source>
         <translation>Pegel</translation>
     </message>
+    <message>
+        <source>%1; %2 at %3 of %4</source>
+        <translation>%1; %2 bei %3 von %4</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>

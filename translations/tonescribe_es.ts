@@ -483,6 +483,10 @@ Haga sonar en ella un sonido de nivel conocido (los 94 dB a 1 kHz de un calibrad
         <source>Level</source>
         <translation>Nivel sonoro</translation>
     </message>
+    <message>
+        <source>%1; %2 at %3 of %4</source>
+        <translation>%1; %2 en %3 de %4</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>

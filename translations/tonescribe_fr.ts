@@ -483,6 +483,10 @@ Faites-y entrer un son de niveau connu (les 94 dB à 1 kHz d&apos;un calibreur, 
         <source>Level</source>
         <translation>Niveau sonore</translation>
     </message>
+    <message>
+        <source>%1; %2 at %3 of %4</source>
+        <translation>%1 ; %2 à %3 sur %4</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>

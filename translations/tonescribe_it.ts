@@ -483,6 +483,10 @@ Fai entrare un suono di livello noto (i 94 dB a 1 kHz di un calibratore, o la le
         <source>Level</source>
         <translation>Livello sonoro</translation>
     </message>
+    <message>
+        <source>%1; %2 at %3 of %4</source>
+        <translation>%1; %2 a %3 di %4</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>

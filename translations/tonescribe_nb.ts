@@ -483,6 +483,10 @@ Spill inn en lyd med kjent nivå (en kalibrators 94 dB ved 1 kHz, eller det en l
         <source>Level</source>
         <translation>Lydnivå</translation>
     </message>
+    <message>
+        <source>%1; %2 at %3 of %4</source>
+        <translation>%1; %2 ved %3 av %4</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>

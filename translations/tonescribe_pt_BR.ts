@@ -483,6 +483,10 @@ Toque nela um som de nível conhecido (os 94 dB a 1 kHz de um calibrador, ou a l
         <source>Level</source>
         <translation>Nível sonoro</translation>
     </message>
+    <message>
+        <source>%1; %2 at %3 of %4</source>
+        <translation>%1; %2 em %3 de %4</translation>
+    </message>
 </context>
 <context>
     <name>FrameDrawing</name>

@@ -7,8 +7,10 @@
 // display and the note ("Strongest peaks 440 Hz, 880 Hz, 1320 Hz. Pitch A4
 // plus 3 cents, 440.8 Hz"), the tuner's note ("A4, 3 cents sharp, 440.8
 // Hz"), the spectrogram's held note and for how long ("Holding A4 plus 3
-// cents for 2.5 seconds"). The note is analysis::FrameMeasures' of the
-// buffer: the one tonescribe-analyse prints.
+// cents for 2.5 seconds"), the level meter's reading. The note is
+// analysis::FrameMeasures' of the buffer: the one tonescribe-analyse prints.
+// While a recording plays through the window, its name and place follow
+// ("...; violin.flac at 0:12 of 0:45").
 //
 // A screen reader speaks every change, and the display changes ten times a
 // second: Due lets a new description through only when it differs from the
@@ -28,7 +30,8 @@ class DisplayDescription {
     // spoken name of the display.
     static std::string NameOf(int displayMode);
     // What the display shows after the document's last buffer (whose
-    // measures it may work out): each display's own Describe.
+    // measures it may work out): each display's own Describe, then the
+    // recording's place where one is open.
     static std::string Describe(CTonescribeDoc& doc);
 
     // Whether a new description may be given at `nowMs` (a steady clock):

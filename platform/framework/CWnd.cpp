@@ -230,6 +230,12 @@ void CWnd::OnQtTimer(int qtTimerId) {
     }
 }
 
+void CWnd::DragAcceptFiles(BOOL accept) {
+    if (m_pWidget != nullptr) {
+        m_pWidget->setAcceptDrops(accept != FALSE);
+    }
+}
+
 BOOL CWnd::ShowWindow(int command) {
     if (m_pWidget == nullptr) {
         return FALSE;

@@ -56,6 +56,9 @@ class CWnd : public CCmdTarget, public DrawingSurface {
     int TimerCount() const { return static_cast<int>(m_timers.size()); }
 
     BOOL ShowWindow(int command);
+    // Whether files dropped on the window are taken (a frame opens the first
+    // as the document: Widgets.h's FrameWidget).
+    void DragAcceptFiles(BOOL accept = TRUE);
     // Paints now what is invalid.
     void UpdateWindow();
     // Marks the whole client area for painting (with erasing when `erase`).

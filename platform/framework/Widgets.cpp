@@ -1,20 +1,24 @@
 #include "platform/framework/Widgets.h"
 
-#include <QAction>
-
-#include "platform/framework/CCmdUI.h"
-
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QTimerEvent>
+#include <QUrl>
 #include <QtMath>
 #include <cstdint>
 
+#include "platform/framework/CCmdUI.h"
+#include "platform/framework/CWinApp.h"
 #include "platform/framework/CWnd.h"
 #include "platform/gdi/PictureMemory.h"
 
@@ -32,6 +36,44 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
         msg.message = WM_CLOSE;
         AfxDeliverMessage(msg);
     }
+}
+
+namespace {
+
+// The first local file among what is dragged; empty when there is none.
+QString FirstLocalFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls()) {
+        return {};
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void FrameWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (!FirstLocalFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void FrameWidget::dropEvent(QDropEvent* event) {
+    const QString path = FirstLocalFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // Opened once the drop has ended: what opening says (a message box)
+    // does not hold the desktop's drag.
+    QTimer::singleShot(0, [path] {
+        if (CWinApp* app = AfxGetApp()) {
+            app->OpenDocumentFile(path.toUtf8().constData());
+        }
+    });
 }
 
 namespace {

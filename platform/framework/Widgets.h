@@ -43,6 +43,9 @@ class WindowBridge : public QObject {
 };
 
 // A frame window: its close box becomes WM_CLOSE, which the frame handles.
+// Where it accepts dropped files (CWnd::DragAcceptFiles), a file dropped on
+// it is opened as the document (the application's OpenDocumentFile), after
+// the drop has ended, as the desktop's drop of files on a window does.
 class FrameWidget : public QMainWindow {
   public:
     explicit FrameWidget(CWnd* window) : m_window(window) {}
@@ -50,6 +53,8 @@ class FrameWidget : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     CWnd* m_window;

@@ -13,8 +13,14 @@
 #include <string>
 #include <vector>
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/recording/RecordingBackend.h"
+#include "view/DisplayDescription.h"
 
 namespace {
 
@@ -147,6 +153,28 @@ TEST_F(RecordingInTheWindow, CloseReturnsToRecordingWhatTheComputerHears) {
     Key(Qt::Key_Right);  // the tone, recorded from the card again
     EXPECT_TRUE(RunUntil([] { return std::abs(g_lastFrequency - 230) < 11; }, 4000))
         << g_lastFrequency;
+}
+
+// A file dropped on the window plays, as one opened: the desktop's drop of
+// a file from the file manager.
+TEST_F(RecordingInTheWindow, AFileDroppedOnTheWindowPlays) {
+    const std::string path = Wav("dropped.wav", Numbered(4096 * 20));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame->Widget(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame->Widget(), &drop);
+    EXPECT_TRUE(RunUntil([this] { return doc->RecordingOpen(); }, 2000));
+    EXPECT_EQ(frame->GetWindowText(), "dropped.wav - Oscilloscope - Tonescribe");
+    ASSERT_TRUE(Drawn(2));
+    EXPECT_EQ(doc->m_recentSound.Samples().front(), 0);
+    // The screen reader hears the file and the place in it.
+    RunFor(1100);
+    const std::string said = DisplayDescription::Describe(*doc);
+    EXPECT_NE(said.find("; dropped.wav at 0:0"), std::string::npos) << said;
+    EXPECT_NE(said.find(" of 0:01"), std::string::npos) << said;
 }
 
 // What is not a recording: one message naming the file, and the window as
