@@ -7,9 +7,13 @@
 // recording is said and changes nothing.
 #include "ApplicationFixture.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "display/DisplayRegistry.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/recording/RecordingBackend.h"
 #include "view/DisplayDescription.h"
@@ -175,6 +180,68 @@ TEST_F(RecordingInTheWindow, AFileDroppedOnTheWindowPlays) {
     const std::string said = DisplayDescription::Describe(*doc);
     EXPECT_NE(said.find("; dropped.wav at 0:0"), std::string::npos) << said;
     EXPECT_NE(said.find(" of 0:01"), std::string::npos) << said;
+}
+
+// The window's buffers of a file are the analyser's: the tuner, measuring
+// each buffer as it is drawn, has the note and pitch tonescribe-analyse
+// prints for the same buffer, for every whole buffer of a melody. And
+// Ctrl+S's sound is the part of the file played.
+TEST_F(RecordingInTheWindow, ItsBuffersAreTheAnalysersAndSaveKeepsWhatWasPlayed) {
+    std::vector<short> melody;
+    for (const double hz : {261.63, 329.63, 392.0, 0.0, 440.0}) {
+        for (int i = 0; i < 44100 * 6 / 10; ++i) {
+            const double t = i / 44100.0;
+            melody.push_back(static_cast<short>(std::lround(
+                hz > 0 ? 6000 * (std::sin(2 * M_PI * hz * t) + 0.4 * std::sin(4 * M_PI * hz * t))
+                       : 0.0)));
+        }
+    }
+    const std::string path = Wav("melody.wav", melody);
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("tuner"));
+    ASSERT_TRUE(Open(path));
+    std::vector<std::string> window;
+    long long seen = 0;
+    RunUntil(
+        [&] {
+            if (doc->m_nBuffersShown != seen) {
+                EXPECT_EQ(doc->m_nBuffersShown, seen + 1) << "a buffer went by unseen";
+                seen = doc->m_nBuffersShown;
+                const analysis::FrameMeasures& m = doc->MeasureShown();
+                char pitch[32] = "";
+                if (m.pitchHz) {
+                    std::snprintf(pitch, sizeof pitch, "%.3f", *m.pitchHz);
+                }
+                window.push_back(m.note + " " + pitch);
+            }
+            return doc->m_bRecording == 0;
+        },
+        8000);
+
+    const std::string csv = (folder / "melody.csv").string();
+    const std::string run =
+        std::string(TONESCRIBE_ANALYSE_EXE) + " --format csv '" + path + "' > '" + csv + "'";
+    ASSERT_EQ(std::system(run.c_str()), 0) << run;
+    std::ifstream rows(csv);
+    std::string line;
+    std::getline(rows, line);  // the header
+    std::vector<std::string> analyser;
+    while (std::getline(rows, line)) {
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string f; std::getline(split, f, ',');) {
+            fields.push_back(f);
+        }
+        if (fields.size() > 11 && fields[2] == "4096") {
+            analyser.push_back(fields[11] + " " + fields[10]);
+        }
+    }
+    ASSERT_EQ(window.size(), analyser.size());
+    EXPECT_EQ(window, analyser);
+
+    // What Save writes is what was played: the file's first whole buffers.
+    const std::vector<short> kept = doc->m_recentSound.Samples();
+    ASSERT_EQ(kept.size(), analyser.size() * 4096);
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), melody.begin()));
 }
 
 // What is not a recording: one message naming the file, and the window as
