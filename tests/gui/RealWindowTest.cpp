@@ -596,6 +596,38 @@ class RealWindowOnServer : public ::testing::Test {
         return QPoint(0, 0);
     }
 
+    // The spectrogram on the screen has a glide's track from `fromHz` to
+    // `toHz` in its last `seconds` (of the 10 it shows): its white rows rise
+    // (y falls) column by column.
+    void ExpectARisingTrack(double fromHz, double toHz, double seconds = 10) {
+        const QImage shown = OnScreen();
+        const SpectrogramLayout layout =
+            SpectrogramLayout::Of(CRect(0, 0, shown.width(), shown.height()));
+        std::vector<std::pair<int, double>> track;
+        const int from = layout.plot.right -
+                         static_cast<int>(layout.plot.Width() * std::min(seconds, 10.0) / 10);
+        for (int x = from; x < layout.plot.right; x += 2) {
+            int sum = 0, count = 0;
+            for (int y = layout.plot.top; y < layout.plot.bottom; ++y) {
+                if ((shown.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) {
+                    sum += y;
+                    ++count;
+                }
+            }
+            if (count > 0 && count < 12) {
+                track.emplace_back(x, static_cast<double>(sum) / count);
+            }
+        }
+        ASSERT_GE(track.size(), 20u) << "too little track on the screen";
+        EXPECT_GT(track.front().second - track.back().second,
+                  (layout.YOfHz(fromHz) - layout.YOfHz(toHz)) / 2);
+        int falls = 0;
+        for (size_t i = 1; i < track.size(); ++i) {
+            falls += track[i].second <= track[i - 1].second + 1 ? 1 : 0;
+        }
+        EXPECT_GE(falls, static_cast<int>(track.size() * 9 / 10)) << "not a rising line";
+    }
+
     std::string Description() const {
         return display->text(QAccessible::Description).toStdString();
     }
@@ -738,32 +770,7 @@ TEST_F(RealWindowOnServer, AGlideDrawsARisingTrackOnTheScreen) {
     RunFor(400);  // its last samples drawn
     AfxDeliverCommand(frame, ID_PLAY_PAUSE);
     RunFor(300);
-    const QImage shown = OnScreen();
-    const SpectrogramLayout layout =
-        SpectrogramLayout::Of(CRect(0, 0, shown.width(), shown.height()));
-    // The track's white, column by column across the plot: its rows rise
-    // (y falls) from the glide's start to its end.
-    std::vector<std::pair<int, double>> track;
-    for (int x = layout.plot.left; x < layout.plot.right; x += 2) {
-        int sum = 0, count = 0;
-        for (int y = layout.plot.top; y < layout.plot.bottom; ++y) {
-            if ((shown.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) {
-                sum += y;
-                ++count;
-            }
-        }
-        if (count > 0 && count < 12) {
-            track.emplace_back(x, static_cast<double>(sum) / count);
-        }
-    }
-    ASSERT_GE(track.size(), 20u) << "too little track on the screen";
-    EXPECT_GT(track.front().second - track.back().second,
-              (layout.YOfHz(220) - layout.YOfHz(880)) / 2);
-    int falls = 0;
-    for (size_t i = 1; i < track.size(); ++i) {
-        falls += track[i].second <= track[i - 1].second + 1 ? 1 : 0;
-    }
-    EXPECT_GE(falls, static_cast<int>(track.size() * 9 / 10)) << "not a rising line";
+    ExpectARisingTrack(220, 880);
 }
 
 // A 1 kHz tone and then a 100 Hz tone at the same level (-23 dBFS RMS)
@@ -854,6 +861,72 @@ TEST_F(RealWindowOnServer, TheToneVoicesReachTheSinkAsPlayed) {
         5000))
         << Description();
     CTonescribeDoc::KeepVoice({});
+}
+
+// A flute's C6 (a FLAC file) opened as the command line opens it: the tuner
+// names it within the first second, and the sink's monitor carries its
+// sound; Pause holds the picture and the place, Play goes on, the end stops
+// on the last buffer. A damaged file is said, and the window plays on. A
+// glide opened on the spectrogram draws a rising track.
+TEST_F(RealWindowOnServer, ARecordingOpenedPlaysThroughTheWindowAndIsHeard) {
+    const std::string midi = folder + "/c6.mid", flac = folder + "/flute_C6.flac";
+    std::ofstream(midi, std::ios::binary) << testmidi::OneNote(73, 84, 4.0);
+    const std::string render = std::string(kFluidsynth) + " -ni -q -R 0 -C 0 -r 44100 -F '" + flac +
+                               "' " + kSoundfont + " '" + midi + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(render.c_str()), 0) << render;
+    pid_t monitor =
+        SoundServer::Spawn({"parec", "--device=" + server->Sink() + ".monitor", "--raw",
+                            "--format=s16le", "--rate=44100", "--channels=1", "--latency-msec=20",
+                            "--file-format=raw", folder + "/heard.raw"},
+                           folder + "/parec.log");
+    QElapsedTimer opened;
+    opened.start();
+    ASSERT_NE(theApp.OpenDocumentFile(flac.c_str()), nullptr);
+    EXPECT_EQ(frame->GetWindowText(), "flute_C6.flac - Tuner - Tonescribe");
+    EXPECT_TRUE(RunUntil([this] { return Description().rfind("C6, ", 0) == 0; }, 1500))
+        << Description();
+    EXPECT_LT(opened.elapsed(), 1500);
+    RunFor(1500);
+    SoundServer::End(monitor, SIGINT);
+    std::ifstream raw(folder + "/heard.raw", std::ios::binary);
+    std::vector<short> heard;
+    for (short v; raw.read(reinterpret_cast<char*>(&v), 2);) {
+        heard.push_back(v);
+    }
+    ASSERT_GE(heard.size(), 22050u) << "nothing reached the monitor";
+    const double c6 = soundmeasures::LastAmplitude(heard, 1046.5, 22050);
+    EXPECT_GT(c6, 5 * soundmeasures::LastAmplitude(heard, 900, 22050)) << "not the flute's C6";
+    EXPECT_GT(c6, 5 * soundmeasures::LastAmplitude(heard, 1200, 22050));
+
+    AfxDeliverCommand(frame, ID_PLAY_PAUSE);
+    RunFor(300);
+    const double place = doc->RecordingPosition().seconds;
+    const auto picture = [this] {
+        return OnWayland() ? dynamic_cast<ViewWidget*>(view->Widget())->Surface().copy()
+                           : OnScreen();
+    };
+    const QImage paused = picture();
+    RunFor(800);
+    EXPECT_EQ(doc->RecordingPosition().seconds, place) << "paused, the place moved";
+    EXPECT_EQ(picture(), paused) << "paused, the picture changed";
+    AfxDeliverCommand(frame, ID_PLAY_PAUSE);
+    EXPECT_TRUE(RunUntil([this, place] { return doc->RecordingPosition().seconds > place; }, 1000));
+    EXPECT_TRUE(RunUntil([this] { return doc->m_bRecording == 0; }, 6000)) << "did not stop";
+    EXPECT_EQ(doc->RecordingPosition().seconds, doc->RecordingPosition().length);
+
+    const std::string damaged = folder + "/damaged.flac";
+    std::ofstream(damaged, std::ios::binary) << "fLaC" << std::string(300, '\x7f');
+    EXPECT_EQ(theApp.OpenDocumentFile(damaged.c_str()), nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("damaged.flac"), std::string::npos) << boxes[0];
+    boxes.clear();
+    EXPECT_EQ(frame->GetWindowText(), "flute_C6.flac - Tuner - Tonescribe");
+
+    doc->ChooseDisplay(display::DisplayRegistry::ModeOf("spectrogram"));
+    ASSERT_NE(theApp.OpenDocumentFile(Glide(220, 880, 3).c_str()), nullptr);
+    EXPECT_TRUE(RunUntil([this] { return doc->m_bRecording == 0; }, 6000));
+    RunFor(300);
+    ExpectARisingTrack(220, 880, 3.2);  // the flute's note before it, further left
 }
 
 // The program started in a pupil's language (as LANGUAGE=de or LANGUAGE=fr
