@@ -6,6 +6,7 @@
 // every display, the measures, Save and the description work on it as on
 // anything recorded. The caption names the file before the display.
 // User-interface thread only.
+#include <cstdio>
 #include <string>
 
 #include "audio/RecordingFile.h"
@@ -67,6 +68,20 @@ void CTonescribeDoc::OpenRecording(const std::string& path, std::vector<short> s
     }
     SetTitle(m_displayTitle.c_str());
     OnPlayPause();  // it plays at once, as a player does
+    // Where nobody can hear it (the virtual sound card, no output), it plays
+    // through the displays alone: said once a run, where the card's own
+    // line is said.
+    static bool said = false;
+    const RecordingBackend* recording = Playing();
+    if (!said && recording != nullptr &&
+        (!recording->Heard() || recording->ServerName() == "virtual sound card")) {
+        said = true;
+        std::fprintf(stderr, "Tonescribe: %s\n",
+                     Nls::Text("CTonescribeDoc",
+                               "no sound output: the recording plays through the displays, "
+                               "silently")
+                         .c_str());
+    }
 }
 
 bool CTonescribeDoc::RecordingOpen() const {

@@ -221,6 +221,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>„%1“ kann nicht als Aufnahme geöffnet werden:
 %2.</translation>
     </message>
+    <message>
+        <source>no sound output: the recording plays through the displays, silently</source>
+        <translation>keine Tonausgabe: die Aufnahme läuft lautlos durch die Anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>

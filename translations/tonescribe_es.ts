@@ -221,6 +221,10 @@ Do you want to replace it?</source>
         <translation>No se puede abrir «%1» como grabación:
 %2.</translation>
     </message>
+    <message>
+        <source>no sound output: the recording plays through the displays, silently</source>
+        <translation>sin salida de sonido: la grabación se reproduce en las visualizaciones, en silencio</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>

@@ -221,6 +221,10 @@ Voulez-vous le remplacer ?</translation>
         <translation>Impossible d’ouvrir « %1 » comme enregistrement :
 %2.</translation>
     </message>
+    <message>
+        <source>no sound output: the recording plays through the displays, silently</source>
+        <translation>pas de sortie son : l’enregistrement passe par les affichages, en silence</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>

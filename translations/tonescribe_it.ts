@@ -221,6 +221,10 @@ Vuoi sostituirlo?</translation>
         <translation>Impossibile aprire «%1» come registrazione:
 %2.</translation>
     </message>
+    <message>
+        <source>no sound output: the recording plays through the displays, silently</source>
+        <translation>nessuna uscita audio: la registrazione scorre nelle visualizzazioni, in silenzio</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>

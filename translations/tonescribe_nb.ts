@@ -221,6 +221,10 @@ Vil du erstatte den?</translation>
         <translation>Kan ikke åpne «%1» som et opptak:
 %2.</translation>
     </message>
+    <message>
+        <source>no sound output: the recording plays through the displays, silently</source>
+        <translation>ingen lydutgang: opptaket spilles i visningene, uten lyd</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>

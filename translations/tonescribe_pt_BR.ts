@@ -221,6 +221,10 @@ Deseja substituí-lo?</translation>
         <translation>Não é possível abrir &quot;%1&quot; como gravação:
 %2.</translation>
     </message>
+    <message>
+        <source>no sound output: the recording plays through the displays, silently</source>
+        <translation>sem saída de som: a gravação toca nas exibições, em silêncio</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>
