@@ -82,6 +82,9 @@ class DisplaySource {
     // How the level display measures, and the calibration of the input
     // recorded where it has one.
     virtual LevelChoice Level() const = 0;
+    // Where a recording played through the window is ("0:12 / 0:45"), for
+    // the displays that have room for it; empty when none plays.
+    virtual std::string RecordingPlace() const { return {}; }
 };
 
 class Display {

@@ -114,6 +114,8 @@ class CTonescribeDoc : public CDocument {
         bool heard = false;  // its sound reaches an output
     };
     RecordingPlace RecordingPosition() const;
+    // "1:05": whole minutes and seconds, as the place is shown and said.
+    static std::string Clock(double seconds);
     const std::string& RecordingName() const { return m_recordingName; }
     // The caption is "<file> - <display>" while a recording is open; the
     // display's own title otherwise.

@@ -8,6 +8,7 @@
 // that is not in the sound. So the picture and its read-outs stay on the
 // last complete frame; the short buffer is still handed back while recording.
 #include <cstring>
+#include <string>
 
 #include "display/FrameDrawing.h"
 #include "display/fourier/FourierFrame.h"
@@ -42,7 +43,9 @@ void CTonescribeDoc::DrawOscilloscope(CDC* dc, CRect client, const short* sample
 
 void CTonescribeDoc::DrawFourier(CDC* dc, CRect client, const short* samples, int count) {
     ComputeSpectrum(samples, count);
-    DrawFourierFrame(dc, client, DrawingInputs());
+    const FrameInputs in = DrawingInputs();
+    DrawFourierFrame(dc, client, in);
+    DrawFourierPlace(dc, client, in, m_pSource->RecordingPlace());
 }
 
 void CTonescribeDoc::RenderBuffer(CDC* clientDC, CRect client, WAVEHDR* header) {

@@ -147,6 +147,12 @@ CTonescribeDoc::RecordingPlace CTonescribeDoc::RecordingPosition() const {
             recording->Heard()};
 }
 
+std::string CTonescribeDoc::Clock(double seconds) {
+    const long whole = static_cast<long>(seconds);
+    const std::string s = std::to_string(whole % 60);
+    return std::to_string(whole / 60) + ":" + (s.size() < 2 ? "0" + s : s);
+}
+
 void CTonescribeDoc::SetTitle(const char* title) {
     m_displayTitle = title != nullptr ? title : "";
     CDocument::SetTitle(RecordingOpen() ? (m_recordingName + " - " + m_displayTitle).c_str()

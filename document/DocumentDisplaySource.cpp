@@ -50,3 +50,11 @@ analysis::Tuning DocumentDisplaySource::Tuning() const {
 display::LevelChoice DocumentDisplaySource::Level() const {
     return m_doc.LevelChoice();
 }
+
+std::string DocumentDisplaySource::RecordingPlace() const {
+    if (!m_doc.RecordingOpen()) {
+        return {};
+    }
+    const CTonescribeDoc::RecordingPlace place = m_doc.RecordingPosition();
+    return CTonescribeDoc::Clock(place.seconds) + " / " + CTonescribeDoc::Clock(place.length);
+}

@@ -26,6 +26,8 @@ class DocumentDisplaySource final : public display::DisplaySource {
     analysis::NoteNaming Naming() const override;
     analysis::Tuning Tuning() const override;
     display::LevelChoice Level() const override;
+    // "0:12 / 0:45" while a recording plays through the window.
+    std::string RecordingPlace() const override;
 
   private:
     CTonescribeDoc& m_doc;

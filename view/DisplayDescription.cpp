@@ -8,23 +8,13 @@ std::string DisplayDescription::NameOf(int displayMode) {
     return Nls::Text("DisplayDescription", display::DisplayRegistry::NamesOf(displayMode).spoken);
 }
 
-namespace {
-
-// "1:05": minutes and seconds.
-std::string Clock(double seconds) {
-    const long whole = static_cast<long>(seconds);
-    const std::string s = std::to_string(whole % 60);
-    return std::to_string(whole / 60) + ":" + (s.size() < 2 ? "0" + s : s);
-}
-
-}  // namespace
-
 std::string DisplayDescription::Describe(CTonescribeDoc& doc) {
     std::string said = doc.DescribeShown();
     if (doc.RecordingOpen()) {
         const CTonescribeDoc::RecordingPlace place = doc.RecordingPosition();
         said = Nls::Fill(Nls::Text("DisplayDescription", "%1; %2 at %3 of %4"),
-                         {said, doc.RecordingName(), Clock(place.seconds), Clock(place.length)});
+                         {said, doc.RecordingName(), CTonescribeDoc::Clock(place.seconds),
+                          CTonescribeDoc::Clock(place.length)});
     }
     return said;
 }

@@ -11,7 +11,9 @@
 namespace display {
 
 void FourierDisplay::Draw(CDC* dc, CRect client, DisplaySource& source) {
-    DrawFourierFrame(dc, client, source.Frame());
+    const FrameInputs in = source.Frame();
+    DrawFourierFrame(dc, client, in);
+    DrawFourierPlace(dc, client, in, source.RecordingPlace());
 }
 
 std::string FourierDisplay::Describe(DisplaySource& source) {

@@ -88,3 +88,14 @@ void DrawFourierFrame(CDC* dc, CRect client, const FrameInputs& in) {
     }
     dc->SelectObject(oldPen);
 }
+
+void DrawFourierPlace(CDC* dc, CRect client, const FrameInputs& in, const std::string& place) {
+    if (place.empty() || in.smallFont == nullptr) {
+        return;
+    }
+    CFont* old = dc->SelectObject(in.smallFont);
+    dc->SetTextColor(0xC0C0C0);
+    dc->SetBkColor(0x000000);
+    dc->TextOut(client.left + 8, client.bottom - in.smallFont->CellHeight() - 4, place.c_str());
+    dc->SelectObject(old);
+}

@@ -25,6 +25,7 @@ void LevelDisplay::Draw(CDC* dc, CRect client, DisplaySource& source) {
     in.meters = source.HasBuffer() ? &m_meters : nullptr;
     in.choice = source.Level();
     in.paused = source.Paused();
+    in.place = source.RecordingPlace();
     in.showLabels = source.ShowLabels();
     DrawLevelFrame(dc, client, in, m_tools);
 }

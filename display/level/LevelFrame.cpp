@@ -263,10 +263,16 @@ void DrawLevelFrame(CDC* dc, CRect client, const LevelInputs& in, LevelTools& to
     const int th = layout.textHeight;
     dc->SelectObject(&tools.text);
     dc->SetBkColor(kBlack);
+    int headingX = client.left + th / 2;
     if (in.paused && measured) {
+        const std::string paused = Nls::Text("LevelFrame", "Paused");
         dc->SetTextColor(kAmber);
-        dc->TextOut(client.left + th / 2, client.top + th / 4,
-                    Nls::Text("LevelFrame", "Paused").c_str());
+        dc->TextOut(headingX, client.top + th / 4, paused.c_str());
+        headingX += Advance(tools.text, paused + "   ");
+    }
+    if (!in.place.empty()) {
+        dc->SetTextColor(kSilver);
+        dc->TextOut(headingX, client.top + th / 4, in.place.c_str());
     }
     if (in.showLabels) {
         const std::string relative =

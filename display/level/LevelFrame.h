@@ -42,6 +42,7 @@ struct LevelInputs {
     const display::LevelMeters* meters = nullptr;  // what was measured since Play
     display::LevelChoice choice;
     bool paused = false;
+    std::string place;  // a recording's place ("0:12 / 0:45") after "Paused", or empty
     bool showLabels = true;
 };
 

@@ -51,6 +51,7 @@ void SpectrogramDisplay::Draw(CDC* dc, CRect client, DisplaySource& source) {
     SpectrogramInputs in;
     in.history = &m_history;
     in.paused = source.Paused();
+    in.place = source.RecordingPlace();
     in.showLabels = source.ShowLabels();
     in.naming = source.Naming();
     in.tuning = source.Tuning();

@@ -300,10 +300,18 @@ SpectrogramLabels DrawSpectrogramFrame(CDC* dc, CRect client, const SpectrogramI
                 : 0;
     }
 
-    // The heading: paused, and the note being held with how long.
+    // The heading: paused, a recording's place, and the note being held
+    // with how long.
+    int headingX = plot.left;
     if (in.paused) {
+        const std::string paused = Nls::Text("SpectrogramFrame", "Paused");
         dc->SetTextColor(kAmber);
-        dc->TextOut(plot.left, plot.top - th - 4, Nls::Text("SpectrogramFrame", "Paused").c_str());
+        dc->TextOut(headingX, plot.top - th - 4, paused.c_str());
+        headingX += Advance(tools.text, (paused + "   ").c_str());
+    }
+    if (!in.place.empty()) {
+        dc->SetTextColor(kWhite);
+        dc->TextOut(headingX, plot.top - th - 4, in.place.c_str());
     }
     if (const auto& now = holding) {
         const std::string text =

@@ -49,6 +49,7 @@ struct SpectrogramLayout {
 struct SpectrogramInputs {
     const analysis::SpectrogramHistory* history = nullptr;
     bool paused = false;     // "Paused" in the heading
+    std::string place;       // after it: a recording's place ("0:12 / 0:45"), or empty
     bool showLabels = true;  // the held notes' labels, the note axis and the heading's note
     analysis::NoteNaming naming = analysis::NoteNaming::kLetters;  // how notes are written
     // The history's A4, and the transposition of the names written.

@@ -17,6 +17,7 @@ void TunerDisplay::Draw(CDC* dc, CRect client, DisplaySource& source) {
     in.toneOn = source.ToneOn();
     in.toneHz = source.ToneHz();
     in.paused = source.Paused();
+    in.place = source.RecordingPlace();
     in.showLabels = source.ShowLabels();
     in.naming = source.Naming();
     in.tuning = source.Tuning();

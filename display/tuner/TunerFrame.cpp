@@ -174,10 +174,16 @@ void DrawTunerFrame(CDC* dc, CRect client, const TunerInputs& in, TunerTools& to
                                                           : Nls::Number(in.toneHz, 1)});
         Centred(dc, tools.text, centre, layout.textTop + th * 18 / 8, text);
     }
+    int headingX = client.left + th / 2;
     if (in.paused) {
+        const std::string paused = Nls::Text("TunerFrame", "Paused");
         dc->SetTextColor(kNear);
-        dc->TextOut(client.left + th / 2, client.top + th / 4,
-                    Nls::Text("TunerFrame", "Paused").c_str());
+        dc->TextOut(headingX, client.top + th / 4, paused.c_str());
+        headingX += Advance(tools.text, paused + "   ");
+    }
+    if (!in.place.empty()) {
+        dc->SetTextColor(kSilver);
+        dc->TextOut(headingX, client.top + th / 4, in.place.c_str());
     }
     const std::string tuned = in.showLabels ? DisplayWords::TuningWords(in.tuning, in.naming) : "";
     if (!tuned.empty()) {

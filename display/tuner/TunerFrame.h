@@ -41,6 +41,7 @@ struct TunerInputs {
     bool toneOn = false;
     double toneHz = 0;  // to a tenth of a hertz
     bool paused = false;
+    std::string place;       // a recording's place ("0:12 / 0:45") after "Paused", or empty
     bool showLabels = true;  // the read-outs and the bar's numbers
     analysis::NoteNaming naming = analysis::NoteNaming::kLetters;  // how the note is written
     // The A4 the measures are numbered from and the transposition the note

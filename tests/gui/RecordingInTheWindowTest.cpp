@@ -244,6 +244,46 @@ TEST_F(RecordingInTheWindow, ItsBuffersAreTheAnalysersAndSaveKeepsWhatWasPlayed)
     EXPECT_TRUE(std::equal(kept.begin(), kept.end(), melody.begin()));
 }
 
+// The place in the file ("0:01 / 0:01") stands where the display draws
+// nothing else: the tuner's and the level meter's top left corner, the
+// spectrogram's heading, the Fourier display's bottom left corner; it is
+// gone once the recording is closed.
+TEST_F(RecordingInTheWindow, ThePlaceStandsWhereTheDisplayHasRoom) {
+    const auto lit = [this](double left, double top, double right, double bottom) {
+        const QImage picture = *doc->m_bmpBack.Image();
+        int count = 0;
+        for (int y = static_cast<int>(top * picture.height());
+             y < static_cast<int>(bottom * picture.height()); ++y) {
+            for (int x = static_cast<int>(left * picture.width());
+                 x < static_cast<int>(right * picture.width()); ++x) {
+                count += (picture.pixel(x, y) & 0xFFFFFF) != 0;
+            }
+        }
+        return count;
+    };
+    const struct {
+        const char* display;
+        double left, top, right, bottom;  // where the place stands, in shares of the view
+    } rows[] = {{"tuner", 0, 0, 0.3, 0.08},
+                {"level", 0, 0, 0.3, 0.06},
+                {"fourier", 0, 0.95, 0.2, 1.0},
+                {"spectrogram", 0.1, 0, 0.4, 0.04}};
+    ASSERT_TRUE(Open(Wav("numbers.wav", std::vector<short>(4096 * 60, 0))));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.display);
+        doc->ChooseDisplay(display::DisplayRegistry::ModeOf(row.display));
+        ASSERT_TRUE(Drawn(2));
+        EXPECT_GT(lit(row.left, row.top, row.right, row.bottom), 20);
+    }
+    AfxDeliverCommand(view, ID_RECORDING_CLOSE);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.display);
+        doc->ChooseDisplay(display::DisplayRegistry::ModeOf(row.display));
+        ASSERT_TRUE(Drawn(2));
+        EXPECT_EQ(lit(row.left, row.top, row.right, row.bottom), 0);
+    }
+}
+
 // What is not a recording: one message naming the file, and the window as
 // it was (no recording, the same caption).
 TEST_F(RecordingInTheWindow, WhatIsNotARecordingIsSaidAndChangesNothing) {
