@@ -54,6 +54,15 @@ Function un.onInit
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
+; A sound type offers Tonescribe among the programs that open it.
+!macro OpenWith EXT
+  WriteRegStr SHCTX "Software\Classes\Applications\tonescribe.exe\SupportedTypes" "${EXT}" ""
+  WriteRegStr SHCTX "Software\Classes\${EXT}\OpenWithList\tonescribe.exe" "" ""
+!macroend
+!macro NoLongerOpenWith EXT
+  DeleteRegKey SHCTX "Software\Classes\${EXT}\OpenWithList\tonescribe.exe"
+!macroend
+
 Section "Tonescribe"
   SetOutPath "$INSTDIR"
   File /r "${FOLDER}\*"
@@ -79,6 +88,20 @@ Section "Tonescribe"
     '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  ; "Open with" for the recordings it plays: the program's own entry, and
+  ; the sound types it offers itself for; no type is taken from another
+  ; program.
+  WriteRegStr SHCTX "Software\Classes\Applications\tonescribe.exe" "FriendlyAppName" "${APP}"
+  WriteRegStr SHCTX "Software\Classes\Applications\tonescribe.exe\shell\open\command" "" \
+    '"$INSTDIR\tonescribe.exe" "%1"'
+  !insertmacro OpenWith ".wav"
+  !insertmacro OpenWith ".flac"
+  !insertmacro OpenWith ".ogg"
+  !insertmacro OpenWith ".oga"
+  !insertmacro OpenWith ".opus"
+  !insertmacro OpenWith ".mp3"
+  !insertmacro OpenWith ".aif"
+  !insertmacro OpenWith ".aiff"
   WriteRegStr SHCTX "Software\Quillmere\Tonescribe\Install" "Mode" "$MultiUser.InstallMode"
   WriteRegStr SHCTX "Software\Quillmere\Tonescribe\Install" "Folder" "$INSTDIR"
 SectionEnd
@@ -93,6 +116,15 @@ Section "Uninstall"
   !include "${FILES}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  DeleteRegKey SHCTX "Software\Classes\Applications\tonescribe.exe"
+  !insertmacro NoLongerOpenWith ".wav"
+  !insertmacro NoLongerOpenWith ".flac"
+  !insertmacro NoLongerOpenWith ".ogg"
+  !insertmacro NoLongerOpenWith ".oga"
+  !insertmacro NoLongerOpenWith ".opus"
+  !insertmacro NoLongerOpenWith ".mp3"
+  !insertmacro NoLongerOpenWith ".aif"
+  !insertmacro NoLongerOpenWith ".aiff"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   DeleteRegKey SHCTX "Software\Quillmere\Tonescribe\Install"
 SectionEnd

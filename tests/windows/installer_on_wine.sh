@@ -42,6 +42,10 @@ for mode in AllUsers CurrentUser; do
     test "$installed" = "$drive/Program Files/Tonescribe/tonescribe.exe"
   check "$mode: four Start-menu entries" test "$(shortcuts)" -eq 4
   check "$mode: listed among the programs" key "$uninstall_key"
+  classes='HKLM\Software\Classes'
+  [ $mode = CurrentUser ] && classes='HKCU\Software\Classes'
+  check "$mode: offered to open a FLAC recording" key "$classes\.flac\OpenWithList\tonescribe.exe"
+  check "$mode: opens what it is given" key "$classes\Applications\tonescribe.exe\shell\open\command"
   check "$mode: the installed program starts" starts "$installed"
   wine "$(dirname "$installed")/uninstall.exe" /$mode /S
   wineserver -w
@@ -50,5 +54,6 @@ for mode in AllUsers CurrentUser; do
   check "$mode: uninstalled: the folder is gone" test ! -e "$(dirname "$installed")"
   check "$mode: uninstalled: no Start-menu entry left" test "$(shortcuts)" -eq 0
   check "$mode: uninstalled: no longer listed" absent key "$uninstall_key"
+  check "$mode: uninstalled: no longer offered" absent key "$classes\.flac\OpenWithList\tonescribe.exe"
 done
 exit $status

@@ -6,6 +6,8 @@ by the Linux analyser):
 
 - the window comes up with its caption, for each of the five displays;
 - the arrow keys' tone reaches the sound server at its pitch;
+- a recording given on the command line ("Open with") plays: the caption
+  names it and its sound reaches the sink;
 - a square wave chosen on the command line reaches it with its odd partials
   at 1/3, 1/5, 1/7 of the fundamental and no even ones;
 - Play records what is played into the server (a player's 660 Hz, through
@@ -242,6 +244,31 @@ def amplitude(samples, hz):
         s1, s2 = v + c * s1 - s2, s1
     return 2 * math.sqrt(max(s1 * s1 + s2 * s2 - c * s1 * s2, 0.0)) / 44100
 
+
+# A recording opened as "Open with" opens it: the caption names it, and the
+# sink carries its sound (the Linux analyser reads the pitch back).
+recording = os.path.join(work, "recording.wav")
+with wave.open(recording, "wb") as out:
+    out.setnchannels(1)
+    out.setsampwidth(2)
+    out.setframerate(44100)
+    out.writeframes(struct.pack(f"<{44100 * 8}h", *[int(8000 * __import__("math").sin(
+        2 * 3.141592653589793 * 523.25 * i / 44100)) for i in range(44100 * 8)]))
+window = Window(subprocess.run(["winepath", "-w", recording], capture_output=True,
+                               text=True).stdout.strip())
+check(window.caption() == "recording.wav - Oscilloscope - Tonescribe",
+      f"a recording opened: caption {window.caption()!r}")
+played = []
+
+
+def recording_heard():
+    played.append(monitor_hz())
+    return abs(played[-1] - 523) < 44100 / 4096
+
+
+until(recording_heard, 12)
+check(abs(played[-1] - 523) < 44100 / 4096, f"the recording reaches the sink at {played[-1]} Hz (523)")
+window.close()
 
 # The square wave, as a lesson on timbre plays it (kept as the voice: last).
 window = Window("--waveform", "square", "--tone", "1000")
