@@ -1,7 +1,6 @@
 #include "platform/winmm/recording/RecordingBackend.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 class RecordingBackend::Capture : public AudioStream {
@@ -55,16 +54,17 @@ RecordingBackend::RecordingBackend(std::unique_ptr<AudioBackend> inner, std::vec
       m_samples(std::move(samples)),
       m_end(static_cast<long long>(m_samples.size()) / kBufferSamples * kBufferSamples),
       m_clock(clock),
-      m_outputSource(std::make_unique<Output>(this)) {
+      m_outputSource(std::make_unique<Output>(this)),
+      m_ticker([this] {
+          std::lock_guard<std::mutex> lock(m_mutex);
+          Step(kRate / 50);  // a 20 ms step
+      }) {
     m_atEnd = m_end == 0;
 }
 
 // Stop, then release: the clock has stopped before what it reads goes.
 RecordingBackend::~RecordingBackend() {
-    m_running = false;
-    if (m_thread.joinable()) {
-        m_thread.join();
-    }
+    m_ticker.Stop();
     if (m_output) {
         m_output->Stop();
         m_output.reset();
@@ -116,12 +116,8 @@ bool RecordingBackend::ListInputs(std::vector<InputDevice>& inputs) {
 void RecordingBackend::Register(Capture* capture) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_captures.push_back(capture);
-    if (m_clock == Clock::RealTime && !m_running) {
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
-        m_running = true;
-        m_thread = std::thread(&RecordingBackend::ClockThread, this);
+    if (m_clock == Clock::RealTime) {
+        m_ticker.Start();
     }
 }
 
@@ -132,12 +128,9 @@ void RecordingBackend::Unregister(Capture* capture) {
         m_captures.erase(std::remove(m_captures.begin(), m_captures.end(), capture),
                          m_captures.end());
         last = m_captures.empty();
-        if (last) {
-            m_running = false;
-        }
     }
-    if (last && m_thread.joinable()) {
-        m_thread.join();
+    if (last) {
+        m_ticker.Stop();
     }
 }
 
@@ -202,25 +195,6 @@ void RecordingBackend::Advance(int frames) {
         const int step = std::min(frames, kMaxStep);
         Step(step);
         frames -= step;
-    }
-}
-
-void RecordingBackend::ClockThread() {
-    using std::chrono::milliseconds;
-    using std::chrono::steady_clock;
-    constexpr int kStepFrames = kRate / 50;  // 20 ms
-    auto next = steady_clock::now();
-    while (m_running) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            Step(kStepFrames);
-        }
-        next += milliseconds(20);
-        const auto now = steady_clock::now();
-        if (now - next > milliseconds(200)) {
-            next = now;  // fell far behind (machine suspended): do not race to catch up
-        }
-        std::this_thread::sleep_until(next);
     }
 }
 

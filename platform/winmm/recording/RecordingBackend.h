@@ -30,10 +30,10 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/winmm/AudioBackend.h"
+#include "platform/winmm/StepClock.h"
 
 class RecordingBackend : public AudioBackend {
   public:
@@ -84,8 +84,7 @@ class RecordingBackend : public AudioBackend {
     void Register(Capture* capture);
     void Unregister(Capture* capture);
     void SetActive(Capture* capture, bool active);
-    void Step(int frames);  // with m_mutex held
-    void ClockThread();
+    void Step(int frames);                            // with m_mutex held
     void OpenOutput();                                // user-interface thread, m_mutex not held
     void ReadOutput(char* bytes, std::size_t count);  // the output's thread
 
@@ -102,8 +101,6 @@ class RecordingBackend : public AudioBackend {
     std::atomic<long long> m_position{0};
     std::atomic<bool> m_atEnd{false};
     std::atomic<bool> m_heard{false};
-    std::thread m_thread;
-    std::atomic<bool> m_running{false};
     std::array<char, kMaxStep * 2> m_bytes{};
     // The output: its stream on the inner backend (made and released on the
     // user-interface thread), whether the clock feeds it (guarded by
@@ -115,4 +112,5 @@ class RecordingBackend : public AudioBackend {
     std::array<short, kRing> m_ring{};
     std::size_t m_ringStart = 0;
     std::size_t m_ringCount = 0;
+    StepClock m_ticker;  // RealTime: runs while any capture is open; last, stopped first
 };

@@ -40,13 +40,14 @@ short Clip(int v) {
 
 }  // namespace
 
-VirtualSoundCard::VirtualSoundCard(Clock clock) : m_clock(clock), m_mixer(StandardMixer()) {}
+VirtualSoundCard::VirtualSoundCard(Clock clock)
+    : m_clock(clock), m_mixer(StandardMixer()), m_ticker([this] {
+          std::lock_guard<std::mutex> lock(m_mutex);
+          Tick(kRate / 50);  // a 20 ms step
+      }) {}
 
 VirtualSoundCard::~VirtualSoundCard() {
-    m_running = false;
-    if (m_thread.joinable()) {
-        m_thread.join();
-    }
+    m_ticker.Stop();
 }
 
 MixerModel VirtualSoundCard::StandardMixer() {
@@ -123,9 +124,8 @@ void VirtualSoundCard::Register(Stream* stream) {
         first = m_streams.empty();
         m_streams.push_back(stream);
     }
-    if (first && m_clock == Clock::RealTime && !m_thread.joinable()) {
-        m_running = true;
-        m_thread = std::thread([this] { ClockThread(); });
+    if (first && m_clock == Clock::RealTime) {
+        m_ticker.Start();
     }
 }
 
@@ -137,9 +137,8 @@ void VirtualSoundCard::Unregister(Stream* stream) {
         last = m_streams.empty();
     }
     // Stop, join, then the caller releases what the stream used.
-    if (last && m_thread.joinable()) {
-        m_running = false;
-        m_thread.join();
+    if (last) {
+        m_ticker.Stop();
     }
 }
 
@@ -159,24 +158,6 @@ void VirtualSoundCard::Advance(int frames) {
         const int chunk = std::min(frames, kMaxTick);
         Tick(chunk);
         frames -= chunk;
-    }
-}
-
-void VirtualSoundCard::ClockThread() {
-    using namespace std::chrono;
-    constexpr int kTickFrames = kRate / 50;  // 20 ms: few wake-ups, well inside a buffer
-    auto next = steady_clock::now();
-    while (m_running) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            Tick(kTickFrames);
-        }
-        next += milliseconds(20);
-        const auto now = steady_clock::now();
-        if (now - next > milliseconds(200)) {
-            next = now;  // fell far behind (machine suspended): do not race to catch up
-        }
-        std::this_thread::sleep_until(next);
     }
 }
 

@@ -22,10 +22,10 @@
 #include <atomic>
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/winmm/AudioBackend.h"
+#include "platform/winmm/StepClock.h"
 
 class VirtualSoundCard : public AudioBackend {
   public:
@@ -71,7 +71,6 @@ class VirtualSoundCard : public AudioBackend {
     void Unregister(Stream* stream);
     void SetActive(Stream* stream, bool active);
     void Tick(int frames);  // with m_mutex held
-    void ClockThread();
 
     static constexpr int kMaxTick = 4410;
 
@@ -84,11 +83,9 @@ class VirtualSoundCard : public AudioBackend {
     std::map<DWORD, std::vector<short>> m_inputs;
     std::map<DWORD, std::size_t> m_inputPositions;
 
-    std::thread m_thread;
-    std::atomic<bool> m_running{false};
-
     // Work areas of one tick, so that a tick allocates nothing.
     std::array<int, kMaxTick> m_mix{};
     std::array<int, kMaxTick> m_recorded{};
     std::array<char, kMaxTick * 4> m_bytes{};
+    StepClock m_ticker;  // RealTime: runs while any stream is open; last, stopped first
 };
