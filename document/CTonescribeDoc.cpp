@@ -1,6 +1,4 @@
 #include "document/CTonescribeDoc.h"
-#include "platform/winmm/AudioSystem.h"
-#include "platform/winmm/recording/RecordingBackend.h"
 
 #include "audio/ToneGenerator.h"
 #include "display/DisplayRegistry.h"
@@ -95,11 +93,7 @@ CTonescribeDoc::~CTonescribeDoc() {
     }
     ReleaseCaptureBlock();
     // A recording played leaves the sound backend as it found it.
-    if (RecordingOpen()) {
-        AudioSystem::Instance().Unwrap([](AudioBackend& backend) {
-            return static_cast<RecordingBackend&>(backend).TakeInner();
-        });
-    }
+    LeaveRecording();
     m_bmpBack.DeleteObject();
     m_penTrace.DeleteObject();
     m_penSpectrum.DeleteObject();

@@ -68,6 +68,7 @@
 
 class CCmdUI;
 class CDC;
+class RecordingBackend;
 namespace display {
 class LevelDisplay;
 }
@@ -111,7 +112,6 @@ class CTonescribeDoc : public CDocument {
     struct RecordingPlace {
         double seconds = 0;  // played
         double length = 0;   // its whole buffers
-        bool heard = false;  // its sound reaches an output
     };
     RecordingPlace RecordingPosition() const;
     // "1:05": whole minutes and seconds, as the place is shown and said.
@@ -379,6 +379,13 @@ class CTonescribeDoc : public CDocument {
     void AnalyseShown();
 
   private:
+    // The backend playing the open recording; null when none is open.
+    RecordingBackend* Recording() const;
+    // The system's sound backend back in its place, if a recording held it.
+    void LeaveRecording();
+    // What follows starts afresh: the sound kept for Save and what the
+    // displays carry on from (a new file, a jump in one, back to the input).
+    void StartSoundAfresh();
     // Plays the tone through the output the voice needs, the other silent
     // (nothing while the generator is off).
     void SoundTone();

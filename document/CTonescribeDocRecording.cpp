@@ -17,14 +17,6 @@
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/recording/RecordingBackend.h"
 
-namespace {
-
-RecordingBackend* Playing() {
-    return dynamic_cast<RecordingBackend*>(&AudioSystem::Instance().Backend());
-}
-
-}  // namespace
-
 BOOL CTonescribeDoc::OnOpenDocument(const char* path) {
     // A folder, a pipe or a device is refused by the framework with its words.
     if (!CDocument::OnOpenDocument(path)) {
@@ -43,25 +35,38 @@ BOOL CTonescribeDoc::OnOpenDocument(const char* path) {
     return TRUE;
 }
 
-void CTonescribeDoc::OpenRecording(const std::string& path, std::vector<short> samples) {
-    if (m_bRecording) {
-        StopRecording();
-    }
+RecordingBackend* CTonescribeDoc::Recording() const {
+    return RecordingOpen() ? dynamic_cast<RecordingBackend*>(&AudioSystem::Instance().Backend())
+                           : nullptr;
+}
+
+void CTonescribeDoc::LeaveRecording() {
     if (RecordingOpen()) {
         AudioSystem::Instance().Unwrap([](AudioBackend& backend) {
             return static_cast<RecordingBackend&>(backend).TakeInner();
         });
     }
+}
+
+void CTonescribeDoc::StartSoundAfresh() {
+    m_recentSound.Clear();
+    for (const auto& display : m_displays) {
+        display->Pause();  // what was played before is not what follows
+    }
+}
+
+void CTonescribeDoc::OpenRecording(const std::string& path, std::vector<short> samples) {
+    if (m_bRecording) {
+        StopRecording();
+    }
+    LeaveRecording();
     AudioSystem::Instance().Wrap([&samples](std::unique_ptr<AudioBackend> system) {
         return std::make_unique<RecordingBackend>(std::move(system), std::move(samples),
                                                   RecordingBackend::Clock::RealTime);
     });
-    Playing()->SetLoop(m_bRecordingLoop);
     m_recordingName = FileNameOf(path);
-    m_recentSound.Clear();
-    for (const auto& display : m_displays) {
-        display->Pause();  // what was recorded before is not the file's
-    }
+    Recording()->SetLoop(m_bRecordingLoop);
+    StartSoundAfresh();
     if (m_displayTitle.empty()) {
         m_displayTitle =
             Nls::Text("CTonescribeDoc", display::DisplayRegistry::NamesOf(m_nDisplayMode).caption);
@@ -72,7 +77,7 @@ void CTonescribeDoc::OpenRecording(const std::string& path, std::vector<short> s
     // through the displays alone: said once a run, where the card's own
     // line is said.
     static bool said = false;
-    const RecordingBackend* recording = Playing();
+    const RecordingBackend* recording = Recording();
     if (!said && recording != nullptr &&
         (!recording->Heard() || recording->ServerName() == "virtual sound card")) {
         said = true;
@@ -96,13 +101,9 @@ void CTonescribeDoc::CloseRecording() {
     if (m_bRecording) {
         StopRecording();
     }
-    AudioSystem::Instance().Unwrap(
-        [](AudioBackend& backend) { return static_cast<RecordingBackend&>(backend).TakeInner(); });
+    LeaveRecording();
     m_recordingName.clear();
-    m_recentSound.Clear();
-    for (const auto& display : m_displays) {
-        display->Pause();
-    }
+    StartSoundAfresh();
     SetTitle(m_displayTitle.c_str());
     if (wasRecording) {
         OnPlayPause();  // back to recording what the computer hears
@@ -110,16 +111,13 @@ void CTonescribeDoc::CloseRecording() {
 }
 
 void CTonescribeDoc::RewindRecording() {
-    if (RecordingBackend* recording = RecordingOpen() ? Playing() : nullptr) {
+    if (RecordingBackend* recording = Recording()) {
         const bool wasRecording = m_bRecording != 0;
         if (wasRecording) {
             StopRecording();
         }
         recording->Rewind();
-        m_recentSound.Clear();
-        for (const auto& display : m_displays) {
-            display->Pause();
-        }
+        StartSoundAfresh();
         if (wasRecording) {
             OnPlayPause();
         }
@@ -128,23 +126,22 @@ void CTonescribeDoc::RewindRecording() {
 
 void CTonescribeDoc::SetRecordingLoop(bool loop) {
     m_bRecordingLoop = loop;
-    if (RecordingBackend* recording = RecordingOpen() ? Playing() : nullptr) {
+    if (RecordingBackend* recording = Recording()) {
         recording->SetLoop(loop);
     }
 }
 
 bool CTonescribeDoc::RecordingEnded() const {
-    const RecordingBackend* recording = RecordingOpen() ? Playing() : nullptr;
+    const RecordingBackend* recording = Recording();
     return recording != nullptr && recording->AtEnd();
 }
 
 CTonescribeDoc::RecordingPlace CTonescribeDoc::RecordingPosition() const {
-    const RecordingBackend* recording = RecordingOpen() ? Playing() : nullptr;
+    const RecordingBackend* recording = Recording();
     if (recording == nullptr) {
         return {};
     }
-    return {recording->Position() / 44100.0, recording->PlayedLength() / 44100.0,
-            recording->Heard()};
+    return {recording->Position() / 44100.0, recording->PlayedLength() / 44100.0};
 }
 
 std::string CTonescribeDoc::Clock(double seconds) {

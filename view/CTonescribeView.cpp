@@ -145,7 +145,6 @@ void CTonescribeView::OnContextMenu(CWnd* /*window*/, POINT screen) {
                     Nls::Text("CTonescribeView", kPlayPause).c_str());
     menu.AppendMenu(MF_STRING | (GetDocument()->m_bmpBack.Image() != nullptr ? 0u : MF_GRAYED),
                     ID_COPY_PICTURE, Nls::Text("CTonescribeView", kCopyPicture).c_str());
-
     menu.AppendMenu(MF_SEPARATOR);
     for (int mode = 0; mode < display::DisplayRegistry::Count(); ++mode) {
         const display::DisplayNames& names = display::DisplayRegistry::NamesOf(mode);

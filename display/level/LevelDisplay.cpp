@@ -41,9 +41,7 @@ std::string LevelDisplay::Describe(DisplaySource& source) {
     if (!level) {
         return Nls::Text("DisplayDescription", "Silence") + paused;
     }
-    const char* letter = choice.weighting == analysis::Weighting::A   ? "A"
-                         : choice.weighting == analysis::Weighting::C ? "C"
-                                                                      : "Z";
+    const char* letter = WeightingKey(choice.weighting);
     const std::string time = Nls::Text(
         "DisplayDescription", choice.slow ? QT_TRANSLATE_NOOP("DisplayDescription", "slow")
                                           : QT_TRANSLATE_NOOP("DisplayDescription", "fast"));

@@ -77,8 +77,9 @@ void PrepareTools(LevelTools& tools, CRect client) {
     }
     MakeBold(tools.text, layout.textHeight);
     MakeBold(tools.small, CellOf(h, 4, 12));
-    tools.line.DeleteObject();
-    tools.line.CreatePen(PS_SOLID, 2, kGreen);
+    if (!tools.line.IsCreated()) {
+        tools.line.CreatePen(PS_SOLID, 2, kGreen);
+    }
     if (!tools.grid.IsCreated()) {
         tools.grid.CreatePen(PS_SOLID, 1, kGround);
     }

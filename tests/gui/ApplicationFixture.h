@@ -124,6 +124,12 @@ class Application : public ::testing::Test {
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
+    // Until `buffers` more buffers have been drawn, or `ms` have passed.
+    bool Drawn(long long buffers, int ms = 5000) {
+        const long long until = doc->m_nBuffersShown + buffers;
+        return RunUntil([this, until] { return doc->m_nBuffersShown >= until; }, ms);
+    }
+
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(view->Widget(), key, modifiers);
     }

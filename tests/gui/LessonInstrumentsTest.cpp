@@ -50,9 +50,7 @@ class LessonInstruments : public Application {
         if (!doc->m_bRecording) {
             AfxDeliverCommand(frame, ID_PLAY_PAUSE);
         }
-        const long long until =
-            doc->m_nBuffersShown + static_cast<long long>(seconds * 44100 / 4096) + 2;
-        ASSERT_TRUE(RunUntil([this, until] { return doc->m_nBuffersShown >= until; }, 10000));
+        ASSERT_TRUE(Drawn(static_cast<long long>(seconds * 44100 / 4096) + 2, 10000));
     }
 
     std::vector<std::string> asked;

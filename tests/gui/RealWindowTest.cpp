@@ -36,6 +36,7 @@
 #include "GeneralMidi.h"
 #include "SoundMeasures.h"
 #include "SoundServer.h"
+#include "WavFile.h"
 #include "WestonServer.h"
 #include "XvfbServer.h"
 #include "analysis/NoteNames.h"
@@ -506,23 +507,7 @@ class RealWindowOnServer : public ::testing::Test {
     // 16-bit 44100 Hz mono samples as a WAV file in the run's folder.
     std::string Wav(const std::string& name, const std::vector<std::int16_t>& samples) {
         const std::string wav = folder + "/" + name;
-        const auto n = static_cast<std::uint32_t>(samples.size());
-        std::string data;
-        for (const std::int16_t v : samples) {
-            data += static_cast<char>(v & 0xff);
-            data += static_cast<char>((v >> 8) & 0xff);
-        }
-        const auto le = [](std::uint32_t v, int bytes) {
-            std::string b;
-            for (int i = 0; i < bytes; ++i) {
-                b += static_cast<char>((v >> (8 * i)) & 0xff);
-            }
-            return b;
-        };
-        std::ofstream(wav, std::ios::binary) << "RIFF" + le(36 + 2 * n, 4) + "WAVEfmt " +
-                                                    le(16, 4) + le(1, 2) + le(1, 2) + le(44100, 4) +
-                                                    le(88200, 4) + le(2, 2) + le(16, 2) + "data" +
-                                                    le(2 * n, 4) + data;
+        wavfile::WriteMono16(wav, samples);
         return wav;
     }
 

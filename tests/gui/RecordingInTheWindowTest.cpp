@@ -6,9 +6,9 @@
 // returns to recording what the computer hears; a file that is not a
 // recording is said and changes nothing.
 #include "ApplicationFixture.h"
+#include "WavFile.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,20 +54,9 @@ class RecordingInTheWindow : public Application {
 
     // 16-bit mono 44100 Hz samples as a WAV file.
     std::string Wav(const std::string& name, const std::vector<short>& samples) {
-        const fs::path path = folder / name;
-        const auto le = [](std::uint32_t v, int bytes) {
-            std::string b;
-            for (int i = 0; i < bytes; ++i) {
-                b += static_cast<char>((v >> (8 * i)) & 0xff);
-            }
-            return b;
-        };
-        const auto n = static_cast<std::uint32_t>(samples.size());
-        std::ofstream(path, std::ios::binary)
-            << "RIFF" + le(36 + 2 * n, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
-                   le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2) + "data" + le(2 * n, 4) +
-                   std::string(reinterpret_cast<const char*>(samples.data()), 2 * n);
-        return path.string();
+        const std::string path = (folder / name).string();
+        wavfile::WriteMono16(path, samples);
+        return path;
     }
 
     bool Open(const std::string& path) {
@@ -78,12 +67,6 @@ class RecordingInTheWindow : public Application {
         AfxDeliverCommand(view, ID_FILE_OPEN);
         theApp.SetFileDialogHook({});
         return doc->RecordingOpen();
-    }
-
-    // Until `buffers` more buffers have been drawn.
-    bool Drawn(long long buffers, int ms = 5000) {
-        const long long until = doc->m_nBuffersShown + buffers;
-        return RunUntil([this, until] { return doc->m_nBuffersShown >= until; }, ms);
     }
 
     RecordingBackend* Recording() {

@@ -115,11 +115,16 @@ def readout(path):
     return float(fields[fields.index("readout_hz") + 1]) if "readout_hz" in fields else 0.0
 
 
+def monitor_raw(seconds):
+    """The sink's monitor for a few seconds: 16-bit mono samples, as bytes."""
+    return subprocess.run(["timeout", str(seconds), "parec", "--device=test_sink.monitor",
+                           "--raw", "--format=s16le", "--rate=44100", "--channels=1"],
+                          capture_output=True).stdout
+
+
 def monitor_hz(seconds=3):
     """The sink's monitor for a few seconds, as the Linux analyser hears it."""
-    raw = subprocess.run(["timeout", str(seconds), "parec", "--device=test_sink.monitor",
-                          "--raw", "--format=s16le", "--rate=44100", "--channels=1"],
-                         capture_output=True).stdout
+    raw = monitor_raw(seconds)
     path = os.path.join(work, "monitor.wav")
     with wave.open(path, "wb") as out:
         out.setnchannels(1)
@@ -229,9 +234,7 @@ player.kill()
 
 def monitor(seconds):
     """The sink's monitor for a few seconds, as 16-bit samples."""
-    raw = subprocess.run(["timeout", str(seconds), "parec", "--device=test_sink.monitor",
-                          "--raw", "--format=s16le", "--rate=44100", "--channels=1"],
-                         capture_output=True).stdout
+    raw = monitor_raw(seconds)
     return struct.unpack(f"<{len(raw) // 2}h", raw[:len(raw) // 2 * 2])
 
 
