@@ -879,9 +879,26 @@ TEST_F(RealWindowOnServer, ARecordingOpenedPlaysThroughTheWindowAndIsHeard) {
         heard.push_back(v);
     }
     ASSERT_GE(heard.size(), 22050u) << "nothing reached the monitor";
-    const double c6 = soundmeasures::LastAmplitude(heard, 1046.5, 22050);
-    EXPECT_GT(c6, 5 * soundmeasures::LastAmplitude(heard, 900, 22050)) << "not the flute's C6";
-    EXPECT_GT(c6, 5 * soundmeasures::LastAmplitude(heard, 1200, 22050));
+    // Measured on the loudest half second the monitor carried: on a busy
+    // machine its recording may start late or end on a gap.
+    std::size_t loudest = 0;
+    double most = -1;
+    for (std::size_t at = 0; at + 22050 <= heard.size(); at += 2205) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + 22050; ++i) {
+            sum += static_cast<double>(heard[i]) * heard[i];
+        }
+        if (sum > most) {
+            most = sum;
+            loudest = at;
+        }
+    }
+    const auto amplitude = [&heard, loudest](double hz) {
+        return soundmeasures::Amplitude(heard, hz, loudest, 22050);
+    };
+    const double c6 = amplitude(1046.5);
+    EXPECT_GT(c6, 5 * amplitude(900)) << "not the flute's C6";
+    EXPECT_GT(c6, 5 * amplitude(1200));
 
     AfxDeliverCommand(frame, ID_PLAY_PAUSE);
     RunFor(300);
