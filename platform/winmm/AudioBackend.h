@@ -41,6 +41,11 @@ class AudioStream {
     virtual MMRESULT Start() = 0;
     // After Stop returns, the stream no longer calls its sink or source.
     virtual MMRESULT Stop() = 0;
+    // A playback stream: how long, in frames of its format, the last frame
+    // its source gave waits from that fill until it is heard (what the
+    // sound server or the endpoint holds, and the device's own delay), as
+    // last measured; -1 while not known, and for a capture. Any thread.
+    virtual long long PlaybackDelayFrames() const { return -1; }
 };
 
 // The recording mixer as the mixer calls see it: one destination line (wave

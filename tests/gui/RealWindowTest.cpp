@@ -864,6 +864,18 @@ TEST_F(RealWindowOnServer, ARecordingOpenedPlaysThroughTheWindowAndIsHeard) {
                             "--format=s16le", "--rate=44100", "--channels=1", "--latency-msec=20",
                             "--file-format=raw", folder + "/heard.raw"},
                            folder + "/parec.log");
+    // The file opens once the monitor has carried 2.2 s: a null sink woken
+    // by its monitor's first client renders up to two seconds ahead at
+    // once, and a stream started meanwhile is not asked for sound until
+    // that has passed.
+    const std::string heardFile = folder + "/heard.raw";
+    EXPECT_TRUE(RunUntil(
+        [&heardFile] {
+            std::error_code error;
+            return std::filesystem::file_size(heardFile, error) >= 2 * 97020 && !error;
+        },
+        8000))
+        << "the monitor records nothing";
     QElapsedTimer opened;
     opened.start();
     ASSERT_NE(theApp.OpenDocumentFile(flac.c_str()), nullptr);
@@ -873,7 +885,7 @@ TEST_F(RealWindowOnServer, ARecordingOpenedPlaysThroughTheWindowAndIsHeard) {
     EXPECT_LT(opened.elapsed(), 1500);
     RunFor(1500);
     SoundServer::End(monitor, SIGINT);
-    std::ifstream raw(folder + "/heard.raw", std::ios::binary);
+    std::ifstream raw(heardFile, std::ios::binary);
     std::vector<short> heard;
     for (short v; raw.read(reinterpret_cast<char*>(&v), 2);) {
         heard.push_back(v);
@@ -1025,6 +1037,15 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     }
     g_screenshotDir = std::filesystem::current_path().string();
+    // Settings in a folder of this run's own: tests that run side by side
+    // (another display, another scale) would otherwise read each other's
+    // choices, and a developer's own settings would be changed.
+    char configDir[] = "/tmp/tonescribe-real-window-XXXXXX";
+    if (mkdtemp(configDir) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    setenv("XDG_CONFIG_HOME", configDir, 1);
     XvfbServer xvfb;
     WestonServer weston;
     std::string requests;  // the file the Wayland requests are written to
@@ -1067,5 +1088,7 @@ int main(int argc, char** argv) {
         dup2(savedStderr, 2);
         close(savedStderr);
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(configDir, ignored);
     return result;
 }

@@ -26,9 +26,16 @@ const HWND kWindow = reinterpret_cast<HWND>(0x1234);
 // source a test reads by hand, and how many were opened.
 class FakeSystem : public AudioBackend {
   public:
+    // `delay`: what the stream says a fill waits to be heard.
     struct Played : AudioStream {
+        explicit Played(FakeSystem* system) : system(system) {}
         MMRESULT Start() override { return MMSYSERR_NOERROR; }
-        MMRESULT Stop() override { return MMSYSERR_NOERROR; }
+        MMRESULT Stop() override {
+            ++system->stops;
+            return MMSYSERR_NOERROR;
+        }
+        long long PlaybackDelayFrames() const override { return system->delay; }
+        FakeSystem* system;
     };
     const char* Name() const override { return "fake system"; }
     bool Alive() const override { return true; }
@@ -41,7 +48,7 @@ class FakeSystem : public AudioBackend {
         ++opened;
         formats.push_back(format.wBitsPerSample);
         last = source;
-        stream = std::make_unique<Played>();
+        stream = std::make_unique<Played>(this);
         return MMSYSERR_NOERROR;
     }
     MMRESULT GetMixer(MixerModel& model) override {
@@ -51,7 +58,16 @@ class FakeSystem : public AudioBackend {
     }
     MMRESULT SetMixerValues(DWORD, const std::vector<LONG>&) override { return MMSYSERR_NOERROR; }
 
+    // What the last output plays next: `frames` samples.
+    std::vector<short> Heard(std::size_t frames) {
+        std::vector<short> v(frames);
+        last->Read(reinterpret_cast<char*>(v.data()), 2 * frames);
+        return v;
+    }
+
     int opened = 0;
+    int stops = 0;
+    long long delay = -1;
     std::vector<int> formats;
     PlaybackSource* last = nullptr;
 };
@@ -176,21 +192,28 @@ TEST_F(RecordingPlayback, LoopsAndRewinds) {
     EXPECT_TRUE(recording->AtEnd());
 }
 
-// The sound goes to the system's output as it is handed over, in 16 bits;
-// the tone's output is opened on the system's backend as ever. Without a
-// system backend the recording still plays, unheard.
+// The sound goes to the system's output in 16 bits, its first quarter
+// second at once (so that the first thing the output plays is sound, not
+// silence), then silence past the end; Rewind drops what the output holds
+// and starts it again from the start. The tone's output is opened on the
+// system's backend as ever. Without a system backend the recording still
+// plays, unheard.
 TEST_F(RecordingPlayback, TheSameSoundReachesTheOutput) {
-    Load(4096 * 4);
+    Load(4096 * 2);
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_EQ(system->opened, 1);
     EXPECT_TRUE(recording->Heard());
-    Play(1024);
-    std::vector<char> heard(2048 + 200);
-    system->last->Read(heard.data(), heard.size());
-    const auto* samples = reinterpret_cast<const short*>(heard.data());
-    EXPECT_EQ(samples[0], 0);
-    EXPECT_EQ(samples[1023], 1023);
-    EXPECT_EQ(samples[1024], 0) << "past what was played: silence";
+    std::vector<short> heard = system->Heard(4096 * 2 + 100);
+    EXPECT_EQ(heard[0], 0);
+    EXPECT_EQ(heard[4096 * 2 - 1], 4096 * 2 - 1);
+    EXPECT_EQ(heard[4096 * 2], 0) << "past the end: silence";
+    Play(4096);
+    const int stops = system->stops;
+    recording->Rewind();
+    EXPECT_EQ(system->stops, stops + 1) << "what the output held was kept";
+    heard = system->Heard(10);
+    EXPECT_EQ(heard[0], 0);
+    EXPECT_EQ(heard[9], 9);
 
     HWAVEOUT tone = nullptr;
     const WAVEFORMATEX f8 = PcmFormat(8);
@@ -205,6 +228,54 @@ TEST_F(RecordingPlayback, TheSameSoundReachesTheOutput) {
     EXPECT_FALSE(recording->Heard());
     EXPECT_EQ(Play(4096 * 2), (std::vector<int>{0, 4096}));
 }
+
+// The window is handed what is being heard: the output's place at its last
+// fill, less the delay its stream says that fill waits, plus the time
+// since; never ahead of the clock, and never more than a second behind it,
+// so that an output slow to ask or stalled cannot hold the picture.
+struct HeardCase {
+    const char* name;
+    long long delay;   // the stream's word; -1: not known
+    int askedTicks;    // 20 ms steps in which the output asks for its 20 ms
+    long long behind;  // the window's place after 60 steps, behind the clock
+};
+
+void PrintTo(const HeardCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RecordingInStep : public RecordingPlayback,
+                        public ::testing::WithParamInterface<HeardCase> {};
+
+TEST_P(RecordingInStep, TheWindowIsHandedWhatIsHeard) {
+    const HeardCase& row = GetParam();
+    Load(4096 * 20);
+    system->delay = row.delay;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    std::vector<short> heard;
+    for (int tick = 0; tick < 60; ++tick) {
+        recording->Advance(882);
+        if (tick < row.askedTicks) {
+            const std::vector<short> fill = system->Heard(882);
+            heard.insert(heard.end(), fill.begin(), fill.end());
+        }
+    }
+    EXPECT_EQ(recording->Position(), 60 * 882 - row.behind);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        ASSERT_EQ(heard[i], static_cast<short>(i % 30000))
+            << "the sound is the file's, in order, at " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, RecordingInStep,
+                         ::testing::Values(HeardCase{"AHundredMillisecondsDeep", 4410, 60, 4410},
+                                           HeardCase{"NotYetMeasured", -1, 60, 0},
+                                           HeardCase{"NeverAsking", -1, 0, 0},
+                                           HeardCase{"StalledAfterAStart", 4410, 10, 4410},
+                                           HeardCase{"TwoSecondsDeep", 88200, 60, 44100}),
+                         [](const ::testing::TestParamInfo<HeardCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A capture it cannot give (another rate, stereo, 8 bits) is refused; an
 // empty recording is at its end from the start.

@@ -25,8 +25,7 @@ PulseStream::PulseStream(PulseConnection& connection, const pa_sample_spec& samp
       m_device(device != nullptr ? device : ""),
       m_sink(sink),
       m_source(source),
-      m_moves(moves),
-      m_silence(format.wBitsPerSample == 8 ? static_cast<char>(0x80) : 0) {}
+      m_moves(moves) {}
 
 MMRESULT PulseStream::Open(PulseConnection& connection, const WAVEFORMATEX& format,
                            const char* device, CaptureSink* sink, PlaybackSource* source,
@@ -140,6 +139,7 @@ bool PulseStream::ConnectLocked() {
         // for shorter queues, or for a refill size set by the client) sleeps
         // long between requests.
         attr.tlength = m_format.nAvgBytesPerSec / 4;
+        flags |= PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE;
         pa_stream_set_write_callback(s, &PulseStream::OnWrite, this);
         rc = pa_stream_connect_playback(s, device, &attr, static_cast<pa_stream_flags_t>(flags),
                                         nullptr, nullptr);
@@ -205,8 +205,19 @@ MMRESULT PulseStream::Start() {
     }
     if (pa_stream_get_state(m_stream) == PA_STREAM_READY) {
         Unref(pa_stream_cork(m_stream, 0, nullptr, nullptr));
+        FillLocked();
     }
     return MMSYSERR_NOERROR;
+}
+
+void PulseStream::FillLocked() {
+    if (m_source == nullptr) {
+        return;
+    }
+    const std::size_t writable = pa_stream_writable_size(m_stream);
+    if (writable != static_cast<std::size_t>(-1) && writable > 0) {
+        OnWrite(m_stream, writable, this);
+    }
 }
 
 MMRESULT PulseStream::Stop() {
@@ -243,6 +254,9 @@ void PulseStream::OnRead(pa_stream* stream, std::size_t /*bytes*/, void* raw) {
 
 void PulseStream::OnWrite(pa_stream* stream, std::size_t bytes, void* raw) {
     auto* self = static_cast<PulseStream*>(raw);
+    if (!self->m_active) {
+        return;  // corked: asked again, for all it lacks, once it starts (FillLocked)
+    }
     while (bytes > 0) {
         void* buffer = nullptr;
         std::size_t length = bytes;
@@ -250,15 +264,18 @@ void PulseStream::OnWrite(pa_stream* stream, std::size_t bytes, void* raw) {
             length == 0) {
             return;
         }
-        if (self->m_active) {
-            self->m_source->Read(static_cast<char*>(buffer), length);
-        } else {
-            std::memset(buffer, self->m_silence, length);
-        }
+        self->m_source->Read(static_cast<char*>(buffer), length);
         if (pa_stream_write(stream, buffer, length, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
             return;
         }
         bytes = length < bytes ? bytes - length : 0;
+    }
+    pa_usec_t usec = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(stream, &usec, &negative) == 0) {
+        self->m_delayFrames =
+            negative != 0 ? 0
+                          : static_cast<long long>(usec * self->m_format.nSamplesPerSec / 1000000);
     }
 }
 
@@ -291,6 +308,9 @@ void PulseStream::OnState(pa_stream* stream, void* raw) {
         Unref(pa_stream_cork(stream, self->m_active ? 0 : 1, nullptr, nullptr));
         self->ReadBackLocked();
         self->m_ready = true;
+        if (self->m_active) {
+            self->FillLocked();
+        }
     } else if (!PA_STREAM_IS_GOOD(state) && self->m_ready) {
         self->m_ready = false;
         self->m_connection.DevicesLostLocked();

@@ -7,10 +7,13 @@
 // client: should it ever fall behind, the oldest audio is dropped there
 // rather than queued. Playback: the server's write requests are filled from the source
 // into buffers the server lends (pa_stream_begin_write), so the main loop
-// thread allocates nothing of its own. Start uncorks; Stop corks (and drops
-// queued playback), and once it returns neither sink nor source is called
-// again. The server's granted buffer attributes are read back after
-// connecting.
+// thread allocates nothing of its own. A stopped stream's requests are left
+// unanswered, so that nothing it queues is silence in front of the sound:
+// Start uncorks and has the source fill all the server lacks at once (on
+// the caller's thread, the loop's lock held). Stop corks (and drops queued
+// playback), and once it returns neither sink nor source is called again. A playback stream asks
+// the server for timing updates, so that after each write it knows how long that write waits to be
+// heard. The server's granted buffer attributes are read back after connecting.
 //
 // The stream outlives its connection: registered with it, it is made anew on
 // every new connection (ReconnectLocked) with the same format, device, sink
@@ -31,6 +34,7 @@
 #include <pulse/def.h>
 #include <pulse/sample.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,6 +75,8 @@ class PulseStream : public AudioStream, private PulseConnection::Client {
 
     MMRESULT Start() override;
     MMRESULT Stop() override;
+    // The server's latency after the last write: its queue and its sink's.
+    long long PlaybackDelayFrames() const override { return m_delayFrames.load(); }
 
     const pa_buffer_attr& Granted() const { return m_granted; }
 
@@ -91,6 +97,8 @@ class PulseStream : public AudioStream, private PulseConnection::Client {
     // A capture waiting for the last one to leave the server: asked for
     // when it has (the connection's ReconnectLocked), counted as asked for.
     bool HeldBackLocked() const;
+    // A running playback stream's source fills all the server lacks now.
+    void FillLocked();
     // Reads the granted buffer attributes and the device of a ready stream.
     void ReadBackLocked();
     static void OnRead(pa_stream* stream, std::size_t bytes, void* self);
@@ -105,7 +113,6 @@ class PulseStream : public AudioStream, private PulseConnection::Client {
     CaptureSink* const m_sink;
     PlaybackSource* const m_source;
     MoveListener* const m_moves;
-    const char m_silence;
     // Guarded by the main loop's lock.
     pa_stream* m_stream = nullptr;
     bool m_active = false;
@@ -114,4 +121,6 @@ class PulseStream : public AudioStream, private PulseConnection::Client {
     bool m_ready = false;    // the server's stream has been ready
     bool m_awaited = false;  // MakeLocked waits for it: a refusal is its caller's
     int m_refusedOn = 0;     // the connection whose refusal started a ride-out
+    // Written by the main loop thread after each write, read anywhere.
+    std::atomic<long long> m_delayFrames{-1};
 };

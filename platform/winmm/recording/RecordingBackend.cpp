@@ -135,13 +135,14 @@ void RecordingBackend::Unregister(Capture* capture) {
 }
 
 void RecordingBackend::OpenOutput() {
-    {
-        std::lock_guard<std::mutex> ring(m_ringMutex);
-        m_ringStart = m_ringCount = 0;
-    }
     if (m_output || !m_inner) {
         m_heard = m_output != nullptr;
         return;
+    }
+    {
+        // The pre-roll is in the ring before the stream can ask for sound.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        RestartOutputLocked();
     }
     std::unique_ptr<AudioStream> output;
     if (m_inner->OpenPlayback(Mono16(), m_outputSource.get(), output) == MMSYSERR_NOERROR &&
@@ -174,10 +175,23 @@ void RecordingBackend::SetActive(Capture* capture, bool active) {
     }
 }
 
+// The output's queued sound is dropped (Stop) before it is fed from the
+// start again, so that what is heard next is the start.
 void RecordingBackend::Rewind() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_position = 0;
-    m_atEnd = m_end == 0;
+    if (m_output) {
+        m_output->Stop();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_position = 0;
+        m_atEnd = m_end == 0;
+        if (m_output) {
+            RestartOutputLocked();
+        }
+    }
+    if (m_output) {
+        m_output->Start();
+    }
 }
 
 void RecordingBackend::SetLoop(bool loop) {
@@ -203,9 +217,15 @@ void RecordingBackend::Step(int frames) {
                      [](const Capture* c) { return c->m_active; })) {
         return;
     }
+    int deliver = frames;
+    if (m_feedOutput) {
+        m_clockFrames = m_clockFrames.load() + frames;
+        FeedOutput(frames);
+        deliver = static_cast<int>(std::clamp<long long>(HeardTarget() - m_captured, 0, kMaxStep));
+    }
     int filled = 0;
     long long position = m_position;
-    while (filled < frames && !m_atEnd) {
+    while (filled < deliver && !m_atEnd) {
         if (position >= m_end) {
             if (m_loop && m_end > 0) {
                 position = 0;
@@ -214,12 +234,13 @@ void RecordingBackend::Step(int frames) {
                 break;
             }
         }
-        const int n = static_cast<int>(std::min<long long>(frames - filled, m_end - position));
+        const int n = static_cast<int>(std::min<long long>(deliver - filled, m_end - position));
         std::memcpy(m_bytes.data() + 2 * filled, m_samples.data() + position, 2 * n);
         filled += n;
         position += n;
     }
     m_position = position;
+    m_captured += filled;
     if (filled == 0) {
         return;
     }
@@ -228,19 +249,51 @@ void RecordingBackend::Step(int frames) {
             c->m_sink->Deliver(m_bytes.data(), 2 * static_cast<std::size_t>(filled));
         }
     }
-    if (m_feedOutput) {
+}
+
+long long RecordingBackend::HeardTarget() {
+    const long long clock = m_clockFrames;
+    const long long delay = std::max<long long>(m_output->PlaybackDelayFrames(), 0);
+    long long heard = 0;
+    {
         std::lock_guard<std::mutex> ring(m_ringMutex);
-        for (int i = 0; i < filled; ++i) {
-            short v;
-            std::memcpy(&v, m_bytes.data() + 2 * i, 2);
-            if (m_ringCount == kRing) {  // the output fell behind: the oldest goes
-                m_ringStart = (m_ringStart + 1) % kRing;
-                --m_ringCount;
-            }
-            m_ring[(m_ringStart + m_ringCount) % kRing] = v;
-            ++m_ringCount;
-        }
+        // The last frame of sound given plays `delay` frames after its fill,
+        // less the silence given after it; the clock has run on since.
+        heard = m_takenAtFill - (delay - m_silenceSinceSound) + (clock - m_clockAtFill);
     }
+    return std::clamp(heard, clock - kMaxLead, clock);
+}
+
+void RecordingBackend::FeedOutput(int frames) {
+    std::lock_guard<std::mutex> ring(m_ringMutex);
+    for (int i = 0; i < frames; ++i) {
+        if (m_outPosition >= m_end) {
+            if (!m_loop || m_end == 0) {
+                return;  // the rest is heard as silence
+            }
+            m_outPosition = 0;
+        }
+        if (m_ringCount == kRing) {  // the output fell behind: the oldest goes
+            m_ringStart = (m_ringStart + 1) % kRing;
+            --m_ringCount;
+        }
+        m_ring[(m_ringStart + m_ringCount) % kRing] =
+            m_samples[static_cast<std::size_t>(m_outPosition++)];
+        ++m_ringCount;
+        ++m_fed;
+    }
+}
+
+void RecordingBackend::RestartOutputLocked() {
+    m_outPosition = m_position;
+    m_captured = 0;
+    m_clockFrames = 0;
+    {
+        std::lock_guard<std::mutex> ring(m_ringMutex);
+        m_ringStart = m_ringCount = 0;
+        m_fed = m_takenAtFill = m_silenceSinceSound = m_clockAtFill = 0;
+    }
+    FeedOutput(kPreroll);
 }
 
 void RecordingBackend::ReadOutput(char* bytes, std::size_t count) {
@@ -253,4 +306,8 @@ void RecordingBackend::ReadOutput(char* bytes, std::size_t count) {
     m_ringStart = (m_ringStart + n) % kRing;
     m_ringCount -= n;
     std::memset(bytes + 2 * n, 0, count - 2 * n);
+    m_takenAtFill = m_fed - static_cast<long long>(m_ringCount);
+    m_silenceSinceSound = n > 0 ? static_cast<long long>(wanted - n)
+                                : m_silenceSinceSound + static_cast<long long>(wanted);
+    m_clockAtFill = m_clockFrames;
 }

@@ -19,11 +19,25 @@
 // Clock::RealTime runs a clock thread (20 ms steps) while any capture is
 // open, stopped and joined before the last one's release returns;
 // Clock::Manual runs none: Advance(frames) plays on the caller's thread
-// (tests). The sound to the output waits in a ring of 0.5 s that the
-// output's thread empties: a slower output drops the oldest, a faster one
-// hears silence; neither blocks the clock. The lock is held for one step at
-// most; the user-interface thread takes it to open, start, stop and close
-// streams and to move the position.
+// (tests).
+//
+// Sound and picture in step: the output is fed ahead of the captures. When
+// it starts it is handed a quarter of a second at once (so that its first
+// request is answered with sound, not silence), then sound at the clock's
+// pace. The captures are handed what is being heard: the output's place at
+// its last fill, less how long that fill waits to be heard (the stream's
+// PlaybackDelayFrames, counted as none while it is not known), plus the
+// clock's time since. They are never handed more than the clock has played
+// since the output started, and never fall more than a second behind it,
+// so an output that stalls or is slow to start holds the picture back by a
+// second at most. The sound waits for the output in a ring of half a
+// second that the output's thread empties: a slower output loses the
+// oldest (counted as heard), a faster one hears silence; neither blocks the
+// clock. Position() is the place heard.
+//
+// The lock is held for one step at most; the user-interface thread takes it
+// to open, start, stop and close streams and to move the position. The
+// ring's lock is the clock's and the output's threads'.
 #pragma once
 
 #include <array>
@@ -84,12 +98,24 @@ class RecordingBackend : public AudioBackend {
     void Register(Capture* capture);
     void Unregister(Capture* capture);
     void SetActive(Capture* capture, bool active);
-    void Step(int frames);                            // with m_mutex held
-    void OpenOutput();                                // user-interface thread, m_mutex not held
-    void ReadOutput(char* bytes, std::size_t count);  // the output's thread
+    void Step(int frames);  // with m_mutex held
+    // The captures' target: the place being heard, within the clock's
+    // bounds (m_mutex held).
+    long long HeardTarget();
+    // Puts the next `frames` frames of the output's place into the ring,
+    // looping as the captures do (m_mutex held).
+    void FeedOutput(int frames);
+    // The output's place and its measures start again at the captures'
+    // place, with the pre-roll in the ring (m_mutex held).
+    void RestartOutputLocked();
+    void OpenOutput();  // user-interface thread, m_mutex not held
+    // The output's fills: its thread, or whoever starts it.
+    void ReadOutput(char* bytes, std::size_t count);
 
     static constexpr int kMaxStep = 4410;
     static constexpr std::size_t kRing = kRate / 2;
+    static constexpr int kPreroll = kRate / 4;
+    static constexpr long long kMaxLead = kRate;  // the picture held back at most this
 
     std::unique_ptr<AudioBackend> m_inner;
     const std::vector<short> m_samples;
@@ -103,14 +129,27 @@ class RecordingBackend : public AudioBackend {
     std::atomic<bool> m_heard{false};
     std::array<char, kMaxStep * 2> m_bytes{};
     // The output: its stream on the inner backend (made and released on the
-    // user-interface thread), whether the clock feeds it (guarded by
-    // m_mutex), and the ring it reads.
+    // user-interface thread), whether the clock feeds it, the place it is
+    // fed from, and since it started, what the captures were handed
+    // (guarded by m_mutex) and the clock's frames (written with m_mutex
+    // held, read by the output's thread).
     std::unique_ptr<Output> m_outputSource;
     std::unique_ptr<AudioStream> m_output;
     bool m_feedOutput = false;
-    std::mutex m_ringMutex;  // the clock's and the output's threads only
+    long long m_outPosition = 0;
+    long long m_captured = 0;
+    std::atomic<long long> m_clockFrames{0};
+    // Guarded by m_ringMutex: the ring; since the output started, the frames
+    // put into it; at the output's last fill, the frames put in but not yet
+    // taken (counted from the output's start), the silence given since its
+    // last frame of sound, and the clock's frames then.
+    std::mutex m_ringMutex;
     std::array<short, kRing> m_ring{};
     std::size_t m_ringStart = 0;
     std::size_t m_ringCount = 0;
+    long long m_fed = 0;
+    long long m_takenAtFill = 0;
+    long long m_silenceSinceSound = 0;
+    long long m_clockAtFill = 0;
     StepClock m_ticker;  // RealTime: runs while any capture is open; last, stopped first
 };

@@ -45,6 +45,10 @@ MMRESULT WasapiAudioStream::Stop() {
     return MMSYSERR_NOERROR;
 }
 
+long long WasapiAudioStream::PlaybackDelayFrames() const {
+    return m_source != nullptr ? m_stream->DelayFrames() : -1;
+}
+
 void WasapiAudioStream::Captured(const char* bytes, std::size_t count) {
     if (m_sink != nullptr) {
         m_sink->Deliver(bytes, count);

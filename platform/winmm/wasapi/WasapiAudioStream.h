@@ -30,6 +30,7 @@ class WasapiAudioStream : public AudioStream, private WasapiStream::Client {
 
     MMRESULT Start() override;
     MMRESULT Stop() override;
+    long long PlaybackDelayFrames() const override;
 
   private:
     WasapiAudioStream(WasapiBackend& backend, CaptureSink* sink, PlaybackSource* source);

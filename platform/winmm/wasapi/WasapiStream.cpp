@@ -34,6 +34,7 @@ struct WasapiStream::Endpoint {
     IAudioCaptureClient* capture = nullptr;
     IAudioRenderClient* render = nullptr;
     UINT32 bufferFrames = 0;
+    long long latencyFrames = 0;  // the engine's own delay past the buffer
     bool running = false;
 
     void Release() {
@@ -221,6 +222,10 @@ bool WasapiStream::OpenEndpoint(Endpoint& e) {
         return false;
     }
     e.audio->GetBufferSize(&e.bufferFrames);
+    REFERENCE_TIME latency = 0;  // in 100 ns
+    if (SUCCEEDED(e.audio->GetStreamLatency(&latency)) && latency > 0) {
+        e.latencyFrames = static_cast<long long>(latency) * m_format.rate / 10000000;
+    }
     hr = m_kind == Kind::Render ? e.audio->GetService(__uuidof(IAudioRenderClient),
                                                       reinterpret_cast<void**>(&e.render))
                                 : e.audio->GetService(__uuidof(IAudioCaptureClient),
@@ -379,5 +384,7 @@ bool WasapiStream::PumpRender(Endpoint& e) {
         }
     }
     e.render->ReleaseBuffer(frames, filled ? 0 : AUDCLNT_BUFFERFLAGS_SILENT);
+    // The buffer is full now: its last frame waits for the rest of it.
+    m_delayFrames = static_cast<long long>(e.bufferFrames) + e.latencyFrames;
     return true;
 }

@@ -73,6 +73,10 @@ class WasapiStream {
     // Once Stop returns the Client is not called again (but for Lost) until
     // the next Start; a playing stream's queued sound is dropped.
     void Stop();
+    // Render: the frames the last filled frame waits before it is heard
+    // (the endpoint's buffer and the engine's delay); -1 before the first
+    // fill. Any thread.
+    long long DelayFrames() const { return m_delayFrames.load(); }
 
   private:
     struct Endpoint;  // the COM objects: the stream's thread only
@@ -98,6 +102,7 @@ class WasapiStream {
     std::atomic<bool> m_wantRunning{false};
     std::atomic<bool> m_quit{false};
     std::atomic<bool> m_defaultChanged{false};
+    std::atomic<long long> m_delayFrames{-1};
     void* m_wake = nullptr;  // an event that ends the thread's wait early
     // Held around each Client copy, and by Stop to end them.
     std::mutex m_copyLock;
