@@ -288,9 +288,10 @@ class CTonescribeDoc : public CDocument {
     static constexpr const char* kLevelSection = "Level";
     static constexpr const char* kWeightingEntry = "Weighting";
     static constexpr const char* kTimeEntry = "Time";
-    // Each input's calibration, under its name (InputChoice::ToText, with
-    // what is not a letter, digit, '.', '_' or '-' written %XX): the offset
-    // in dB ("114.2") and the input's name as the user read it then.
+    // Each input's calibration, under its name (InputChoice::ToText, or
+    // "recording:" and the file's name while a recording plays, with what
+    // is not a letter, digit, '.', '_' or '-' written %XX): the offset in dB
+    // ("114.2") and the input's name as the user read it then.
     static constexpr const char* kCalibrationSection = "LevelCalibration";
     static constexpr const char* kCalibrationNameSection = "LevelCalibrationName";
     static void SetLevelWeighting(analysis::Weighting weighting, bool slow);
@@ -308,6 +309,9 @@ class CTonescribeDoc : public CDocument {
     void CalibrateLevel(double knownDb, double readingDbfs);
     // The input recorded now is relative to full scale again.
     void ForgetLevelCalibration();
+    // What the level's calibration is kept under now, and the name shown.
+    std::string LevelInputKey() const;
+    std::string LevelInputName() const;
     // The level display of the registry.
     display::LevelDisplay* Level();
 

@@ -92,8 +92,20 @@ void CTonescribeDoc::LoadLevelWeighting() {
     g_level.slow = app->GetProfileString(kLevelSection, kTimeEntry).str() == "slow";
 }
 
+// While a recording plays it is the level's input: a microphone's
+// calibration says nothing of the gain a file was made with, and a file
+// calibrated (its level known when it was made) keeps that under its name.
+std::string CTonescribeDoc::LevelInputKey() const {
+    return RecordingOpen() ? "recording:" + m_recordingName
+                           : AudioSystem::Instance().GetInputChoice().ToText();
+}
+
+std::string CTonescribeDoc::LevelInputName() const {
+    return RecordingOpen() ? m_recordingName : NameOf(AudioSystem::Instance().GetInputChoice());
+}
+
 display::LevelChoice CTonescribeDoc::LevelChoice() {
-    const std::string input = AudioSystem::Instance().GetInputChoice().ToText();
+    const std::string input = LevelInputKey();
     if (input != m_levelInput || !m_bLevelInputRead) {
         m_levelInput = input;
         m_bLevelInputRead = true;
@@ -106,7 +118,7 @@ display::LevelChoice CTonescribeDoc::LevelChoice() {
                 app->GetProfileString(kCalibrationNameSection, EntryOf(input).c_str()).str();
         }
         if (m_levelInputName.empty()) {
-            m_levelInputName = NameOf(AudioSystem::Instance().GetInputChoice());
+            m_levelInputName = LevelInputName();
         }
     }
     display::LevelChoice choice = g_level;
@@ -134,17 +146,17 @@ std::optional<double> CTonescribeDoc::LevelReading() {
 }
 
 void CTonescribeDoc::CalibrateLevel(double knownDb, double readingDbfs) {
-    const InputChoice input = AudioSystem::Instance().GetInputChoice();
+    const std::string input = LevelInputKey();
     const double offset = knownDb - readingDbfs;
     char text[32] = {};
     std::to_chars(text, text + sizeof text - 1, offset);  // the same in every locale
-    const std::string name = NameOf(input);
+    const std::string name = LevelInputName();
     if (CWinApp* app = AfxGetApp()) {
-        const std::string entry = EntryOf(input.ToText());
+        const std::string entry = EntryOf(input);
         app->WriteProfileString(kCalibrationSection, entry.c_str(), text);
         app->WriteProfileString(kCalibrationNameSection, entry.c_str(), name.c_str());
     }
-    m_levelInput = input.ToText();
+    m_levelInput = input;
     m_bLevelInputRead = true;
     m_levelOffsetDb = offset;
     m_levelInputName = name;
@@ -152,7 +164,7 @@ void CTonescribeDoc::CalibrateLevel(double knownDb, double readingDbfs) {
 }
 
 void CTonescribeDoc::ForgetLevelCalibration() {
-    const std::string input = AudioSystem::Instance().GetInputChoice().ToText();
+    const std::string input = LevelInputKey();
     if (CWinApp* app = AfxGetApp()) {
         const std::string entry = EntryOf(input);
         app->WriteProfileString(kCalibrationSection, entry.c_str(), "");

@@ -80,4 +80,6 @@ export TONESCRIBE_WINDOWS_FOLDER=$build/Tonescribe TONESCRIBE_WINDOWS_SETUP=$set
 # The report goes to the error stream, the one CI keeps. Wine under a bare X
 # server is slower to settle than a desktop: a test that fails is run once
 # more, and its first failure stays in the report.
-ctest --test-dir "$build" --output-on-failure --repeat until-pass:2 >&2
+# TONESCRIBE_WINDOWS_ONLY (a ctest -R pattern) runs only the tests it names.
+ctest --test-dir "$build" --output-on-failure --repeat until-pass:2 \
+  ${TONESCRIBE_WINDOWS_ONLY:+-R "$TONESCRIBE_WINDOWS_ONLY"} >&2

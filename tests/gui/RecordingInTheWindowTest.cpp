@@ -143,6 +143,28 @@ TEST_F(RecordingInTheWindow, CloseReturnsToRecordingWhatTheComputerHears) {
         << g_lastFrequency;
 }
 
+// While a file plays it is the level meter's input: the calibration of the
+// input recorded before does not apply to it (a file's gain is its own), a
+// calibration made on it is kept under its name, and Close brings the
+// input's own back.
+TEST_F(RecordingInTheWindow, AFileIsItsOwnInputForTheLevelsCalibration) {
+    doc->CalibrateLevel(94.0, -20.0);
+    ASSERT_EQ(doc->LevelChoice().offsetDb, 114.0);
+    const std::string path = Wav("tone.wav", Numbered(4096 * 40));
+    ASSERT_TRUE(Open(path));
+    EXPECT_FALSE(doc->LevelChoice().offsetDb) << "the input's calibration, on a file";
+    EXPECT_EQ(doc->LevelChoice().inputName, "tone.wav");
+    doc->CalibrateLevel(80.0, -30.0);
+    AfxDeliverCommand(view, ID_RECORDING_CLOSE);
+    EXPECT_EQ(doc->LevelChoice().offsetDb, 114.0);
+    ASSERT_TRUE(Open(path));
+    EXPECT_EQ(doc->LevelChoice().offsetDb, 110.0) << "the file's calibration, kept";
+    EXPECT_EQ(doc->LevelChoice().inputName, "tone.wav");
+    doc->ForgetLevelCalibration();
+    AfxDeliverCommand(view, ID_RECORDING_CLOSE);
+    doc->ForgetLevelCalibration();
+}
+
 // A file dropped on the window plays, as one opened: the desktop's drop of
 // a file from the file manager.
 TEST_F(RecordingInTheWindow, AFileDroppedOnTheWindowPlays) {

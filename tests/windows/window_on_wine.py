@@ -37,6 +37,13 @@ def check(ok, what):
     print(("ok   " if ok else "FAIL ") + what, flush=True)
     if not ok:
         failures.append(what)
+        # What the program said (on a crash, wine's backtrace), kept to read.
+        for path in sorted(glob.glob(os.path.join(work, "window-*.log"))):
+            with open(path, errors="replace") as log:
+                text = log.read()
+            if text:
+                print(f"--- {os.path.basename(path)} (its last 3000 characters)\n{text[-3000:]}",
+                      flush=True)
 
 
 def xdotool(*args):
@@ -44,9 +51,13 @@ def xdotool(*args):
 
 
 class Window:
+    started = 0
+
     def __init__(self, *args):
+        Window.started += 1
+        self.log = open(os.path.join(work, f"window-{Window.started}.log"), "wb")
         self.process = subprocess.Popen([runner, os.path.join(folder, "tonescribe.exe"), *args],
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                                        stdout=self.log, stderr=subprocess.STDOUT)
         self.id = ""
         deadline = time.time() + 30
         while not self.id and time.time() < deadline:
@@ -99,6 +110,7 @@ class Window:
         self.process.kill()
         subprocess.run(["wineserver", "-k"], capture_output=True)
         self.process.wait()
+        self.log.close()
         time.sleep(0.5)
 
 
