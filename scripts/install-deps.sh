@@ -31,7 +31,7 @@ test=(
 windows=(
   cmake ninja-build pkg-config make g++-mingw-w64-x86-64-posix dpkg-dev python3
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
-  nsis wine wine64 xvfb xauth x11-apps xdotool pulseaudio pulseaudio-utils fonts-liberation2
+  nsis wine wine64 xvfb xauth x11-apps xdotool python3-xlib pulseaudio pulseaudio-utils fonts-liberation2
 )
 
 case "${1:-test}" in

@@ -7,7 +7,8 @@ by the Linux analyser):
 - the window comes up with its caption, for each of the five displays;
 - the arrow keys' tone reaches the sound server at its pitch;
 - a recording given on the command line ("Open with") plays: the caption
-  names it and its sound reaches the sink;
+  names it and its sound reaches the sink; another dropped on the window
+  (XDND, as a file manager drops it) plays instead;
 - a square wave chosen on the command line reaches it with its odd partials
   at 1/3, 1/5, 1/7 of the fundamental and no even ones;
 - Play records what is played into the server (a player's 660 Hz, through
@@ -20,11 +21,14 @@ test.sh provides the X server, the PulseAudio server, the wine prefix and
 the environment naming them."""
 import glob
 import os
+import shutil
 import struct
 import subprocess
 import sys
 import time
 import wave
+
+import xdnd_drop
 
 folder = os.environ["TONESCRIBE_WINDOWS_FOLDER"]
 analyser = os.environ["TONESCRIBE_LINUX_ANALYSER"]
@@ -283,6 +287,16 @@ def recording_heard():
 
 until(recording_heard, 12)
 check(abs(played[-1] - 523) < 44100 / 4096, f"the recording reaches the sink at {played[-1]} Hz (523)")
+
+# Another dropped on the window, as the file manager drops it (XDND, which
+# wine hands to the program as the system's drop): it plays instead.
+dropped = os.path.join(work, "dropped.wav")
+shutil.copyfile(recording, dropped)
+accepted = xdnd_drop.drop(int(window.id, 0), dropped)
+check(accepted, "the window takes a file dropped on it")
+until(lambda: window.caption() == "dropped.wav - Oscilloscope - Tonescribe", 5)
+check(window.caption() == "dropped.wav - Oscilloscope - Tonescribe",
+      f"a dropped recording plays: caption {window.caption()!r}")
 window.close()
 
 # The square wave, as a lesson on timbre plays it (kept as the voice: last).
