@@ -30,6 +30,8 @@ class CaptureSink {
 class PlaybackSource {
   public:
     virtual void Read(char* bytes, std::size_t count) = 0;
+    // What the desktop's sound settings call the stream.
+    virtual const char* StreamName() const { return "Tonescribe tone"; }
 
   protected:
     ~PlaybackSource() = default;

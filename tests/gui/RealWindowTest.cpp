@@ -34,6 +34,7 @@
 
 #include "EventLoop.h"
 #include "GeneralMidi.h"
+#include "RunCommand.h"
 #include "SoundMeasures.h"
 #include "SoundServer.h"
 #include "WavFile.h"
@@ -883,6 +884,9 @@ TEST_F(RealWindowOnServer, ARecordingOpenedPlaysThroughTheWindowAndIsHeard) {
     EXPECT_TRUE(RunUntil([this] { return Description().rfind("C6, ", 0) == 0; }, 1500))
         << Description();
     EXPECT_LT(opened.elapsed(), 1500);
+    // The desktop's sound settings name the file's sound for what it is.
+    const std::string streams = testrun::RunCommand("pactl list sink-inputs").out;
+    EXPECT_NE(streams.find("media.name = \"Tonescribe recording\""), std::string::npos) << streams;
     RunFor(1500);
     SoundServer::End(monitor, SIGINT);
     std::ifstream raw(heardFile, std::ios::binary);

@@ -107,9 +107,8 @@ bool PulseStream::MakeLocked() {
 
 bool PulseStream::ConnectLocked() {
     m_ready = false;
-    m_stream = pa_stream_new(m_connection.ContextLocked(),
-                             m_sink != nullptr ? "Tonescribe capture" : "Tonescribe tone",
-                             &m_sampleFormat, nullptr);
+    const char* name = m_sink != nullptr ? "Tonescribe capture" : m_source->StreamName();
+    m_stream = pa_stream_new(m_connection.ContextLocked(), name, &m_sampleFormat, nullptr);
     if (m_stream == nullptr) {
         return false;
     }

@@ -28,6 +28,7 @@ class RecordingBackend::Output : public PlaybackSource {
   public:
     explicit Output(RecordingBackend* backend) : m_backend(backend) {}
     void Read(char* bytes, std::size_t count) override { m_backend->ReadOutput(bytes, count); }
+    const char* StreamName() const override { return "Tonescribe recording"; }
 
   private:
     RecordingBackend* const m_backend;
