@@ -6,12 +6,13 @@
 
 namespace audio {
 
-bool RecordingFile::Read(const std::string& path, std::vector<short>& samples, std::string& error) {
+RecordingFile::Outcome RecordingFile::Read(const std::string& path, std::vector<short>& samples,
+                                           std::string& error) {
     samples.clear();
     std::string reason;
     if (Files::KindWhenOpened(path, reason) == Files::Kind::Pipe) {
         error = Nls::Text("RecordingFile", "is a pipe, not a recording");
-        return false;
+        return Outcome::kFailed;
     }
     constexpr std::size_t kMost = static_cast<std::size_t>(kMostSeconds) * 44100;
     bool tooLong = false;
@@ -30,12 +31,17 @@ bool RecordingFile::Read(const std::string& path, std::vector<short>& samples, s
         error = Nls::Fill(Nls::Text("RecordingFile", "is longer than %1 minutes"),
                           {std::to_string(kMostSeconds / 60)});
     }
-    if (!read || tooLong) {
-        samples.clear();
-        samples.shrink_to_fit();
-        return false;
+    if (read) {
+        return Outcome::kWhole;
     }
-    return true;
+    // The reader checks the whole file before its first sample: samples
+    // before a failure are a file damaged part way.
+    if (!tooLong && samples.size() >= kLeastCut) {
+        return Outcome::kCut;
+    }
+    samples.clear();
+    samples.shrink_to_fit();
+    return Outcome::kFailed;
 }
 
 }  // namespace audio

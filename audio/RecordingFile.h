@@ -10,6 +10,7 @@
 // per thread.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,21 @@ namespace audio {
 class RecordingFile {
   public:
     static constexpr int kMostSeconds = 30 * 60;
+    // Less than a window's buffer of sound before a failure is nothing to play.
+    static constexpr std::size_t kLeastCut = 4096;
 
-    // The file's samples into `samples`; false, with `error` the reader's
-    // words in the user's language ("no such file", "is not an audio file
-    // libsndfile can read", "contains no audio samples", "is longer than 30
-    // minutes"), and `samples` empty.
-    static bool Read(const std::string& path, std::vector<short>& samples, std::string& error);
+    enum class Outcome {
+        kWhole,   // every sample
+        kCut,     // the samples before the file failed part way; `error` says why
+        kFailed,  // none; `error` says why
+    };
+
+    // The file's samples into `samples`, with `error` the reader's words in
+    // the user's language where it fails ("no such file", "is not an audio
+    // file libsndfile can read", "contains no audio samples", "cannot be
+    // read to the end (...)", "is longer than 30 minutes"). A file damaged
+    // after its first kLeastCut samples is kCut: what came before plays.
+    static Outcome Read(const std::string& path, std::vector<short>& samples, std::string& error);
 };
 
 }  // namespace audio

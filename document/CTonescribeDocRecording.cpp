@@ -24,14 +24,25 @@ BOOL CTonescribeDoc::OnOpenDocument(const char* path) {
     }
     std::vector<short> samples;
     std::string error;
-    if (!audio::RecordingFile::Read(path, samples, error)) {
+    const audio::RecordingFile::Outcome read = audio::RecordingFile::Read(path, samples, error);
+    if (read == audio::RecordingFile::Outcome::kFailed) {
         AfxMessageBox(
             Nls::Fill(Nls::Text("CTonescribeDoc", "Cannot open \"%1\" as a recording:\n%2."),
                       {path, error})
                 .c_str());
         return FALSE;
     }
+    // Damaged part way: what came before plays, and stops where it failed.
+    const std::size_t whole = samples.size() / RecordingBackend::kBufferSamples;
+    const double seconds =
+        static_cast<double>(whole * RecordingBackend::kBufferSamples) / RecordingBackend::kRate;
     OpenRecording(path, std::move(samples));
+    if (read == audio::RecordingFile::Outcome::kCut) {
+        AfxMessageBox(Nls::Fill(Nls::Text("CTonescribeDoc",
+                                          "Only the first %1 of \"%2\" can be played: it %3."),
+                                {Clock(seconds), path, error})
+                          .c_str());
+    }
     return TRUE;
 }
 

@@ -225,6 +225,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>no sound output: the recording plays through the displays, silently</source>
         <translation>keine Tonausgabe: die Aufnahme läuft lautlos durch die Anzeigen</translation>
     </message>
+    <message>
+        <source>Only the first %1 of &quot;%2&quot; can be played: it %3.</source>
+        <translation>„%2“ kann nur bis %1 abgespielt werden: Die Datei %3.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>

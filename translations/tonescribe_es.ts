@@ -225,6 +225,10 @@ Do you want to replace it?</source>
         <source>no sound output: the recording plays through the displays, silently</source>
         <translation>sin salida de sonido: la grabación se reproduce en las visualizaciones, en silencio</translation>
     </message>
+    <message>
+        <source>Only the first %1 of &quot;%2&quot; can be played: it %3.</source>
+        <translation>Solo se puede reproducir «%2» hasta %1: el archivo %3.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>

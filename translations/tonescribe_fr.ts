@@ -225,6 +225,10 @@ Voulez-vous le remplacer ?</translation>
         <source>no sound output: the recording plays through the displays, silently</source>
         <translation>pas de sortie son : l’enregistrement passe par les affichages, en silence</translation>
     </message>
+    <message>
+        <source>Only the first %1 of &quot;%2&quot; can be played: it %3.</source>
+        <translation>Seul le début de « %2 » peut être lu, jusqu’à %1 : le fichier %3.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>

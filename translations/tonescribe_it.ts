@@ -225,6 +225,10 @@ Vuoi sostituirlo?</translation>
         <source>no sound output: the recording plays through the displays, silently</source>
         <translation>nessuna uscita audio: la registrazione scorre nelle visualizzazioni, in silenzio</translation>
     </message>
+    <message>
+        <source>Only the first %1 of &quot;%2&quot; can be played: it %3.</source>
+        <translation>Si può riprodurre «%2» solo fino a %1: il file %3.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>

@@ -225,6 +225,10 @@ Vil du erstatte den?</translation>
         <source>no sound output: the recording plays through the displays, silently</source>
         <translation>ingen lydutgang: opptaket spilles i visningene, uten lyd</translation>
     </message>
+    <message>
+        <source>Only the first %1 of &quot;%2&quot; can be played: it %3.</source>
+        <translation>«%2» kan bare spilles av til %1: filen %3.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>

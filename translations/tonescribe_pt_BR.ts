@@ -225,6 +225,10 @@ Deseja substituí-lo?</translation>
         <source>no sound output: the recording plays through the displays, silently</source>
         <translation>sem saída de som: a gravação toca nas exibições, em silêncio</translation>
     </message>
+    <message>
+        <source>Only the first %1 of &quot;%2&quot; can be played: it %3.</source>
+        <translation>Só é possível reproduzir “%2” até %1: o arquivo %3.</translation>
+    </message>
 </context>
 <context>
     <name>CTonescribeView</name>

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <sndfile.h>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -291,6 +293,46 @@ TEST_F(RecordingInTheWindow, ThePlaceStandsWhereTheDisplayHasRoom) {
 
 // What is not a recording: one message naming the file, and the window as
 // it was (no recording, the same caption).
+// A file damaged part way (a FLAC cut in two, as a copy that stopped) plays
+// the whole buffers before the damage, said once, and stops there; damage
+// before a buffer's worth is a file that cannot be opened.
+TEST_F(RecordingInTheWindow, AFileDamagedPartWayPlaysUpToTheDamageAndSaysSo) {
+    const auto flac = [this](const std::string& name, std::size_t samples, double keep) {
+        const std::string path = (folder / name).string();
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = 1;
+        info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+        EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+        const std::vector<short> v = Numbered(samples);
+        sf_writef_short(file, v.data(), static_cast<sf_count_t>(v.size()));
+        sf_close(file);
+        fs::resize_file(
+            path, static_cast<std::uintmax_t>(static_cast<double>(fs::file_size(path)) * keep));
+        return path;
+    };
+    const std::string cut = flac("cut.flac", 4096 * 40, 0.5);
+    ASSERT_TRUE(Open(cut));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Only the first 0:0"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("cut.flac"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("cannot be read to the end"), std::string::npos) << boxes[0];
+    boxes.clear();
+    const long long played = Recording()->PlayedLength();
+    EXPECT_GE(played, 4096 * 10);
+    EXPECT_LT(played, 4096 * 40);
+    EXPECT_EQ(frame->GetWindowText(), "cut.flac - Oscilloscope - Tonescribe");
+    EXPECT_TRUE(RunUntil([this] { return doc->m_bRecording == 0; }, 8000)) << "did not stop";
+    EXPECT_EQ(Recording()->Position(), played);
+    AfxDeliverCommand(view, ID_RECORDING_CLOSE);
+
+    EXPECT_FALSE(Open(flac("early.flac", 4096 * 40, 0.01)));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Cannot open"), std::string::npos) << boxes[0];
+    boxes.clear();
+}
+
 TEST_F(RecordingInTheWindow, WhatIsNotARecordingIsSaidAndChangesNothing) {
     const std::string text = (folder / "notes.txt").string();
     std::ofstream(text) << "not a sound";
