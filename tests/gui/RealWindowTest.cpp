@@ -895,20 +895,8 @@ TEST_F(RealWindowOnServer, ARecordingOpenedPlaysThroughTheWindowAndIsHeard) {
         heard.push_back(v);
     }
     ASSERT_GE(heard.size(), 22050u) << "nothing reached the monitor";
-    // Measured on the loudest half second the monitor carried: on a busy
-    // machine its recording may start late or end on a gap.
-    std::size_t loudest = 0;
-    double most = -1;
-    for (std::size_t at = 0; at + 22050 <= heard.size(); at += 2205) {
-        double sum = 0;
-        for (std::size_t i = at; i < at + 22050; ++i) {
-            sum += static_cast<double>(heard[i]) * heard[i];
-        }
-        if (sum > most) {
-            most = sum;
-            loudest = at;
-        }
-    }
+    // Measured on the loudest half second the monitor carried.
+    const std::size_t loudest = soundmeasures::Loudest(heard, 22050);
     const auto amplitude = [&heard, loudest](double hz) {
         return soundmeasures::Amplitude(heard, hz, loudest, 22050);
     };

@@ -17,12 +17,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <numbers>
 #include <thread>
 #include <vector>
 
 #include "EventLoop.h"
+#include "RunCommand.h"
+#include "SoundMeasures.h"
 #include "SoundServer.h"
+#include "TemporaryFolder.h"
+#include "WavFile.h"
 #include "app/CMainFrame.h"
 #include "app/CTonescribeApp.h"
 #include "display/oscilloscope/OscilloscopeReadout.h"
@@ -150,6 +157,61 @@ TEST_P(ApplicationOnPulse, PlaysRecordsAndReadsOutTheTone) {
     EXPECT_EQ(Pulse().CaptureSource(), server.PlaybackMix());
     EXPECT_TRUE(ReadsOutTheTone()) << "read-out " << g_lastFrequency;
     EXPECT_TRUE(boxes.empty());
+}
+
+// A recording opened on the server plays to its sink as the window shows
+// it: the sink's monitor carries the file's 523 Hz under the stream's own
+// name, the oscilloscope reads out the same pitch, and the place shown
+// follows the clock (held back by what the server holds, never more than a
+// second, never ahead).
+TEST_P(ApplicationOnPulse, ARecordingOpenedIsHeardAsTheWindowShowsIt) {
+    TemporaryFolder folder("tonescribe-recording-on-server");
+    const std::string wav = (folder.Path() / "c5.wav").string();
+    std::vector<short> tone(44100 * 6);
+    for (std::size_t i = 0; i < tone.size(); ++i) {
+        tone[i] = static_cast<short>(
+            8000 * std::sin(2 * std::numbers::pi * 523.25 * static_cast<double>(i) / 44100));
+    }
+    wavfile::WriteMono16(wav, tone);
+    const std::string heardFile = (folder.Path() / "heard.raw").string();
+    pid_t monitor = SoundServer::Spawn(
+        {"parec", "--device=" + server.PlaybackMix(), "--raw", "--format=s16le", "--rate=44100",
+         "--channels=1", "--latency-msec=20", "--file-format=raw", heardFile},
+        (folder.Path() / "parec.log").string());
+    // Opened once the monitor has carried 2.2 s: a sleeping null sink woken
+    // by its monitor renders up to two seconds ahead at once, and a stream
+    // started meanwhile is not asked for sound until that has passed.
+    EXPECT_TRUE(RunUntil(
+        [&heardFile] {
+            std::error_code error;
+            return std::filesystem::file_size(heardFile, error) >= 2 * 97020 && !error;
+        },
+        8000))
+        << "the monitor records nothing";
+    QElapsedTimer opened;
+    opened.start();
+    ASSERT_NE(theApp.OpenDocumentFile(wav.c_str()), nullptr) << (boxes.empty() ? "" : boxes[0]);
+    EXPECT_TRUE(ReadsOutTheTone(523.25, 4000)) << "read-out " << g_lastFrequency;
+    const double place = doc->RecordingPosition().seconds;
+    const double since = static_cast<double>(opened.elapsed()) / 1000;
+    EXPECT_LE(place, since + 0.05) << "ahead of the clock";
+    EXPECT_GE(place, since - 1.05) << "held back by more than a second";
+    const std::string streams = testrun::RunCommand("pactl list sink-inputs").out;
+    EXPECT_NE(streams.find("Tonescribe recording"), std::string::npos) << streams;
+    RunFor(1000);
+    SoundServer::End(monitor, SIGINT);
+    std::ifstream raw(heardFile, std::ios::binary);
+    std::vector<short> heard;
+    for (short v; raw.read(reinterpret_cast<char*>(&v), 2);) {
+        heard.push_back(v);
+    }
+    ASSERT_GE(heard.size(), 44100u);
+    // What the monitor carried loudest is the file's.
+    const std::size_t loudest = soundmeasures::Loudest(heard, 22050);
+    const double c5 = soundmeasures::Amplitude(heard, 523.25, loudest, 22050);
+    EXPECT_GT(c5, 2000) << "the file did not reach the sink";
+    EXPECT_GT(c5, 5 * soundmeasures::Amplitude(heard, 440, loudest, 22050));
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
 }
 
 // The server crashes while recording and a new one starts where the old one

@@ -1,5 +1,6 @@
 // What the tests measure of a sound (signed 16-bit at 44100 Hz): the
-// amplitude of one frequency, and how often its loudness dips, as beats do.
+// amplitude of one frequency, where it is loudest, and how often its
+// loudness dips, as beats do.
 #pragma once
 
 #include <algorithm>
@@ -27,6 +28,26 @@ inline double Amplitude(const std::vector<short>& s, double hz, std::size_t from
 // The same over the last `count` samples.
 inline double LastAmplitude(const std::vector<short>& s, double hz, std::size_t count) {
     return Amplitude(s, hz, s.size() - std::min(count, s.size()), count);
+}
+
+// Where the loudest `count` samples start (in steps of a tenth of
+// `count`): what a recording of a monitor carried, wherever a busy machine
+// started it late or ended it on a gap.
+inline std::size_t Loudest(const std::vector<short>& s, std::size_t count) {
+    std::size_t loudest = 0;
+    double most = -1;
+    const std::size_t step = std::max<std::size_t>(count / 10, 1);
+    for (std::size_t at = 0; at + count <= s.size(); at += step) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            sum += static_cast<double>(s[i]) * s[i];
+        }
+        if (sum > most) {
+            most = sum;
+            loudest = at;
+        }
+    }
+    return loudest;
 }
 
 // The dips of the loudness (RMS over 10 ms) in the last `count` samples:
