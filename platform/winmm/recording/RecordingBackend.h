@@ -76,6 +76,8 @@ class RecordingBackend : public AudioBackend {
     long long Length() const { return static_cast<long long>(m_samples.size()); }
     // The samples that are played: the whole buffers.
     long long PlayedLength() const { return m_end; }
+    // Back to the first buffer; what the output holds is dropped, and it is
+    // fed again from there (its pre-roll included).
     void Rewind();
     void SetLoop(bool loop);
     bool AtEnd() const { return m_atEnd.load(); }
