@@ -17,6 +17,7 @@
 #include "audio/Voice.h"
 #include "display/DisplayRegistry.h"
 #include "document/CTonescribeDoc.h"
+#include "platform/base/Arguments.h"
 #include "platform/base/Console.h"
 #include "platform/framework/ResourceTable.h"
 #include "platform/nls/Nls.h"
@@ -238,6 +239,9 @@ int Usage(const std::string& complaint) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Arguments arguments(argc, argv);  // every file name whole, on Windows too
+    argc = arguments.Count();
+    argv = arguments.Values();
     Console::AttachToParent();
     Nls::Choose();
     std::vector<char*> passed{argv[0]};

@@ -126,9 +126,16 @@ def changed(before, after):
 
 
 def readout(path):
+    """The read-out the Linux analyser gives `path`; 0 where it gives none
+    ("-": nothing with a pitch, as silence)."""
     out = subprocess.run([analyser, "--summary", path], capture_output=True, text=True).stdout
     fields = out.split()
-    return float(fields[fields.index("readout_hz") + 1]) if "readout_hz" in fields else 0.0
+    if "readout_hz" not in fields:
+        return 0.0
+    try:
+        return float(fields[fields.index("readout_hz") + 1])
+    except (IndexError, ValueError):
+        return 0.0
 
 
 def monitor_raw(seconds):
@@ -265,8 +272,10 @@ def amplitude(samples, hz):
 
 
 # A recording opened as "Open with" opens it: the caption names it, and the
-# sink carries its sound (the Linux analyser reads the pitch back).
-recording = os.path.join(work, "recording.wav")
+# sink carries its sound (the Linux analyser reads the pitch back). Its name
+# is outside any one code page (French and Greek), as a teacher's files may
+# be: the program reads its command line whole.
+recording = os.path.join(work, "Récital ελληνικά.wav")
 with wave.open(recording, "wb") as out:
     out.setnchannels(1)
     out.setsampwidth(2)
@@ -275,7 +284,7 @@ with wave.open(recording, "wb") as out:
         2 * 3.141592653589793 * 523.25 * i / 44100)) for i in range(44100 * 8)]))
 window = Window(subprocess.run(["winepath", "-w", recording], capture_output=True,
                                text=True).stdout.strip())
-check(window.caption() == "recording.wav - Oscilloscope - Tonescribe",
+check(window.caption() == "Récital ελληνικά.wav - Oscilloscope - Tonescribe",
       f"a recording opened: caption {window.caption()!r}")
 played = []
 

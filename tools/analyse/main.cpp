@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/Arguments.h"
 #include "platform/base/Files.h"
 #include "platform/nls/Nls.h"
 #include "tools/analyse/AnalyserRun.h"
@@ -27,6 +28,9 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Arguments arguments(argc, argv);  // every file name whole, on Windows too
+    argc = arguments.Count();
+    argv = arguments.Values();
     Nls::Choose();
     // On a pipe, each line as soon as it is complete: a reader following a
     // recording sees every frame when it is analysed, not 4 KiB later.
