@@ -24,7 +24,8 @@ number = re.compile(r"^[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$")
 
 
 def run(command, folder):
-    done = subprocess.run(command, cwd=folder, capture_output=True, text=True, timeout=120)
+    done = subprocess.run(command, cwd=folder, capture_output=True, text=True, errors="replace",
+                          timeout=120)
     return done.returncode, done.stdout, done.stderr
 
 
@@ -72,6 +73,19 @@ for corpus in corpora:
                 failures.append(f"{what}: the output differs:\n{lin[1][:600]}\n---\n{win[1][:600]}")
             elif lin[2] != win[2]:
                 failures.append(f"{what}: the message differs:\n{lin[2]}\n---\n{win[2]}")
+# A recording named outside any one code page (French and Greek) is read
+# as one named in ASCII: the command line reaches the analyser whole.
+import shutil  # noqa: E402
+import tempfile  # noqa: E402
+
+with tempfile.TemporaryDirectory(dir=os.environ.get("TONESCRIBE_TEST_WORK")) as folder:
+    name = "Récital ελληνικά.wav"
+    shutil.copyfile(os.path.join(corpora[0], "mono-44100.wav"), os.path.join(folder, name))
+    lin = run([linux, "--summary", name], folder)
+    win = run([runner, windows, "--summary", name], folder)
+    checked += 1
+    if lin[0] != 0 or win[0] != 0 or not same(lin[1], win[1]):
+        failures.append(f"{name}: read on Linux {lin}, on Windows {win}")
 print(f"{checked} runs compared, {len(failures)} differ")
 for failure in failures:
     print(failure)
