@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "platform/winmm/PcmFormat.h"
+
 namespace audio {
 
 VoiceOutput::~VoiceOutput() {
@@ -9,13 +11,7 @@ VoiceOutput::~VoiceOutput() {
 }
 
 void VoiceOutput::OpenDevice() {
-    WAVEFORMATEX format{};
-    format.wFormatTag = WAVE_FORMAT_PCM;
-    format.nChannels = 1;
-    format.nSamplesPerSec = VoiceWriter::kRate;
-    format.wBitsPerSample = 16;
-    format.nBlockAlign = 2;
-    format.nAvgBytesPerSec = VoiceWriter::kRate * 2;
+    const WAVEFORMATEX format = PcmFormat(16, 1, VoiceWriter::kRate);
     HWAVEOUT device = nullptr;
     m_result = waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL);
     if (m_result != MMSYSERR_NOERROR) {

@@ -32,15 +32,12 @@ BOOL CTonescribeDoc::OnOpenDocument(const char* path) {
                 .c_str());
         return FALSE;
     }
-    // Damaged part way: what came before plays, and stops where it failed.
-    const std::size_t whole = samples.size() / RecordingBackend::kBufferSamples;
-    const double seconds =
-        static_cast<double>(whole * RecordingBackend::kBufferSamples) / RecordingBackend::kRate;
     OpenRecording(path, std::move(samples));
+    // Damaged part way: what came before plays, and stops where it failed.
     if (read == audio::RecordingFile::Outcome::kCut) {
         AfxMessageBox(Nls::Fill(Nls::Text("CTonescribeDoc",
                                           "Only the first %1 of \"%2\" can be played: it %3."),
-                                {Clock(seconds), path, error})
+                                {Clock(RecordingPosition().length), path, error})
                           .c_str());
     }
     return TRUE;
@@ -152,7 +149,9 @@ CTonescribeDoc::RecordingPlace CTonescribeDoc::RecordingPosition() const {
     if (recording == nullptr) {
         return {};
     }
-    return {recording->Position() / 44100.0, recording->PlayedLength() / 44100.0};
+    const double rate = RecordingBackend::kRate;
+    return {static_cast<double>(recording->Position()) / rate,
+            static_cast<double>(recording->PlayedLength()) / rate};
 }
 
 std::string CTonescribeDoc::Clock(double seconds) {

@@ -34,6 +34,7 @@
 
 #include "EventLoop.h"
 #include "GeneralMidi.h"
+#include "MonitorRecording.h"
 #include "RunCommand.h"
 #include "SoundMeasures.h"
 #include "SoundServer.h"
@@ -860,23 +861,8 @@ TEST_F(RealWindowOnServer, ARecordingOpenedPlaysThroughTheWindowAndIsHeard) {
     const std::string render = std::string(kFluidsynth) + " -ni -q -R 0 -C 0 -r 44100 -F '" + flac +
                                "' " + kSoundfont + " '" + midi + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(render.c_str()), 0) << render;
-    pid_t monitor =
-        SoundServer::Spawn({"parec", "--device=" + server->Sink() + ".monitor", "--raw",
-                            "--format=s16le", "--rate=44100", "--channels=1", "--latency-msec=20",
-                            "--file-format=raw", folder + "/heard.raw"},
-                           folder + "/parec.log");
-    // The file opens once the monitor has carried 2.2 s: a null sink woken
-    // by its monitor's first client renders up to two seconds ahead at
-    // once, and a stream started meanwhile is not asked for sound until
-    // that has passed.
-    const std::string heardFile = folder + "/heard.raw";
-    EXPECT_TRUE(RunUntil(
-        [&heardFile] {
-            std::error_code error;
-            return std::filesystem::file_size(heardFile, error) >= 2 * 97020 && !error;
-        },
-        8000))
-        << "the monitor records nothing";
+    MonitorRecording monitor(server->Sink() + ".monitor", folder);
+    EXPECT_TRUE(monitor.Carried(2.2, 8000)) << "the monitor records nothing";
     QElapsedTimer opened;
     opened.start();
     ASSERT_NE(theApp.OpenDocumentFile(flac.c_str()), nullptr);
@@ -888,12 +874,7 @@ TEST_F(RealWindowOnServer, ARecordingOpenedPlaysThroughTheWindowAndIsHeard) {
     const std::string streams = testrun::RunCommand("pactl list sink-inputs").out;
     EXPECT_NE(streams.find("media.name = \"Tonescribe recording\""), std::string::npos) << streams;
     RunFor(1500);
-    SoundServer::End(monitor, SIGINT);
-    std::ifstream raw(heardFile, std::ios::binary);
-    std::vector<short> heard;
-    for (short v; raw.read(reinterpret_cast<char*>(&v), 2);) {
-        heard.push_back(v);
-    }
+    const std::vector<short> heard = monitor.End();
     ASSERT_GE(heard.size(), 22050u) << "nothing reached the monitor";
     // Measured on the loudest half second the monitor carried.
     const std::size_t loudest = soundmeasures::Loudest(heard, 22050);

@@ -6,6 +6,7 @@
 // returns to recording what the computer hears; a file that is not a
 // recording is said and changes nothing.
 #include "ApplicationFixture.h"
+#include "Signals.h"
 #include "WavFile.h"
 
 #include <cmath>
@@ -31,16 +32,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using testsignals::Numbered;
 
-// Sample i is i (mod 30000), so that each buffer says where it came from.
-std::vector<short> Numbered(std::size_t count) {
-    std::vector<short> v(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        v[i] = static_cast<short>(i % 30000);
-    }
-    return v;
-}
+namespace fs = std::filesystem;
 
 class RecordingInTheWindow : public Application {
   protected:
@@ -297,7 +291,7 @@ TEST_F(RecordingInTheWindow, ThePlaceStandsWhereTheDisplayHasRoom) {
 // the whole buffers before the damage, said once, and stops there; damage
 // before a buffer's worth is a file that cannot be opened.
 TEST_F(RecordingInTheWindow, AFileDamagedPartWayPlaysUpToTheDamageAndSaysSo) {
-    const auto flac = [this](const std::string& name, std::size_t samples, double keep) {
+    const auto flac = [this](const std::string& name, int samples, double keep) {
         const std::string path = (folder / name).string();
         SF_INFO info{};
         info.samplerate = 44100;

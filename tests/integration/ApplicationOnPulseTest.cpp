@@ -17,15 +17,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <numbers>
 #include <thread>
 #include <vector>
 
 #include "EventLoop.h"
+#include "MonitorRecording.h"
 #include "RunCommand.h"
+#include "Signals.h"
 #include "SoundMeasures.h"
 #include "SoundServer.h"
 #include "TemporaryFolder.h"
@@ -167,27 +166,9 @@ TEST_P(ApplicationOnPulse, PlaysRecordsAndReadsOutTheTone) {
 TEST_P(ApplicationOnPulse, ARecordingOpenedIsHeardAsTheWindowShowsIt) {
     TemporaryFolder folder("tonescribe-recording-on-server");
     const std::string wav = (folder.Path() / "c5.wav").string();
-    std::vector<short> tone(44100 * 6);
-    for (std::size_t i = 0; i < tone.size(); ++i) {
-        tone[i] = static_cast<short>(
-            8000 * std::sin(2 * std::numbers::pi * 523.25 * static_cast<double>(i) / 44100));
-    }
-    wavfile::WriteMono16(wav, tone);
-    const std::string heardFile = (folder.Path() / "heard.raw").string();
-    pid_t monitor = SoundServer::Spawn(
-        {"parec", "--device=" + server.PlaybackMix(), "--raw", "--format=s16le", "--rate=44100",
-         "--channels=1", "--latency-msec=20", "--file-format=raw", heardFile},
-        (folder.Path() / "parec.log").string());
-    // Opened once the monitor has carried 2.2 s: a sleeping null sink woken
-    // by its monitor renders up to two seconds ahead at once, and a stream
-    // started meanwhile is not asked for sound until that has passed.
-    EXPECT_TRUE(RunUntil(
-        [&heardFile] {
-            std::error_code error;
-            return std::filesystem::file_size(heardFile, error) >= 2 * 97020 && !error;
-        },
-        8000))
-        << "the monitor records nothing";
+    wavfile::WriteMono16(wav, testsignals::Sines({{523.25, 8000}}, 44100 * 6));
+    MonitorRecording monitor(server.PlaybackMix(), folder.Path().string());
+    EXPECT_TRUE(monitor.Carried(2.2, 8000)) << "the monitor records nothing";
     QElapsedTimer opened;
     opened.start();
     ASSERT_NE(theApp.OpenDocumentFile(wav.c_str()), nullptr) << (boxes.empty() ? "" : boxes[0]);
@@ -201,12 +182,7 @@ TEST_P(ApplicationOnPulse, ARecordingOpenedIsHeardAsTheWindowShowsIt) {
     const std::string streams = testrun::RunCommand("pactl list sink-inputs").out;
     EXPECT_NE(streams.find("Tonescribe recording"), std::string::npos) << streams;
     RunFor(1000);
-    SoundServer::End(monitor, SIGINT);
-    std::ifstream raw(heardFile, std::ios::binary);
-    std::vector<short> heard;
-    for (short v; raw.read(reinterpret_cast<char*>(&v), 2);) {
-        heard.push_back(v);
-    }
+    const std::vector<short> heard = monitor.End();
     ASSERT_GE(heard.size(), 44100u);
     // What the monitor carried loudest is the file's.
     const std::size_t loudest = soundmeasures::Loudest(heard, 22050);

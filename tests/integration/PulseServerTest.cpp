@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "PcmFormat.h"
 #include "SoundServer.h"
 #include "platform/base/MessageQueue.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/MMSystem.h"
+#include "platform/winmm/PcmFormat.h"
 #include "platform/winmm/pulse/PulseBackend.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
 

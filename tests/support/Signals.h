@@ -29,6 +29,15 @@ inline std::vector<short> Sines(std::initializer_list<Tone> tones, int count = 4
     return out;
 }
 
+// Sample i is i (mod 30000): each buffer of it says where it came from.
+inline std::vector<short> Numbered(int count) {
+    std::vector<short> out(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        out[static_cast<size_t>(i)] = static_cast<short>(i % 30000);
+    }
+    return out;
+}
+
 // Samples spread evenly within -limit..limit, from a fixed seed.
 inline std::vector<short> Noise(int limit, unsigned seed, int count = 4096) {
     std::mt19937 gen(seed);

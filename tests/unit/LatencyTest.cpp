@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "LatencyProbe.h"
-#include "PcmFormat.h"
 #include "platform/base/MessageQueue.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/MMSystem.h"
+#include "platform/winmm/PcmFormat.h"
 #include "platform/winmm/WaveInDevice.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
 

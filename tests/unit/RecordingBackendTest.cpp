@@ -11,13 +11,16 @@
 #include <thread>
 #include <vector>
 
-#include "PcmFormat.h"
+#include "Signals.h"
 #include "platform/base/MessageQueue.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/MMSystem.h"
+#include "platform/winmm/PcmFormat.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
 
 namespace {
+
+using testsignals::Numbered;
 
 constexpr UINT kHdr = sizeof(WAVEHDR);
 const HWND kWindow = reinterpret_cast<HWND>(0x1234);
@@ -81,15 +84,6 @@ struct Buffer {
     std::vector<char> data;
     WAVEHDR header{};
 };
-
-// Sample i of the recording is i (mod 30000): each buffer says where it came from.
-std::vector<short> Numbered(int count) {
-    std::vector<short> v(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        v[static_cast<std::size_t>(i)] = static_cast<short>(i % 30000);
-    }
-    return v;
-}
 
 class RecordingPlayback : public ::testing::Test {
   protected:

@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "PcmFormat.h"
 #include "platform/base/MessageQueue.h"
 #include "platform/winmm/AudioSystem.h"
 #include "platform/winmm/FaultInjector.h"
 #include "platform/winmm/MMSystem.h"
+#include "platform/winmm/PcmFormat.h"
 #include "platform/winmm/virtual/VirtualSoundCard.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/winmm/PcmFormat.h"
+
 class RecordingBackend::Capture : public AudioStream {
   public:
     Capture(RecordingBackend* backend, CaptureSink* sink) : m_backend(backend), m_sink(sink) {
@@ -33,21 +35,6 @@ class RecordingBackend::Output : public PlaybackSource {
   private:
     RecordingBackend* const m_backend;
 };
-
-namespace {
-
-WAVEFORMATEX Mono16() {
-    WAVEFORMATEX f{};
-    f.wFormatTag = WAVE_FORMAT_PCM;
-    f.nChannels = 1;
-    f.nSamplesPerSec = RecordingBackend::kRate;
-    f.wBitsPerSample = 16;
-    f.nBlockAlign = 2;
-    f.nAvgBytesPerSec = RecordingBackend::kRate * 2;
-    return f;
-}
-
-}  // namespace
 
 RecordingBackend::RecordingBackend(std::unique_ptr<AudioBackend> inner, std::vector<short> samples,
                                    Clock clock)
@@ -146,7 +133,8 @@ void RecordingBackend::OpenOutput() {
         RestartOutputLocked();
     }
     std::unique_ptr<AudioStream> output;
-    if (m_inner->OpenPlayback(Mono16(), m_outputSource.get(), output) == MMSYSERR_NOERROR &&
+    if (m_inner->OpenPlayback(PcmFormat(16, 1, kRate), m_outputSource.get(), output) ==
+            MMSYSERR_NOERROR &&
         output && output->Start() == MMSYSERR_NOERROR) {
         m_output = std::move(output);
     }
@@ -161,8 +149,7 @@ void RecordingBackend::SetActive(Capture* capture, bool active) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         capture->m_active = active;
-        anyActive = std::any_of(m_captures.begin(), m_captures.end(),
-                                [](const Capture* c) { return c->m_active; });
+        anyActive = AnyActive();
         m_feedOutput = anyActive && m_output != nullptr;
         if (!anyActive) {
             // The buffer being filled is played again from its start.
@@ -213,9 +200,31 @@ void RecordingBackend::Advance(int frames) {
     }
 }
 
+bool RecordingBackend::AnyActive() const {
+    return std::any_of(m_captures.begin(), m_captures.end(),
+                       [](const Capture* c) { return c->m_active; });
+}
+
+template <typename Take>
+int RecordingBackend::Walk(long long& position, int frames, Take&& take) const {
+    int walked = 0;
+    while (walked < frames) {
+        if (position >= m_end) {
+            if (!m_loop || m_end == 0) {
+                break;
+            }
+            position = 0;
+        }
+        const int n = static_cast<int>(std::min<long long>(frames - walked, m_end - position));
+        take(m_samples.data() + position, n);
+        walked += n;
+        position += n;
+    }
+    return walked;
+}
+
 void RecordingBackend::Step(int frames) {
-    if (std::none_of(m_captures.begin(), m_captures.end(),
-                     [](const Capture* c) { return c->m_active; })) {
+    if (!AnyActive()) {
         return;
     }
     int deliver = frames;
@@ -224,21 +233,14 @@ void RecordingBackend::Step(int frames) {
         FeedOutput(frames);
         deliver = static_cast<int>(std::clamp<long long>(HeardTarget() - m_captured, 0, kMaxStep));
     }
-    int filled = 0;
     long long position = m_position;
-    while (filled < deliver && !m_atEnd) {
-        if (position >= m_end) {
-            if (m_loop && m_end > 0) {
-                position = 0;
-            } else {
-                m_atEnd = true;
-                break;
-            }
-        }
-        const int n = static_cast<int>(std::min<long long>(deliver - filled, m_end - position));
-        std::memcpy(m_bytes.data() + 2 * filled, m_samples.data() + position, 2 * n);
+    int filled = 0;
+    const auto take = [&](const short* from, int n) {
+        std::memcpy(m_bytes.data() + 2 * filled, from, 2 * static_cast<std::size_t>(n));
         filled += n;
-        position += n;
+    };
+    if (!m_atEnd && Walk(position, deliver, take) < deliver) {
+        m_atEnd = true;
     }
     m_position = position;
     m_captured += filled;
@@ -267,22 +269,18 @@ long long RecordingBackend::HeardTarget() {
 
 void RecordingBackend::FeedOutput(int frames) {
     std::lock_guard<std::mutex> ring(m_ringMutex);
-    for (int i = 0; i < frames; ++i) {
-        if (m_outPosition >= m_end) {
-            if (!m_loop || m_end == 0) {
-                return;  // the rest is heard as silence
+    // Past the end without Loop, the output is given nothing: it hears silence.
+    Walk(m_outPosition, frames, [this](const short* from, int n) {
+        for (int i = 0; i < n; ++i) {
+            if (m_ringCount == kRing) {  // the output fell behind: the oldest goes
+                m_ringStart = (m_ringStart + 1) % kRing;
+                --m_ringCount;
             }
-            m_outPosition = 0;
+            m_ring[(m_ringStart + m_ringCount) % kRing] = from[i];
+            ++m_ringCount;
         }
-        if (m_ringCount == kRing) {  // the output fell behind: the oldest goes
-            m_ringStart = (m_ringStart + 1) % kRing;
-            --m_ringCount;
-        }
-        m_ring[(m_ringStart + m_ringCount) % kRing] =
-            m_samples[static_cast<std::size_t>(m_outPosition++)];
-        ++m_ringCount;
-        ++m_fed;
-    }
+        m_fed += n;
+    });
 }
 
 void RecordingBackend::RestartOutputLocked() {

@@ -100,6 +100,12 @@ class RecordingBackend : public AudioBackend {
     void Register(Capture* capture);
     void Unregister(Capture* capture);
     void SetActive(Capture* capture, bool active);
+    bool AnyActive() const;  // with m_mutex held
+    // Walks `frames` frames of the recording from `position`, round to the
+    // start at the end while Loop is on: `take(samples, n)` for each run.
+    // The frames walked: fewer than `frames` at the end without Loop.
+    template <typename Take>
+    int Walk(long long& position, int frames, Take&& take) const;
     void Step(int frames);  // with m_mutex held
     // The captures' target: the place being heard, within the clock's
     // bounds (m_mutex held).

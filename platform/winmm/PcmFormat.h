@@ -1,5 +1,6 @@
-// The wave format of signed PCM the tests open devices with: 44100 frames a
-// second, mono, 16 bits unless said.
+// PcmFormat — the wave format of signed PCM (unsigned at 8 bits) that
+// Tonescribe's own streams open devices with: 44100 frames a second, mono,
+// 16 bits unless said, its block and byte rate derived. Any thread.
 #pragma once
 
 #include "platform/winmm/MMSystem.h"
